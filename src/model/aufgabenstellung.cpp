@@ -1,0 +1,162 @@
+#include "model/aufgabenstellung.h"
+
+#include "model/protokoll.h"
+#include "model/spaltentext.h"
+#include "model/wuerfeln.h"
+#include "model/zufall.h"
+#include "model/zustand.h"
+
+namespace qavo {
+
+namespace {
+
+Gleichung kanonisch(Gleichung g)
+{
+    Kuerzen(g.m_zaehler, g.m_nenner);
+    Kuerzen(g.b_zaehler, g.b_nenner);
+    VorzeichenNormieren(g.m_zaehler, g.m_nenner);
+    VorzeichenNormieren(g.b_zaehler, g.b_nenner);
+    return g;
+}
+
+std::string txt(std::int32_t v) { return std::to_string(v); }
+
+const std::string gegebenPunkte = " Gegeben sind die Punkte A ( ";
+const std::string frageAB = " ).  Wie lautet die Gleichung der Geraden durch A und B ?";
+
+}  // namespace
+
+Loesung loesungBerechnen(char typ, std::int32_t z1, std::int32_t z2, std::int32_t z3, std::int32_t z4)
+{
+    const double d1 = z1, d2 = z2, d3 = z3, d4 = z4;
+    Loesung l;
+    switch (typ) {
+    case '2':
+    case '4':
+        // A = (z2 | z1), B = (0 | z3/z4).
+        l.m_wert = (d1 - d3 / d4) / d2;
+        l.b_wert = d3 / d4;
+        l.bruch = {z1 * z4 - z3, z2 * z4, z3, z4};
+        break;
+    case '3':
+    case '5':
+    case '8': {
+        // A = (z2 | z1), B = (z4 | z3).
+        const std::int32_t dy = z3 - z1;
+        const std::int32_t dx = z4 - z2;
+        const double m = double(dy) / double(dx);
+        l.m_wert = m;
+        l.b_wert = typ == '8' ? (double(dx) * d1 - double(dy) * d2) / double(dx) : d1 - m * d2;
+        l.bruch = {dy, dx, dx * z1 - dy * z2, dx};
+        break;
+    }
+    case '6':
+        // A = (z2 | z1), m = z3/z4.
+        l.m_wert = d3 / d4;
+        l.b_wert = (d1 * d4 - d3 * d2) / d4;
+        l.bruch = {z3, z4, z1 * z4 - z3 * z2, z4};
+        break;
+    default:
+        return l;
+    }
+    l.bruch = kanonisch(l.bruch);
+    return l;
+}
+
+PunktC punktCBerechnen(Punkt a, Punkt b, std::int32_t c_x)
+{
+    const std::int64_t dy = std::int64_t{b.y} - a.y;
+    const std::int64_t dx = std::int64_t{b.x} - a.x;
+    const std::int64_t anstieg = (std::int64_t{c_x} - a.x) * dy;
+    // w = y_A + anstieg/dx, kept exact as (y_A·dx + anstieg) / dx.
+    PunktC p;
+    p.aufGerade = anstieg % dx == 0;
+    p.c = {c_x, static_cast<std::int32_t>(rundenHalbGerade(std::int64_t{a.y} * dx + anstieg, dx))};
+    return p;
+}
+
+std::int32_t punktCXWuerfeln(Punkt a, Punkt b, Zufall& r)
+{
+    std::int32_t x;
+    do {
+        x = zufallZwischen(r, -20, 20);
+    } while (x == a.x || x == b.x);
+    return x;
+}
+
+std::string aufgabentextTyp4(Punkt a, std::int32_t b_zaehler, std::int32_t b_nenner)
+{
+    return gegebenPunkte + txt(a.x) + " | " + txt(a.y) + " ) und B ( 0 | " + dezimalText(b_zaehler, b_nenner, 1) +
+           frageAB;
+}
+
+std::string aufgabentextTyp5(Punkt a, Punkt b)
+{
+    return gegebenPunkte + txt(a.x) + " | " + txt(a.y) + " ) und B ( " + txt(b.x) + " | " + txt(b.y) + frageAB;
+}
+
+std::string aufgabentextTyp6(Punkt a, std::int32_t m_zaehler, std::int32_t m_nenner)
+{
+    return " Gegeben sind der Punkt A ( " + txt(a.x) + " | " + txt(a.y) + " ) und die Steigung m = " +
+           dezimalText(m_zaehler, m_nenner, 2) + " .  Wie lautet die Gleichung der Geraden ?";
+}
+
+std::string aufgabentextTyp8(Punkt a, Punkt b, Punkt c)
+{
+    return gegebenPunkte + txt(a.x) + " | " + txt(a.y) + " ),  B ( " + txt(b.x) + " | " + txt(b.y) + " ) und C ( " +
+           txt(c.x) + " | " + txt(c.y) + " ).  Liegt der Punkt C auf der Geraden durch A und B ?";
+}
+
+Aufgabenstellung AufgabeBerechnen(ProgrammZustand& z, Zufall& r)
+{
+    const char typ = z.aufgabentyp;
+    if (typ < '2' || typ > '8' || typ == '7') return {};
+
+    const Punkt a{z.zufall_2, z.zufall_1};
+    const Punkt b{z.zufall_4, z.zufall_3};  // types '3', '5', '8'
+    const Loesung l = loesungBerechnen(typ, z.zufall_1, z.zufall_2, z.zufall_3, z.zufall_4);
+    z.m_wert = l.m_wert;
+    z.b_wert = l.b_wert;
+
+    Aufgabenstellung s;
+    if (typ == '8') {
+        const PunktC c = punktCBerechnen(a, b, punktCXWuerfeln(a, b, r));
+        z.punkt_auf_gerade = c.aufGerade;
+        s.c = c.c;
+        s.text = aufgabentextTyp8(a, b, c.c);
+    } else {
+        z.loes_m_zaehler = l.bruch.m_zaehler;
+        z.loes_m_nenner = l.bruch.m_nenner;
+        z.loes_b_zaehler = l.bruch.b_zaehler;
+        z.loes_b_nenner = l.bruch.b_nenner;
+        z.punkt_a_x = a.x;
+        z.punkt_a_y = a.y;
+        if (typ <= '5') z.punkt_b_x = (typ == '3' || typ == '5') ? b.x : 0;
+        if (typ == '3' || typ == '5') z.punkt_b_y = b.y;
+        if (typ == '4') s.text = aufgabentextTyp4(a, z.zufall_3, z.zufall_4);
+        if (typ == '5') s.text = aufgabentextTyp5(a, b);
+        if (typ == '6') s.text = aufgabentextTyp6(a, z.zufall_3, z.zufall_4);
+    }
+
+    // Types '2' and '3' show the plot and are never posed in the test.
+    if (z.klausur && typ != '2' && typ != '3') {
+        const std::int32_t nr = ++z.aufgaben_nr;
+        switch (typ) {
+        case '4':
+            protokollSetzen(z, aufgabenspalteTyp4(nr, a.x, a.y, z.zufall_3, z.zufall_4));
+            break;
+        case '5':
+            protokollSetzen(z, aufgabenspalteTyp5(nr, a.x, a.y, b.x, b.y));
+            break;
+        case '6':
+            protokollSetzen(z, aufgabenspalteTyp6(nr, a.x, a.y, z.zufall_3, z.zufall_4));
+            break;
+        case '8':
+            protokollSetzen(z, aufgabenspalteTyp8(nr, a.x, a.y, b.x, b.y, s.c.x, s.c.y));
+            break;
+        }
+    }
+    return s;
+}
+
+}  // namespace qavo

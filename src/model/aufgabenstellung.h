@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/bruch.h"
+
+namespace qavo {
+
+class Zufall;
+struct ProgrammZustand;
+
+// The maths of the tasks with given points: types '2' to '6' and '8'.
+// Points are whole-number coordinates (x | y) in plot units.
+
+struct Punkt {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    friend bool operator==(const Punkt&, const Punkt&) = default;
+};
+
+// The correct line of a task.
+struct Loesung {
+    Gleichung bruch;      // canonical fractions: reduced, denominators > 0
+    double m_wert = 0.0;  // slope, quotients taken in floating point
+    double b_wert = 0.0;  // intercept
+};
+
+// The correct line for type '2' .. '6' or '8' from zufall_1 .. zufall_4 as
+// drawn by AufgabeWuerfeln. Type '8' computes the fractions too, but its
+// set-up stores only m_wert and b_wert.
+Loesung loesungBerechnen(char typ, std::int32_t z1, std::int32_t z2, std::int32_t z3, std::int32_t z4);
+
+// Point C of type '8' for a given x: y is the line's value at x rounded half
+// to even, so C is on the line through a and b exactly when aufGerade.
+// a.x != b.x.
+struct PunktC {
+    Punkt c;
+    bool aufGerade = false;
+};
+PunktC punktCBerechnen(Punkt a, Punkt b, std::int32_t c_x);
+// x of C in [-20, 20], differing from a.x and b.x.
+std::int32_t punktCXWuerfeln(Punkt a, Punkt b, Zufall& r);
+
+// Task sentences of Edit1; numbers with "." as decimal separator.
+// Type '4': B = (0 | b_zaehler/b_nenner), its y with one decimal if a half.
+std::string aufgabentextTyp4(Punkt a, std::int32_t b_zaehler, std::int32_t b_nenner);
+std::string aufgabentextTyp5(Punkt a, Punkt b);
+// Type '6': slope m_zaehler/m_nenner, two decimals unless whole.
+std::string aufgabentextTyp6(Punkt a, std::int32_t m_zaehler, std::int32_t m_nenner);
+std::string aufgabentextTyp8(Punkt a, Punkt b, Punkt c);
+
+// What AufgabeStellen shows besides the state it writes.
+struct Aufgabenstellung {
+    std::string text;  // for Edit1; empty for types '2' and '3' (plot only)
+    Punkt c;           // type '8' only
+};
+
+// The computing part of AufgabeStellen, run right after AufgabeWuerfeln for
+// z.aufgabentyp '2' .. '6' or '8' (other codes: nothing). Writes m_wert,
+// b_wert; loes_m_zaehler .. loes_b_nenner and punkt_a_x .. punkt_b_y of types
+// '2' .. '6'; punkt_auf_gerade of type '8', whose C is drawn from r. In test
+// mode it counts aufgaben_nr up and writes prot_zeile1 .. prot_zeile3.
+Aufgabenstellung AufgabeBerechnen(ProgrammZustand& z, Zufall& r);
+
+}  // namespace qavo

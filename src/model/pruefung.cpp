@@ -1,0 +1,73 @@
+#include "model/pruefung.h"
+
+#include <cmath>
+
+#include "model/protokoll.h"
+#include "model/zustand.h"
+
+namespace qavo {
+
+namespace {
+
+bool nah(std::int32_t z1, std::int32_t n1, std::int32_t z2, std::int32_t n2)
+{
+    return std::fabs(double(z1) / double(n1) - double(z2) / double(n2)) < 0.01;
+}
+
+}  // namespace
+
+Pruefergebnis gleichungPruefen(char typ, const Gleichung& eingabe, const Gleichung& loesung)
+{
+    if (eingabe.m_nenner == 0 || eingabe.b_nenner == 0) return Pruefergebnis::DivisionDurchNull;
+    bool richtig = false;
+    if (typ == '7') {
+        richtig = nah(eingabe.m_zaehler, eingabe.m_nenner, loesung.m_zaehler, loesung.m_nenner) &&
+                  nah(eingabe.b_zaehler, eingabe.b_nenner, loesung.b_zaehler, loesung.b_nenner);
+    } else {
+        richtig = gleicherWert(eingabe.m_zaehler, eingabe.m_nenner, loesung.m_zaehler, loesung.m_nenner) &&
+                  gleicherWert(eingabe.b_zaehler, eingabe.b_nenner, loesung.b_zaehler, loesung.b_nenner);
+    }
+    return richtig ? Pruefergebnis::Richtig : Pruefergebnis::Falsch;
+}
+
+Urteil gleichungsUrteil(char typ, bool richtig)
+{
+    if (richtig) return {true, "  Das ist richtig !  ", farbeRichtig, Folgetasten::NeueAufgabeUndEnde};
+    const bool breit = typ >= '2' && typ <= '5';
+    return {false, breit ? "  Die Gleichung ist falsch.  " : " Die Gleichung ist falsch. ", farbeFalsch,
+            Folgetasten::NeuerVersuchUndLoesung};
+}
+
+JaNeinUrteil jaNeinBewerten(bool antwortJa, bool punktAufGerade, bool klausur)
+{
+    const bool richtig = antwortJa == punktAufGerade;
+    JaNeinUrteil u;
+    u.urteil.richtig = richtig;
+    u.urteil.farbe = richtig ? farbeRichtig : farbeFalsch;
+    if (klausur) {
+        u.urteil.text =
+            richtig ? "  Das war richtig.  ( 6 von 6 Punkten )  " : "  Das war leider falsch.  ( 0 von 6 Punkten )  ";
+        u.urteil.folge = Folgetasten::Keine;
+        u.punkte = richtig ? 6 : 0;
+        u.protokollstueck = antwortstueckJaNein(antwortJa, richtig);
+        return u;
+    }
+    u.urteil.folge = Folgetasten::NeueAufgabeUndEnde;
+    if (antwortJa) {
+        u.urteil.text = richtig ? "  Die Antwort \"ja\" war richtig.  "
+                                : "  Die Antwort \"ja\" war falsch. Der Punkt liegt nicht auf der Geraden.  ";
+    } else {
+        u.urteil.text = richtig ? "  Die Antwort \"nein\" war richtig.  "
+                                : "  Die Antwort \"nein\" war falsch. Der Punkt liegt auf der Geraden.  ";
+    }
+    return u;
+}
+
+std::array<std::string, 5> jaNeinProtokollieren(ProgrammZustand& z, const JaNeinUrteil& u)
+{
+    z.punkte += u.punkte;
+    z.prot_zeile3 += u.protokollstueck;
+    return ProtokollSchreiben(z);
+}
+
+}  // namespace qavo

@@ -1,0 +1,87 @@
+#include "model/wuerfeln.h"
+
+#include <algorithm>
+
+#include "model/bruch.h"
+#include "model/zufall.h"
+#include "model/zustand.h"
+
+namespace qavo {
+
+namespace {
+
+// A fraction that a canonical slope or intercept is made of.
+void kanonisch(std::int32_t& zaehler, std::int32_t& nenner)
+{
+    VorzeichenNormieren(zaehler, nenner);
+    if (zaehler != 0) Kuerzen(zaehler, nenner);
+}
+
+}  // namespace
+
+std::int32_t zufallZwischen(Zufall& r, std::int32_t lo, std::int32_t hi)
+{
+    return lo + r.zahl(hi - lo + 1);
+}
+
+void AufgabeWuerfeln(ProgrammZustand& z, Zufall& r)
+{
+    const char typ = z.aufgabentyp;
+    if (typ < '1' || typ > '8') return;
+
+    const std::int32_t ay = std::max(z.anz_y, 0);
+    // Ranges that must exclude 0 or an earlier value need at least one unit.
+    const std::int32_t ax = std::max(z.anz_x, 1);
+    const std::int32_t ay8 = std::max(z.anz_y, 1);
+
+    z.zufall_1 = zufallZwischen(r, -ay, ay);
+    do {
+        z.zufall_2 = zufallZwischen(r, -ax, ax);
+    } while (z.zufall_2 == 0);
+
+    const bool zweiPunkte = typ >= '2' && typ <= '5';
+    if (!zweiPunkte) kanonisch(z.zufall_1, z.zufall_2);
+
+    if (typ == '6') {
+        z.zufall_3 = zufallZwischen(r, -12, 12);
+    } else if (typ == '8') {
+        do {
+            z.zufall_3 = zufallZwischen(r, -ay8, ay8);
+        } while (z.zufall_3 == z.zufall_1);
+    } else {
+        z.zufall_3 = zufallZwischen(r, -ay, ay);
+    }
+
+    const auto ohneDreien = [](std::int32_t v) { return v != -3 && v != 0 && v != 3; };
+    switch (typ) {
+    case '1':
+    case '2':
+    case '4':
+        do {
+            z.zufall_4 = zufallZwischen(r, -2, 2);
+        } while (z.zufall_4 == 0);
+        break;
+    case '3':
+    case '5':
+    case '8':
+        do {
+            z.zufall_4 = zufallZwischen(r, -ax, ax);
+        } while (z.zufall_4 == z.zufall_2 || z.zufall_4 == 0);
+        break;
+    case '6':
+        do {
+            z.zufall_4 = zufallZwischen(r, -5, 5);
+        } while (!ohneDreien(z.zufall_4));
+        break;
+    case '7':
+        // In the test an intercept denominator of 3 is too hard to read off.
+        do {
+            z.zufall_4 = zufallZwischen(r, -4, 4);
+        } while (z.klausur ? !ohneDreien(z.zufall_4) : z.zufall_4 == 0);
+        break;
+    }
+
+    if (typ == '1' || typ == '6' || typ == '7') kanonisch(z.zufall_3, z.zufall_4);
+}
+
+}  // namespace qavo
