@@ -1,0 +1,72 @@
+// View and layout helpers of the main window, and its plot.
+#include "app/geraden.h"
+
+#include "plot/plot.h"
+#include "ui/bildfeld.h"
+#include "ui/spinedit.h"
+#include "ui/steuerelemente.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+
+namespace qavo {
+
+void TForm1::AnsichtZuruecksetzen()
+{
+    zhgr->hide();
+    Steigungsdreieck->setEnabled(false);
+    Einheiten->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{aftext, Edit1, Panel1, uebPanel, loestext, ja,
+                                                      nein, Memo1, Memo2, hilfe, lernerf_kontrolle,
+                                                      lerfk_spaeter, bewerten, PruefTaste})
+        w->hide();
+    z.klausur = false;
+}
+
+void TForm1::MenueFreigeben(bool frei)
+{
+    for (QAction* a : {Lernsequenz1, Lernsequenzbeenden1, bungsaufgaben1->menuAction(),
+                       Lernerfolgskontrolle1, Einstellungen1->menuAction(), Hilfe1->menuAction(),
+                       Programmende1})
+        a->setEnabled(frei);
+}
+
+void TForm1::EingabeSperren(bool gesperrt)
+{
+    for (ui::SpinEdit* s : {Zaehler, Nenner, b_wert_zaehler, b_wert_nenner}) s->setReadOnly(gesperrt);
+}
+
+void TForm1::GleichungAnordnen()
+{
+    // 286 is the width of gltext; the spin edits stand over its fraction bars.
+    const int links = (Panel1->width() - 286) / 2;
+    gltext->move(links, 26);
+    Zaehler->move(links + 63, 12);
+    Nenner->move(links + 63, 48);
+    b_wert_zaehler->move(links + 227, 12);
+    b_wert_nenner->move(links + 227, 48);
+}
+
+void TForm1::PanelUnterBild() { Panel1->move(Panel1->x(), zhgr->y() + zhgr->height() + 10); }
+
+void TForm1::PanelUnterText() { Panel1->move(Panel1->x(), Edit1->y() + Edit1->height() + 20); }
+
+plot::Geometrie TForm1::geometrie() const
+{
+    return plot::Geometrie::aus(z, Image1->leinwand().breite(), Image1->leinwand().hoehe());
+}
+
+void TForm1::BildLoeschen()
+{
+    plot::BildLoeschen(Image1->leinwand());
+    Image1->update();
+}
+
+void TForm1::AchsenZeichnen()
+{
+    plot::AchsenZeichnen(Image1->leinwand(), geometrie(), Beschriftung->isChecked());
+    Image1->update();
+}
+
+}  // namespace qavo

@@ -1,0 +1,334 @@
+#include "app/geraden.h"
+
+#include "help/info.h"
+#include "plot/plot.h"
+#include "ui/bildfeld.h"
+#include "ui/schriften.h"
+#include "ui/spinedit.h"
+#include "ui/steuerelemente.h"
+#include "ui/umgebung.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+namespace qavo {
+
+namespace {
+
+QPushButton* knopf(const QString& text, int breite, int hoehe, QWidget* eltern)
+{
+    auto* k = new QPushButton(text, eltern);
+    k->resize(breite, hoehe);
+    return k;
+}
+
+ui::SpinEdit* spinEdit(QWidget* eltern)
+{
+    auto* s = new ui::SpinEdit(eltern);
+    s->resize(49, 26);
+    return s;
+}
+
+const QColor kSilber(192, 192, 192);
+
+}  // namespace
+
+TForm1::TForm1(ui::Umgebung& umgebung, QWidget* eltern)
+    : QMainWindow(eltern), umgebung_(umgebung)
+{
+    setWindowTitle(QStringLiteral("Qavo - lineare Funktionen"));
+    setFont(ui::schriftPixel(QStringLiteral("System"), 13));
+    komponentenErzeugen();
+    menueErzeugen();
+    verbinden();
+    FormCreate();
+    InfoBox = new TInfoBox(umgebung_.bildschirm(), this);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::komponentenErzeugen()
+{
+    client_ = new QWidget(this);
+    ui::setzeHintergrund(client_, ui::buttonFarbe());
+    setCentralWidget(client_);
+
+    hintergrund = new QLabel(client_);
+    hintergrund->setEnabled(false);
+    hintergrund->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The only control in a layout: it always fills the client area.
+    auto* fuellen = new QGridLayout(client_);
+    fuellen->setContentsMargins(0, 0, 0, 0);
+    fuellen->addWidget(hintergrund, 0, 0);
+
+    Panel1 = new ui::Panel(client_);
+    Panel1->resize(Panel1->width(), 85);
+    gltext = new ui::Label(QStringLiteral("Y = --------- · X  +  ---------"), Panel1);
+    gltext->setFont(ui::schriftPixel(QStringLiteral("System"), 27));
+    gltext->adjustSize();
+    loestext = new ui::Label(QStringLiteral("Lösung :"), Panel1);
+    loestext->move(8, 32);
+    Zaehler = spinEdit(Panel1);
+    Zaehler->setFont(ui::schriftPixel(QStringLiteral("System"), 13, true));
+    Nenner = spinEdit(Panel1);
+    b_wert_zaehler = spinEdit(Panel1);
+    b_wert_nenner = spinEdit(Panel1);
+
+    uebPanel = new ui::Panel(client_);
+    uebPanel->setzeFarbe(kSilber);
+    aufgabe = new ui::Label(QString(), uebPanel);
+    aufgabe->move(8, 12);
+    const QFont arial13 = ui::schriftPixel(QStringLiteral("Arial"), 13);
+    aufgabe_z2 = new ui::Label(QStringLiteral("  Aufgabe "), uebPanel);
+    aufgabe_z2->setFont(arial13);
+    aufgabe_z2->setzeFarbe(kSilber);
+    aufgabe_z2->move(8, 32);
+    aufgabe_z2->adjustSize();
+    aufgabe_z3 = new ui::Label(QStringLiteral("aufgabe_z3"), uebPanel);
+    aufgabe_z3->setFont(arial13);
+    aufgabe_z3->setzeFarbe(kSilber);
+    aufgabe_z3->move(8, 50);
+    aufgabe_z3->adjustSize();
+    PruefTaste = knopf(QStringLiteral("überprüfen"), 113, 24, uebPanel);
+    n_versuch = knopf(QStringLiteral("neuer Versuch"), 113, 24, uebPanel);
+    loesung = knopf(QStringLiteral("Lösung zeigen"), 113, 24, uebPanel);
+    ende = knopf(QStringLiteral("Ende"), 105, 24, uebPanel);
+    bewerten = knopf(QStringLiteral("Bewerten"), 113, 24, uebPanel);
+    nein = knopf(QStringLiteral("Nein"), 65, 24, uebPanel);
+    ja = knopf(QStringLiteral("Ja"), 65, 24, uebPanel);
+    weiter = knopf(QStringLiteral("neue Aufgabe"), 105, 24, uebPanel);
+    for (QPushButton* k : {PruefTaste, n_versuch, loesung, ende, bewerten, nein, ja, weiter})
+        k->move(k->x(), 54);
+
+    Edit1 = new ui::Zeile(QStringLiteral("Edit1"), client_);
+    Edit1->setReadOnly(true);
+    ui::setzeHintergrund(Edit1, ui::tooltipFarbe());
+
+    Memo1 = new ui::Memo(client_);
+    Memo1->setReadOnly(true);
+    Memo1->setFont(ui::schriftPixel(QStringLiteral("Comic Sans MS"), 13));
+
+    lernerf_kontrolle = knopf(QStringLiteral("Lernerfolgskontrolle starten"), 225, 25, client_);
+    lernerf_kontrolle->move(0, 266);
+
+    const QFont courier13 = ui::schriftPixel(QStringLiteral("Courier New"), 13);
+    protokoll = new ui::Memo(client_);
+    protokoll->setReadOnly(true);
+    protokoll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    protokoll->setFont(courier13);
+    protokoll->hide();
+
+    ueberschrift = new ui::Zeile(QStringLiteral("Nr. Aufgabe") + QString(51, QLatin1Char(' ')) +
+                                     QStringLiteral("Ihre Lösung") + QString(11, QLatin1Char(' ')) +
+                                     QStringLiteral("richtige Lösung") + QString(4, QLatin1Char(' ')) +
+                                     QStringLiteral("Punkte"),
+                                 client_);
+    ueberschrift->setReadOnly(true);
+    ueberschrift->setFont(courier13);
+    ueberschrift->hide();
+
+    AWschliessen = knopf(QStringLiteral("Schließen"), 185, 25, client_);
+    lerfk_spaeter = knopf(QStringLiteral("später durchführen"), 225, 25, client_);
+    lerfk_spaeter->move(0, 266);
+
+    zhgr = new ui::Panel(client_);
+    Image1 = new ui::Bildfeld(1, 1, zhgr);
+    Image1->move(4, 4);
+
+    exgr = spinEdit(client_);
+    exgr->setzeGrenzen(5, 160);
+    eygr = spinEdit(client_);
+    eygr->setzeGrenzen(5, 160);
+
+    aftext = new ui::Zeile(QStringLiteral(" Aufgabe :"), client_);
+    aftext->resize(73, 24);
+    ui::setzeHintergrund(aftext, ui::tooltipFarbe());
+
+    hilfe = knopf(QStringLiteral("Fenster schließen"), 225, 25, client_);
+    hilfe->move(0, 392);
+    Memo2 = new ui::Memo(client_);
+    Memo2->setFont(ui::schriftPixel(QStringLiteral("Comic Sans MS"), 13));
+    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1500);
+    Timer1->setSingleShot(true);
+    Timer2 = new QTimer(this);
+}
+
+void TForm1::menueErzeugen()
+{
+    QMenuBar* leiste = menuBar();
+    auto eintrag = [](QWidget* in, const QString& text) {
+        auto* a = new QAction(text, in);
+        in->addAction(a);
+        return a;
+    };
+
+    Lernsequenz1 = eintrag(leiste, QStringLiteral("Lernsequenz starten"));
+    Lernsequenzbeenden1 = eintrag(leiste, QStringLiteral("Lernsequenz beenden"));
+
+    bungsaufgaben1 = leiste->addMenu(QStringLiteral("Übungsaufgaben"));
+    atyp1 = eintrag(bungsaufgaben1, QStringLiteral("Gleichung              -->   Gerade"));
+    atyp21 = bungsaufgaben1->addMenu(QStringLiteral("zwei Punkte           -->   Gleichung"));
+    mitDarstellungimKoordinatensystem1 = atyp21->addMenu(QStringLiteral("mit Koordinatensystem"));
+    atyp2 = eintrag(mitDarstellungimKoordinatensystem1, QStringLiteral("einfach"));
+    atyp3 = eintrag(mitDarstellungimKoordinatensystem1, QStringLiteral("schwerer"));
+    ohneDarstellungimKoordinatensystem1 = atyp21->addMenu(QStringLiteral("ohne Koordinatensystem"));
+    atyp4 = eintrag(ohneDarstellungimKoordinatensystem1, QStringLiteral("einfach"));
+    atyp5 = eintrag(ohneDarstellungimKoordinatensystem1, QStringLiteral("schwerer"));
+    atyp6 = eintrag(bungsaufgaben1, QStringLiteral("Punkt + Steigung   -->   Gleichung"));
+    atyp7 = eintrag(bungsaufgaben1, QStringLiteral("Gerade                   -->   Gleichung"));
+    atyp8 = eintrag(bungsaufgaben1, QStringLiteral("Liegt ein Punkt auf der Geraden ?"));
+
+    Lernerfolgskontrolle1 = eintrag(leiste, QStringLiteral("Lernerfolgskontrolle"));
+
+    Einstellungen1 = leiste->addMenu(QStringLiteral("Einstellungen"));
+    Einheiten = eintrag(Einstellungen1, QStringLiteral("Einheitengröße "));
+    Beschriftung = eintrag(Einstellungen1, QStringLiteral("Achsenbeschriftung"));
+    Steigungsdreieck = eintrag(Einstellungen1, QStringLiteral("Steigungsdreieck"));
+    Drucker1 = eintrag(Einstellungen1, QStringLiteral("Drucker ( Font und Größe )"));
+    for (QAction* a : {Einheiten, Beschriftung, Steigungsdreieck}) a->setCheckable(true);
+    Beschriftung->setChecked(true);
+
+    Hilfe1 = leiste->addMenu(QStringLiteral("Hilfe"));
+    sieheAnleitungstext1 = eintrag(Hilfe1, QStringLiteral("Nutzungshinweise"));
+    N1 = Hilfe1->addSeparator();
+    Info1 = eintrag(Hilfe1, QStringLiteral("Inf&o..."));
+
+    Programmende1 = eintrag(leiste, QStringLiteral("Programmende"));
+}
+
+void TForm1::verbinden()
+{
+    connect(Programmende1, &QAction::triggered, this, &TForm1::Programmende1Click);
+    connect(Info1, &QAction::triggered, this, &TForm1::Info1Click);
+}
+
+void TForm1::FormCreate()
+{
+    const int S = umgebung_.bildschirm().width();
+    if (S <= 799) {
+        z.fenster_anhebung = 10;
+        z.fenster_breite = 621;
+        z.fenster_hoehe = 410;
+        z.einheit_x = z.einheit_y = 24;
+    } else if (S <= 999) {
+        z.fenster_anhebung = 10;
+        z.fenster_breite = 789;
+        z.fenster_hoehe = 530;
+        z.einheit_x = z.einheit_y = 30;
+    } else {
+        z.fenster_anhebung = 20;
+        z.fenster_breite = 951;
+        z.fenster_hoehe = 690;
+        z.einheit_x = z.einheit_y = 40;
+    }
+    const int W = z.fenster_breite;
+    const int H = z.fenster_hoehe;
+
+    aftext->hide();
+    zhgr->setGeometry(19, 8, W - 43, H - 162);
+    Image1->neueGroesse(W - 50, H - 169);
+    Image1->move(4, 4);
+    Memo1->setGeometry(zhgr->x(), 50, zhgr->width(), 156);
+    Memo2->setGeometry(zhgr->x(), 50, zhgr->width(), 316);
+    ueberschrift->setGeometry(zhgr->x(), 10, zhgr->width(), ueberschrift->height());
+    protokoll->setGeometry(zhgr->x(), 34, zhgr->width(), zhgr->height());
+    Panel1->setGeometry(zhgr->x(), Panel1->y(), zhgr->width(), 85);
+    PanelUnterBild();
+    uebPanel->resize(zhgr->width() / 2, 85);
+
+    const std::pair<QPushButton*, QPushButton*> paare[] = {
+        {ja, nein}, {weiter, ende}, {loesung, n_versuch}};
+    for (const auto& [a, b] : paare) {
+        z.abstand = (uebPanel->width() - a->width() - b->width()) / 3;
+        a->move(z.abstand, a->y());
+        b->move(2 * z.abstand + a->width(), b->y());
+    }
+    PruefTaste->move(n_versuch->x(), PruefTaste->y());
+    bewerten->move(n_versuch->x(), bewerten->y());
+
+    Edit1->setGeometry(zhgr->x(), 100, zhgr->width(), 22);
+    aftext->move(Edit1->x(), 76);
+
+    lernerf_kontrolle->move((W - lernerf_kontrolle->width() - lerfk_spaeter->width()) / 3,
+                            lernerf_kontrolle->y());
+    lerfk_spaeter->move(2 * lernerf_kontrolle->x() + lernerf_kontrolle->width(), lerfk_spaeter->y());
+
+    exgr->setzeWert(z.einheit_x);
+    eygr->setzeWert(z.einheit_y);
+    GleichungAnordnen();
+    Einheiten->setChecked(false);
+    exgr->hide();
+    eygr->hide();
+
+    z.ursprung_x = Image1->width() / 2;
+    z.ursprung_y = Image1->height() / 2;
+    z.anz_x = (Image1->width() - z.ursprung_x) / z.einheit_x;
+    z.anz_y = (Image1->height() - z.ursprung_y) / z.einheit_y;
+
+    exgr->move(zhgr->x() + Image1->width() - 49, zhgr->y() + z.ursprung_y - 27);
+    eygr->move(zhgr->x() + z.ursprung_x - 54, zhgr->y() + 7);
+
+    z.zeichnen_an = false;
+    z.sperre = false;
+    z.programm_ende = false;
+    Timer1->stop();
+    Timer2->stop();
+
+    FontDialog1Font = ui::schriftPunkte(QStringLiteral("Courier"), 10);
+    FontDialog1Font.setFamily(QStringLiteral("Courier"));
+    DruckerFont = QFont(FontDialog1Font.family());
+    DruckerFont.setPixelSize(10);
+    // The random source was seeded by the environment when it was made.
+
+    // Until the first activation sizes it exactly, open at about the right size.
+    resize(W, H);
+}
+
+void TForm1::FormActivate()
+{
+    const QSize rahmen = frameGeometry().size() - geometry().size();
+    resize(z.fenster_breite - rahmen.width(), z.fenster_hoehe - rahmen.height());
+    const QSize schirm = umgebung_.bildschirm();
+    move((schirm.width() - z.fenster_breite) / 2,
+         (schirm.height() - z.fenster_hoehe) / 2 - z.fenster_anhebung);
+
+    AWschliessen->move((z.fenster_breite - AWschliessen->width()) / 2, protokoll->height() + 50);
+    AWschliessen->hide();
+    AnsichtZuruecksetzen();
+    umgebung_.modalZeigen(*InfoBox, nullptr);
+}
+
+void TForm1::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (!aktiviert_) {
+        aktiviert_ = true;
+        FormActivate();
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* e)
+{
+    e->accept();
+    QCoreApplication::exit(0);
+}
+
+void TForm1::Programmende1Click()
+{
+    z.programm_ende = true;
+    QCoreApplication::exit(0);
+}
+
+void TForm1::Info1Click() { umgebung_.modalZeigen(*InfoBox, nullptr); }
+
+}  // namespace qavo

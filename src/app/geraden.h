@@ -1,0 +1,147 @@
+#pragma once
+
+#include "model/zustand.h"
+
+#include <QFont>
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+
+namespace qavo::ui {
+class Bildfeld;
+class Label;
+class Memo;
+class Panel;
+class SpinEdit;
+class Umgebung;
+class Zeile;
+}  // namespace qavo::ui
+
+namespace qavo::plot {
+struct Geometrie;
+}
+
+namespace qavo {
+
+class TInfoBox;
+
+// The main window (unit Geraden). Controls are owned by their Qt parents;
+// every handler reads and writes the one program state `z`.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // umgebung must outlive the window.
+    explicit TForm1(ui::Umgebung& umgebung, QWidget* eltern = nullptr);
+    ~TForm1() override;
+
+    ProgrammZustand z;
+
+    // Controls, in the order of their creation (later ones lie on top).
+    QLabel* hintergrund = nullptr;
+    ui::Panel* Panel1 = nullptr;
+    ui::Label* gltext = nullptr;
+    ui::Label* loestext = nullptr;
+    ui::SpinEdit* Zaehler = nullptr;
+    ui::SpinEdit* Nenner = nullptr;
+    ui::SpinEdit* b_wert_zaehler = nullptr;
+    ui::SpinEdit* b_wert_nenner = nullptr;
+    ui::Panel* uebPanel = nullptr;
+    ui::Label* aufgabe = nullptr;
+    ui::Label* aufgabe_z2 = nullptr;
+    ui::Label* aufgabe_z3 = nullptr;
+    QPushButton* PruefTaste = nullptr;
+    QPushButton* n_versuch = nullptr;
+    QPushButton* loesung = nullptr;
+    QPushButton* ende = nullptr;
+    QPushButton* bewerten = nullptr;
+    QPushButton* nein = nullptr;
+    QPushButton* ja = nullptr;
+    QPushButton* weiter = nullptr;
+    ui::Zeile* Edit1 = nullptr;
+    ui::Memo* Memo1 = nullptr;
+    QPushButton* lernerf_kontrolle = nullptr;
+    ui::Memo* protokoll = nullptr;
+    ui::Zeile* ueberschrift = nullptr;
+    QPushButton* AWschliessen = nullptr;
+    QPushButton* lerfk_spaeter = nullptr;
+    ui::Panel* zhgr = nullptr;
+    ui::Bildfeld* Image1 = nullptr;
+    ui::SpinEdit* exgr = nullptr;
+    ui::SpinEdit* eygr = nullptr;
+    ui::Zeile* aftext = nullptr;
+    QPushButton* hilfe = nullptr;
+    ui::Memo* Memo2 = nullptr;
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+    QFont FontDialog1Font;  // the font dialog's current choice
+    QFont DruckerFont;      // the printer's font; pixelSize carries its height
+
+    // Menu entries.
+    QAction* Lernsequenz1 = nullptr;
+    QAction* Lernsequenzbeenden1 = nullptr;
+    QMenu* bungsaufgaben1 = nullptr;
+    QAction* atyp1 = nullptr;
+    QMenu* atyp21 = nullptr;
+    QMenu* mitDarstellungimKoordinatensystem1 = nullptr;
+    QAction* atyp2 = nullptr;
+    QAction* atyp3 = nullptr;
+    QMenu* ohneDarstellungimKoordinatensystem1 = nullptr;
+    QAction* atyp4 = nullptr;
+    QAction* atyp5 = nullptr;
+    QAction* atyp6 = nullptr;
+    QAction* atyp7 = nullptr;
+    QAction* atyp8 = nullptr;
+    QAction* Lernerfolgskontrolle1 = nullptr;
+    QMenu* Einstellungen1 = nullptr;
+    QAction* Einheiten = nullptr;
+    QAction* Beschriftung = nullptr;
+    QAction* Steigungsdreieck = nullptr;
+    QAction* Drucker1 = nullptr;
+    QMenu* Hilfe1 = nullptr;
+    QAction* sieheAnleitungstext1 = nullptr;
+    QAction* N1 = nullptr;
+    QAction* Info1 = nullptr;
+    QAction* Programmende1 = nullptr;
+
+    TInfoBox* InfoBox = nullptr;
+
+    // Start-up and end.
+    void FormCreate();
+    void FormActivate();
+    void Programmende1Click();
+    void Info1Click();
+    bool aktiviert() const { return aktiviert_; }
+
+    // View and layout helpers.
+    void AnsichtZuruecksetzen();
+    void MenueFreigeben(bool frei);
+    void EingabeSperren(bool gesperrt);
+    void GleichungAnordnen();
+    void PanelUnterBild();
+    void PanelUnterText();
+
+    // The plot: geometry from the state, full redraw.
+    plot::Geometrie geometrie() const;
+    void BildLoeschen();
+    void AchsenZeichnen();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void komponentenErzeugen();
+    void menueErzeugen();
+    void verbinden();
+
+    ui::Umgebung& umgebung_;
+    QWidget* client_ = nullptr;
+    bool aktiviert_ = false;
+};
+
+}  // namespace qavo

@@ -1,0 +1,63 @@
+#include "ui/steuerelemente.h"
+
+#include <QTextBlock>
+#include <QToolTip>
+
+namespace qavo::ui {
+
+void setzeHintergrund(QWidget* w, const QColor& farbe)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, farbe);
+    p.setColor(QPalette::Base, farbe);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QColor buttonFarbe() { return QColor(240, 240, 240); }
+QColor tooltipFarbe() { return QColor(255, 255, 225); }
+
+Label::Label(const QString& text, QWidget* eltern) : QLabel(eltern)
+{
+    setTextFormat(Qt::PlainText);
+    setzeText(text);
+}
+
+void Label::setzeText(const QString& text)
+{
+    setText(text);
+    adjustSize();
+}
+
+void Label::setzeFarbe(const QColor& farbe) { setzeHintergrund(this, farbe); }
+
+QColor Label::farbe() const { return palette().color(QPalette::Window); }
+
+Panel::Panel(QWidget* eltern) : QFrame(eltern)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+    setzeFarbe(buttonFarbe());
+}
+
+void Panel::setzeFarbe(const QColor& farbe) { setzeHintergrund(this, farbe); }
+
+QColor Panel::farbe() const { return palette().color(QPalette::Window); }
+
+Zeile::Zeile(const QString& text, QWidget* eltern) : QLineEdit(text, eltern) {}
+
+Memo::Memo(QWidget* eltern) : QPlainTextEdit(eltern) {}
+
+void Memo::leeren() { clear(); }
+
+void Memo::zeileHinzufuegen(const QString& zeile) { appendPlainText(zeile); }
+
+QStringList Memo::zeilen() const
+{
+    QStringList z;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) z << b.text();
+    if (z.size() == 1 && z.front().isEmpty() && document()->isEmpty()) z.clear();
+    return z;
+}
+
+}  // namespace qavo::ui

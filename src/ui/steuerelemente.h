@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStringList>
+
+namespace qavo::ui {
+
+// Sets the background a control paints behind itself.
+void setzeHintergrund(QWidget* w, const QColor& farbe);
+
+// The background colour of buttons and of the tooltip, as the program uses them.
+QColor buttonFarbe();
+QColor tooltipFarbe();
+
+// A label that sizes itself to its text.
+class Label : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit Label(const QString& text, QWidget* eltern);
+    void setzeText(const QString& text);
+    void setzeFarbe(const QColor& farbe);
+    QColor farbe() const;
+};
+
+// A raised panel with a background colour.
+class Panel : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit Panel(QWidget* eltern);
+    void setzeFarbe(const QColor& farbe);
+    QColor farbe() const;
+};
+
+// A single-line edit.
+class Zeile : public QLineEdit {
+    Q_OBJECT
+
+public:
+    Zeile(const QString& text, QWidget* eltern);
+};
+
+// A multi-line text box addressed by lines.
+class Memo : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit Memo(QWidget* eltern);
+    void leeren();
+    void zeileHinzufuegen(const QString& zeile);
+    QStringList zeilen() const;
+};
+
+}  // namespace qavo::ui

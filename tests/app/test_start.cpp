@@ -1,0 +1,351 @@
+// Start-up, layout by screen class, the menu and the view helpers.
+#include "app/geraden.h"
+#include "help/info.h"
+#include "testumgebung.h"
+#include "ui/bildfeld.h"
+#include "ui/spinedit.h"
+#include "ui/steuerelemente.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace qavo;
+
+namespace {
+
+QRect r(int l, int t, int w, int h) { return QRect(l, t, w, h); }
+
+// Starts the program as a learner sees it: window shown, info box closed.
+struct Gestartet {
+    explicit Gestartet(QSize schirm = QSize(1280, 1024)) : env(schirm), form(env)
+    {
+        form.show();
+        env.antworte(ui::ModalErgebnis::Ok);
+    }
+    test::TestUmgebung env;
+    TForm1 form;
+};
+
+QList<QAction*> oberste(TForm1& f) { return f.menuBar()->actions(); }
+
+}  // namespace
+
+class TestStart : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layoutNachBildschirmklasse_data();
+    void layoutNachBildschirmklasse();
+    void fensterZentriertUndAngehoben_data();
+    void fensterZentriertUndAngehoben();
+    void neutraleAnsichtNachDemStart();
+    void infoBoxVorDemFensterUndErneutUeberDasMenue();
+    void formActivateNurEinmal();
+    void menueAufbau();
+    void ansichtZuruecksetzenIstIdempotent();
+    void menueFreigebenSchaltetAlleSieben();
+    void eingabeSperrenLaesstWerte();
+    void programmendeBeendetDieSchleife();
+};
+
+void TestStart::layoutNachBildschirmklasse_data()
+{
+    QTest::addColumn<int>("schirm");
+    QTest::addColumn<QSize>("fenster");
+    QTest::addColumn<int>("einheit");
+    QTest::addColumn<QRect>("zhgr");
+    QTest::addColumn<QRect>("image");
+    QTest::addColumn<QPoint>("ursprung");
+    QTest::addColumn<QPoint>("anz");
+    QTest::addColumn<QRect>("panel1");
+    QTest::addColumn<int>("uebBreite");
+    QTest::addColumn<QPoint>("jaNein");
+    QTest::addColumn<QPoint>("weiterEnde");
+    QTest::addColumn<QPoint>("loesungVersuch");
+    QTest::addColumn<QPoint>("kontrolleSpaeter");
+    QTest::addColumn<QPoint>("exgr");
+    QTest::addColumn<QPoint>("eygr");
+    QTest::addColumn<int>("gltextLinks");
+    QTest::addColumn<QPoint>("awSchliessen");
+
+    const auto klein = [](const char* name, int s) {
+        QTest::newRow(name) << s << QSize(621, 410) << 24 << r(19, 8, 578, 248) << r(4, 4, 571, 241)
+                            << QPoint(285, 120) << QPoint(11, 5) << r(19, 266, 578, 85) << 289
+                            << QPoint(53, 171) << QPoint(26, 157) << QPoint(21, 155) << QPoint(57, 339)
+                            << QPoint(541, 101) << QPoint(250, 15) << 146 << QPoint(218, 298);
+    };
+    const auto mittel = [](const char* name, int s) {
+        QTest::newRow(name) << s << QSize(789, 530) << 30 << r(19, 8, 746, 368) << r(4, 4, 739, 361)
+                            << QPoint(369, 180) << QPoint(12, 6) << r(19, 386, 746, 85) << 373
+                            << QPoint(81, 227) << QPoint(54, 213) << QPoint(49, 211) << QPoint(113, 451)
+                            << QPoint(709, 161) << QPoint(334, 15) << 230 << QPoint(302, 418);
+    };
+    const auto gross = [](const char* name, int s) {
+        QTest::newRow(name) << s << QSize(951, 690) << 40 << r(19, 8, 908, 528) << r(4, 4, 901, 521)
+                            << QPoint(450, 260) << QPoint(11, 6) << r(19, 546, 908, 85) << 454
+                            << QPoint(108, 281) << QPoint(81, 267) << QPoint(76, 265) << QPoint(167, 559)
+                            << QPoint(871, 241) << QPoint(415, 15) << 311 << QPoint(383, 578);
+    };
+    klein("640 klein", 640);
+    klein("799 klein", 799);
+    mittel("800 mittel", 800);
+    mittel("999 mittel", 999);
+    gross("1000 gross", 1000);
+    gross("1280 gross", 1280);
+}
+
+void TestStart::layoutNachBildschirmklasse()
+{
+    QFETCH(int, schirm);
+    Gestartet g(QSize(schirm, 1024));
+    TForm1& f = g.form;
+
+    QFETCH(QSize, fenster);
+    QCOMPARE(QSize(f.z.fenster_breite, f.z.fenster_hoehe), fenster);
+    QCOMPARE(f.frameGeometry().size(), fenster);
+    QFETCH(int, einheit);
+    QCOMPARE(f.z.einheit_x, einheit);
+    QCOMPARE(f.z.einheit_y, einheit);
+    QCOMPARE(f.exgr->wert(), einheit);
+    QCOMPARE(f.eygr->wert(), einheit);
+    QFETCH(QRect, zhgr);
+    QCOMPARE(f.zhgr->geometry(), zhgr);
+    QFETCH(QRect, image);
+    QCOMPARE(f.Image1->geometry(), image);
+    QCOMPARE(f.Image1->leinwand().breite(), image.width());
+    QCOMPARE(f.Image1->leinwand().hoehe(), image.height());
+    QFETCH(QPoint, ursprung);
+    QCOMPARE(QPoint(f.z.ursprung_x, f.z.ursprung_y), ursprung);
+    QFETCH(QPoint, anz);
+    QCOMPARE(QPoint(f.z.anz_x, f.z.anz_y), anz);
+    QFETCH(QRect, panel1);
+    QCOMPARE(f.Panel1->geometry(), panel1);
+    QFETCH(int, uebBreite);
+    QCOMPARE(f.uebPanel->width(), uebBreite);
+    QCOMPARE(f.uebPanel->height(), 85);
+    QFETCH(QPoint, jaNein);
+    QCOMPARE(QPoint(f.ja->x(), f.nein->x()), jaNein);
+    QFETCH(QPoint, weiterEnde);
+    QCOMPARE(QPoint(f.weiter->x(), f.ende->x()), weiterEnde);
+    QFETCH(QPoint, loesungVersuch);
+    QCOMPARE(QPoint(f.loesung->x(), f.n_versuch->x()), loesungVersuch);
+    QCOMPARE(f.PruefTaste->x(), loesungVersuch.y());
+    QCOMPARE(f.bewerten->x(), loesungVersuch.y());
+    for (QPushButton* k : {f.PruefTaste, f.n_versuch, f.loesung, f.ende, f.bewerten, f.nein, f.ja, f.weiter})
+        QCOMPARE(k->y(), 54);
+    QFETCH(QPoint, kontrolleSpaeter);
+    QCOMPARE(QPoint(f.lernerf_kontrolle->x(), f.lerfk_spaeter->x()), kontrolleSpaeter);
+    QCOMPARE(f.lernerf_kontrolle->geometry().topLeft().y(), 266);
+    QFETCH(QPoint, exgr);
+    QCOMPARE(f.exgr->pos(), exgr);
+    QFETCH(QPoint, eygr);
+    QCOMPARE(f.eygr->pos(), eygr);
+    QFETCH(int, gltextLinks);
+    QCOMPARE(f.gltext->x(), gltextLinks);
+    QCOMPARE(f.gltext->y(), 26);
+    QCOMPARE(f.Zaehler->pos(), QPoint(gltextLinks + 63, 12));
+    QCOMPARE(f.Nenner->pos(), QPoint(gltextLinks + 63, 48));
+    QCOMPARE(f.b_wert_zaehler->pos(), QPoint(gltextLinks + 227, 12));
+    QCOMPARE(f.b_wert_nenner->pos(), QPoint(gltextLinks + 227, 48));
+    QFETCH(QPoint, awSchliessen);
+    QCOMPARE(f.AWschliessen->pos(), awSchliessen);
+    QVERIFY(f.AWschliessen->isHidden());
+
+    QCOMPARE(f.Edit1->geometry(), r(19, 100, zhgr.width(), 22));
+    QCOMPARE(f.aftext->pos(), QPoint(19, 76));
+    QCOMPARE(f.Memo1->geometry(), r(19, 50, zhgr.width(), 156));
+    QCOMPARE(f.Memo2->geometry(), r(19, 50, zhgr.width(), 316));
+    QCOMPARE(f.protokoll->geometry(), r(19, 34, zhgr.width(), zhgr.height()));
+    QCOMPARE(f.ueberschrift->pos(), QPoint(19, 10));
+    QCOMPARE(f.ueberschrift->width(), zhgr.width());
+    f.PanelUnterText();
+    QCOMPARE(f.Panel1->y(), 142);
+}
+
+void TestStart::fensterZentriertUndAngehoben_data()
+{
+    QTest::addColumn<QSize>("schirm");
+    QTest::addColumn<QPoint>("ecke");
+    QTest::newRow("gross 1280x1024") << QSize(1280, 1024) << QPoint(164, 147);
+    QTest::newRow("mittel 800x600") << QSize(800, 600) << QPoint(5, 25);
+    // Narrower and lower than the window: negative edges, placed all the same.
+    QTest::newRow("zu klein 600x400") << QSize(600, 400) << QPoint(-10, -15);
+}
+
+void TestStart::fensterZentriertUndAngehoben()
+{
+    QFETCH(QSize, schirm);
+    QFETCH(QPoint, ecke);
+    Gestartet g(schirm);
+    QCOMPARE(g.form.frameGeometry().topLeft(), ecke);
+}
+
+void TestStart::neutraleAnsichtNachDemStart()
+{
+    Gestartet g;
+    TForm1& f = g.form;
+    QVERIFY(f.isVisible());
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             f.zhgr, f.aftext, f.Edit1, f.Panel1, f.uebPanel, f.loestext, f.ja, f.nein, f.Memo1, f.Memo2,
+             f.hilfe, f.lernerf_kontrolle, f.lerfk_spaeter, f.bewerten, f.PruefTaste, f.exgr, f.eygr,
+             f.protokoll, f.ueberschrift, f.AWschliessen})
+        QVERIFY2(!w->isVisible(), qPrintable(w->metaObject()->className()));
+    for (QAction* a : oberste(f)) QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+    QVERIFY(!f.Einheiten->isEnabled());
+    QVERIFY(!f.Steigungsdreieck->isEnabled());
+    QVERIFY(f.Beschriftung->isChecked());
+    QVERIFY(!f.Einheiten->isChecked());
+    QVERIFY(!f.Steigungsdreieck->isChecked());
+    QVERIFY(!f.Timer1->isActive());
+    QVERIFY(!f.Timer2->isActive());
+    QCOMPARE(f.Timer1->interval(), 1500);
+    QVERIFY(!f.z.klausur && !f.z.sperre && !f.z.zeichnen_an && !f.z.programm_ende);
+    QCOMPARE(f.z.aufgabentyp, '\0');
+    QCOMPARE(f.z.m_wert, 0.0);
+    QCOMPARE(f.windowTitle(), QStringLiteral("Qavo - lineare Funktionen"));
+    QCOMPARE(f.DruckerFont.pixelSize(), 10);
+    QCOMPARE(f.FontDialog1Font.family(), QStringLiteral("Courier"));
+}
+
+void TestStart::infoBoxVorDemFensterUndErneutUeberDasMenue()
+{
+    test::TestUmgebung env;
+    TForm1 f(env);
+    QVERIFY(!f.InfoBox->isVisible());
+    f.show();
+    QCOMPARE(env.gezeigt.size(), size_t(1));
+    QCOMPARE(env.gezeigt.front().data(), static_cast<QDialog*>(f.InfoBox));
+    QVERIFY(f.InfoBox->isVisible());
+    QVERIFY(f.InfoBox->isModal());
+    // The neutral view is already behind the box.
+    QVERIFY(!f.zhgr->isVisible());
+
+    QTest::mouseClick(f.InfoBox->Button1, Qt::LeftButton);
+    QVERIFY(!f.InfoBox->isVisible());
+    QCOMPARE(f.InfoBox->result(), int(ui::ModalErgebnis::Ok));
+
+    f.Info1->trigger();
+    QCOMPARE(env.gezeigt.size(), size_t(2));
+    QVERIFY(f.InfoBox->isVisible());
+    // Closing by the frame ends the modal showing too.
+    f.InfoBox->close();
+    QVERIFY(!f.InfoBox->isVisible());
+}
+
+void TestStart::formActivateNurEinmal()
+{
+    Gestartet g;
+    TForm1& f = g.form;
+    f.move(5, 7);
+    f.hide();
+    f.show();
+    QCOMPARE(f.frameGeometry().topLeft(), QPoint(5, 7));
+    QCOMPARE(g.env.gezeigt.size(), size_t(1));
+    QVERIFY(f.aktiviert());
+}
+
+void TestStart::menueAufbau()
+{
+    Gestartet g;
+    TForm1& f = g.form;
+    QStringList oben;
+    for (QAction* a : oberste(f)) oben << a->text();
+    QCOMPARE(oben, (QStringList{"Lernsequenz starten", "Lernsequenz beenden", "Übungsaufgaben",
+                                "Lernerfolgskontrolle", "Einstellungen", "Hilfe", "Programmende"}));
+
+    const auto texte = [](QMenu* m) {
+        QStringList t;
+        for (QAction* a : m->actions()) t << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return t;
+    };
+    QCOMPARE(texte(f.bungsaufgaben1),
+             (QStringList{"Gleichung              -->   Gerade", "zwei Punkte           -->   Gleichung",
+                          "Punkt + Steigung   -->   Gleichung", "Gerade                   -->   Gleichung",
+                          "Liegt ein Punkt auf der Geraden ?"}));
+    QCOMPARE(texte(f.atyp21), (QStringList{"mit Koordinatensystem", "ohne Koordinatensystem"}));
+    QCOMPARE(texte(f.mitDarstellungimKoordinatensystem1), (QStringList{"einfach", "schwerer"}));
+    QCOMPARE(texte(f.ohneDarstellungimKoordinatensystem1), (QStringList{"einfach", "schwerer"}));
+    QCOMPARE(texte(f.Einstellungen1), (QStringList{"Einheitengröße ", "Achsenbeschriftung",
+                                                   "Steigungsdreieck", "Drucker ( Font und Größe )"}));
+    QCOMPARE(texte(f.Hilfe1), (QStringList{"Nutzungshinweise", "-", "Inf&o..."}));
+    QCOMPARE(f.atyp2->parent(), f.mitDarstellungimKoordinatensystem1);
+    QCOMPARE(f.atyp5->parent(), f.ohneDarstellungimKoordinatensystem1);
+}
+
+void TestStart::ansichtZuruecksetzenIstIdempotent()
+{
+    Gestartet g;
+    TForm1& f = g.form;
+    // Show what the neutral view hides or leaves, as other views do.
+    f.zhgr->show();
+    f.Panel1->show();
+    f.uebPanel->show();
+    f.Memo2->show();
+    f.exgr->show();
+    f.eygr->show();
+    f.Einheiten->setEnabled(true);
+    f.Steigungsdreieck->setEnabled(true);
+    f.Steigungsdreieck->setChecked(true);
+    f.z.klausur = true;
+
+    const auto bild = [&f] {
+        QStringList sichtbar;
+        for (QWidget* w : f.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible()) sichtbar << QString::number(reinterpret_cast<quintptr>(w));
+        return sichtbar;
+    };
+    f.AnsichtZuruecksetzen();
+    const QStringList einmal = bild();
+    f.AnsichtZuruecksetzen();
+    QCOMPARE(bild(), einmal);
+    QVERIFY(f.exgr->isVisible());
+    QVERIFY(f.eygr->isVisible());
+    QVERIFY(!f.zhgr->isVisible() && !f.Panel1->isVisible() && !f.uebPanel->isVisible() && !f.Memo2->isVisible());
+    QVERIFY(!f.Einheiten->isEnabled() && !f.Steigungsdreieck->isEnabled());
+    QVERIFY(f.Steigungsdreieck->isChecked());
+    QVERIFY(!f.z.klausur);
+}
+
+void TestStart::menueFreigebenSchaltetAlleSieben()
+{
+    Gestartet g;
+    TForm1& f = g.form;
+    f.MenueFreigeben(false);
+    for (QAction* a : oberste(f)) QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+    QVERIFY(!f.Programmende1->isEnabled());
+    f.MenueFreigeben(true);
+    for (QAction* a : oberste(f)) QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+}
+
+void TestStart::eingabeSperrenLaesstWerte()
+{
+    Gestartet g;
+    TForm1& f = g.form;
+    f.Zaehler->setzeWert(3);
+    f.Nenner->setzeWert(-4);
+    f.EingabeSperren(true);
+    QVERIFY(f.Zaehler->isReadOnly() && f.Nenner->isReadOnly() && f.b_wert_zaehler->isReadOnly() &&
+            f.b_wert_nenner->isReadOnly());
+    QCOMPARE(f.Zaehler->text(), QStringLiteral("3"));
+    QCOMPARE(f.Nenner->text(), QStringLiteral("-4"));
+    QTest::keyClicks(f.Zaehler, QStringLiteral("7"));
+    f.Zaehler->stepBy(1);
+    QCOMPARE(f.Zaehler->wert(), 3);
+    f.EingabeSperren(false);
+    QVERIFY(!f.Zaehler->isReadOnly());
+}
+
+void TestStart::programmendeBeendetDieSchleife()
+{
+    Gestartet g;
+    QTimer::singleShot(0, g.form.Programmende1, &QAction::trigger);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(g.form.z.programm_ende);
+}
+
+QTEST_MAIN(TestStart)
+#include "test_start.moc"
