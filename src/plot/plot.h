@@ -24,6 +24,10 @@ struct Geometrie {
     int anz_y = 0;
 
     static Geometrie aus(const ProgrammZustand& z, int breite, int hoehe);
+    // The start-up rules for an image and unit sizes: origin at the centre
+    // (width and height div 2), whole units that fit toward the right and
+    // bottom edges.
+    static Geometrie fuerBild(int breite, int hoehe, int einheit_x, int einheit_y);
 
     // Column and row of a world point: origin plus the product rounded half
     // to even. 64-bit, so a far-off point cannot overflow.

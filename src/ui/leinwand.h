@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace qavo::ui {
 
@@ -16,6 +18,10 @@ namespace qavo::ui {
 class Leinwand {
 public:
     enum class StiftModus { Kopie, NichtXor };
+
+    // Line coordinates beyond this are saturated; within it every line is
+    // rasterised exactly (the clipping arithmetic then fits in 128 bits).
+    static constexpr std::int64_t kLinienGrenze = std::int64_t{1} << 61;
 
     Leinwand(int breite, int hoehe);
 
@@ -33,24 +39,61 @@ public:
 
     // Fills columns x1 .. x2-1 and rows y1 .. y2-1 with the brush colour.
     void rechteckFuellen(int x1, int y1, int x2, int y2);
+    // Sets one pixel in the given colour whatever the pen mode.
     void setzePixel(int x, int y, QColor farbe);
+    // The colour of a pixel; an invalid colour outside the image.
     QColor pixel(int x, int y) const;
 
     void bewegeZu(std::int64_t x, std::int64_t y);
     // Sets every pixel from the current position to (x, y), the end pixel
     // excluded, in the pen colour and mode; the end becomes the position.
+    // Along the major axis each step gets the pixel nearest the exact line,
+    // a tie going to the larger minor coordinate; so the same pixels are set
+    // whichever end the line starts from.
     void linieZu(std::int64_t x, std::int64_t y);
 
     // Text with the top-left corner of its box at (x, y), in the canvas font
-    // and font colour, over an opaque box in the brush colour.
+    // and font colour, over an opaque box in the brush colour. The box is
+    // textBreite x textHoehe; glyphs are rendered without antialiasing.
     void textAus(int x, int y, const QString& text);
     int textBreite(const QString& text) const;
     int textHoehe(const QString& text) const;
 
+    // Single-pixel stores for dense loops such as the grid dots: the image
+    // is detached once when the writer is made, then each store is a bounds
+    // check and a write. Valid until the next other call on the canvas.
+    class Pixelschreiber {
+    public:
+        void setze(int x, int y, QRgb farbe)
+        {
+            if (static_cast<unsigned>(x) < breite_ && static_cast<unsigned>(y) < hoehe_)
+                reinterpret_cast<QRgb*>(daten_ + static_cast<qsizetype>(y) * zeile_)[x] = farbe;
+        }
+
+    private:
+        friend class Leinwand;
+        uchar* daten_ = nullptr;
+        qsizetype zeile_ = 0;  // bytes per line
+        unsigned breite_ = 0;
+        unsigned hoehe_ = 0;
+    };
+    Pixelschreiber pixelschreiber();
+
 private:
+    // A rendered text: 1 where a glyph covers the pixel, row by row.
+    struct Schriftbild {
+        int breite = 0;
+        int hoehe = 0;
+        std::vector<std::uint8_t> maske;
+    };
+    const Schriftbild& schriftbild(const QString& text) const;
+
     QImage bild_;
     std::int64_t pos_x_ = 0;
     std::int64_t pos_y_ = 0;
+    // Keyed by font name, points and text; the axis labels repeat on every
+    // redraw, so rendering them once keeps a redraw cheap.
+    mutable QHash<QString, Schriftbild> schriftbilder_;
 };
 
 }  // namespace qavo::ui

@@ -1,0 +1,130 @@
+#include "plot/plot.h"
+
+#include "ui/leinwand.h"
+
+#include <QString>
+
+namespace qavo::plot {
+
+namespace {
+
+// Units that carry a number, as long as they are not the last unit.
+constexpr int kBeschriftet[] = {1, 2, 3, 4, 5, 10, 15, 20, 30, 40};
+
+bool beschriftet(int n, int anz)
+{
+    if (n >= anz) return false;
+    for (int k : kBeschriftet)
+        if (k == n) return true;
+    return false;
+}
+
+// Pen strokes with both ends included.
+void senkrecht(ui::Leinwand& c, int x, int yVon, int yBis)
+{
+    c.bewegeZu(x, yVon);
+    c.linieZu(x, yBis + 1);
+}
+
+void waagerecht(ui::Leinwand& c, int y, int xVon, int xBis)
+{
+    c.bewegeZu(xVon, y);
+    c.linieZu(xBis + 1, y);
+}
+
+}  // namespace
+
+void BildLoeschen(ui::Leinwand& c)
+{
+    c.pinselFarbe = QColor(255, 255, 255);
+    c.rechteckFuellen(1, 1, c.breite() - 1, c.hoehe() - 1);
+}
+
+void AchsenZeichnen(ui::Leinwand& c, const Geometrie& g, bool beschriftung)
+{
+    const int w = g.breite;
+    const int h = g.hoehe;
+    const int ox = g.ursprung_x;
+    const int oy = g.ursprung_y;
+    const int ex = g.einheit_x;
+    const int ey = g.einheit_y;
+    const int hx = ex / 2;
+    const int hy = ey / 2;
+
+    c.fontName = QStringLiteral("Arial");
+    c.fontPunkte = 8;
+    c.stiftFarbe = QColor(0, 0, 0);
+
+    c.bewegeZu(0, 0);
+    c.linieZu(w - 1, 0);
+    c.linieZu(w - 1, h - 1);
+    c.linieZu(0, h - 1);
+    c.linieZu(0, 0);
+
+    c.bewegeZu(ox, 1);
+    c.linieZu(ox, h);
+    c.bewegeZu(ox - 4, 5);
+    c.linieZu(ox, 1);
+    c.linieZu(ox + 5, 6);
+    c.textAus(ox + 6, 3, QStringLiteral("y"));
+
+    c.bewegeZu(1, oy);
+    c.linieZu(w, oy);
+    c.textAus(w - 10, oy + 4, QStringLiteral("x"));
+    c.bewegeZu(w - 6, oy - 4);
+    c.linieZu(w - 2, oy);
+    c.linieZu(w - 7, oy + 5);
+
+    for (int n = 1; n <= g.anz_x; ++n) {
+        senkrecht(c, ox + n * ex - hx, oy - 1, oy + 1);
+        senkrecht(c, ox + n * ex, oy - 2, oy + 2);
+        senkrecht(c, ox - n * ex + hx, oy - 1, oy + 1);
+        senkrecht(c, ox - n * ex, oy - 2, oy + 2);
+        if (beschriftung && beschriftet(n, g.anz_x)) {
+            c.textAus(ox + n * ex - 2, oy + 4, QString::number(n));
+            c.textAus(ox - n * ex - 5, oy + 4, QString::number(-n));
+        }
+    }
+
+    for (int n = 1; n <= g.anz_y; ++n) {
+        waagerecht(c, oy - n * ey + hy, ox - 1, ox + 1);
+        waagerecht(c, oy - n * ey, ox - 2, ox + 2);
+        waagerecht(c, oy + n * ey - hy, ox - 1, ox + 1);
+        waagerecht(c, oy + n * ey, ox - 2, ox + 2);
+        if (beschriftung && beschriftet(n, g.anz_y)) {
+            c.textAus(ox + 6, oy - n * ey - 8, QString::number(n));
+            c.textAus(ox + 6, oy + n * ey - 8, QString::number(-n));
+        }
+    }
+
+    // Sixteen crossings per (i, j): half and whole columns and rows in each
+    // quadrant, silver first; the whole-unit crossings then turn black. No
+    // crossing of another (i, j) falls on a whole-unit one.
+    const QRgb silber = qRgb(192, 192, 192);
+    const QRgb schwarz = qRgb(0, 0, 0);
+    auto s = c.pixelschreiber();
+    for (int i = 1; i <= g.anz_x; ++i) {
+        const int rechts = ox + i * ex;
+        const int links = ox - i * ex;
+        const int spalten[4] = {rechts - hx, rechts, links + hx, links};
+        for (int j = 1; j <= g.anz_y; ++j) {
+            const int unten = oy + j * ey;
+            const int oben = oy - j * ey;
+            const int zeilen[4] = {unten - hy, unten, oben + hy, oben};
+            for (int q = 0; q < 4; ++q) {
+                const int* sp = spalten + (q % 2) * 2;  // right, left, right, left
+                const int* ze = zeilen + (q / 2) * 2;   // lower, lower, upper, upper
+                s.setze(sp[0], ze[0], silber);
+                s.setze(sp[0], ze[1], silber);
+                s.setze(sp[1], ze[0], silber);
+                s.setze(sp[1], ze[1], silber);
+            }
+            s.setze(rechts, unten, schwarz);
+            s.setze(links, unten, schwarz);
+            s.setze(rechts, oben, schwarz);
+            s.setze(links, oben, schwarz);
+        }
+    }
+}
+
+}  // namespace qavo::plot

@@ -1,0 +1,190 @@
+#include "plot/plot.h"
+
+#include "ui/leinwand.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace qavo::plot {
+
+namespace {
+
+const QColor kGruen(0, 128, 0);
+const QColor kBlau(0, 0, 255);
+const QColor kRot(255, 0, 0);
+const QColor kSchwarz(0, 0, 0);
+
+// Unrounded end rows beyond this are moved along the line before they become
+// integers. A 32-bit slope over the widest image stays below 2^45, so the
+// program's own lines are drawn from their true end rows.
+constexpr double kZeilenGrenze = 1125899906842624.0;  // 2^50
+
+int alsInt(std::int64_t v)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
+// The segment from (x0, z0) to (x1, z1), pixel columns and unrounded rows,
+// cut to the rows within the limit; false if nothing of it is left.
+bool zeilenBegrenzen(double& x0, double& z0, double& x1, double& z1)
+{
+    if (!std::isfinite(z0) || !std::isfinite(z1)) return false;
+    auto schneiden = [&](double& xa, double& za, double xb, double zb) {
+        const double grenze = za > 0 ? kZeilenGrenze : -kZeilenGrenze;
+        xa += (xb - xa) * (grenze - za) / (zb - za);
+        za = grenze;
+    };
+    if (std::abs(z0) > kZeilenGrenze) {
+        if (std::abs(z1) > kZeilenGrenze && (z0 > 0) == (z1 > 0)) return false;
+        schneiden(x0, z0, x1, z1);
+    }
+    if (std::abs(z1) > kZeilenGrenze) schneiden(x1, z1, x0, z0);
+    return true;
+}
+
+// A leg length N / w or Z / w: whole numbers in a field of 2, others with
+// two decimals in a field of 4. An exact half in the third decimal (only
+// with w = 8) goes to the even neighbour, as Round does everywhere here.
+QString schenkelText(std::int32_t zahl, int w)
+{
+    const std::int64_t betrag = std::llabs(static_cast<std::int64_t>(zahl));
+    if (betrag % w == 0) return QStringLiteral("%1").arg(betrag / w, 2);
+    std::int64_t hundertstel = betrag * 100 / w;
+    const std::int64_t rest = betrag * 100 % w;
+    if (2 * rest > w || (2 * rest == w && hundertstel % 2 != 0)) ++hundertstel;
+    return QStringLiteral("%1.%2")
+        .arg(hundertstel / 100)
+        .arg(hundertstel % 100, 2, 10, QLatin1Char('0'))
+        .rightJustified(4, QLatin1Char(' '));
+}
+
+struct Dreieck {
+    int w = 0;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+};
+
+bool dreieckSuchen(const Geometrie& g, const GeradeDaten& d, Dreieck& t)
+{
+    auto probe = [&](int w, double x1) {
+        const double x2 = x1 + std::abs(static_cast<double>(d.nenner)) / w;
+        const double y1 = d.m_wert * x1 + d.b_wert;
+        const double y2 = d.m_wert * x2 + d.b_wert;
+        if (!ImBild(g, x1, x2, y1, y2)) return false;
+        t = {w, x1, x2, y1, y2};
+        return true;
+    };
+    for (int w = 1; w <= 9; ++w)
+        for (int x1 = 0; x1 >= -g.anz_x; --x1)
+            if (probe(w, x1)) return true;
+    for (int w = 1; w <= 9; ++w) {
+        const double dx = std::abs(static_cast<double>(d.nenner)) / w;
+        for (int x1 = 0; x1 == 0 || x1 + dx <= g.anz_x; ++x1)
+            if (probe(w, x1)) return true;
+    }
+    return false;
+}
+
+void dreieckZeichnen(ui::Leinwand& c, const Geometrie& g, const GeradeDaten& d, const Dreieck& t)
+{
+    const double ex = g.einheit_x;
+    const double ey = g.einheit_y;
+    const double ox = g.ursprung_x;
+
+    if (d.nenner > 0) {
+        // Right by the denominator, then up or down by the numerator.
+        c.bewegeZu(g.px(t.x1), g.py(t.y1));
+        c.linieZu(g.px(t.x2) + 1, g.py(t.y1));
+        c.bewegeZu(g.px(t.x2), g.py(t.y2));
+        c.linieZu(g.px(t.x2), g.py(t.y1));
+    } else {
+        // Up or down by the numerator first, then right to the line.
+        c.bewegeZu(g.px(t.x2), g.py(t.y2));
+        c.linieZu(g.px(t.x1) - 1, g.py(t.y2));
+        c.bewegeZu(g.px(t.x1), g.py(t.y1));
+        c.linieZu(g.px(t.x1), g.py(t.y2));
+    }
+
+    // Text 14 pixels high: just below the lower or above the upper side.
+    const bool steigt = d.m_wert >= 0;
+    const bool zPositiv = d.zaehler >= 0;
+    std::int64_t zeile = 0;
+    if (steigt == zPositiv)
+        zeile = (steigt ? g.py(t.y1) : g.py(t.y2)) + 1;
+    else
+        zeile = (steigt ? g.py(t.y2) : g.py(t.y1)) - 14;
+    c.textAus(alsInt(runden(ex * (t.x1 + t.x2) / 2 + ox - 5)), alsInt(zeile),
+              schenkelText(d.nenner, t.w));
+
+    const std::int64_t mitte = g.ursprung_y - runden(ey * t.y1 + ey * (t.y2 - t.y1) / 2 + 7);
+    const std::int64_t spalte =
+        d.nenner > 0 ? runden(ex * t.x2 + ox + 4) : runden(ex * t.x1 + ox - 17);
+    c.textAus(alsInt(spalte), alsInt(mitte), schenkelText(d.zaehler, t.w));
+}
+
+}  // namespace
+
+bool ImBild(const Geometrie& g, double x1, double x2, double y1, double y2)
+{
+    const double ax = g.anz_x;
+    const double ay = g.anz_y;
+    return -ax <= x1 && x1 <= ax && -ax <= x2 && x2 <= ax && -ay <= y1 && y1 <= ay && -ay <= y2 &&
+           y2 <= ay;
+}
+
+void GeradeZeichnen(ui::Leinwand& c, const Geometrie& g, const GeradeDaten& d)
+{
+    BildLoeschen(c);
+    AchsenZeichnen(c, g, d.beschriftung);
+
+    // World x of the first and last pixel column; the end rows come from the
+    // slope directly, however far outside the image they lie.
+    const double ex = g.einheit_x;
+    const double ey = g.einheit_y;
+    const double xl = -static_cast<double>(g.ursprung_x) / ex;
+    const double xr = static_cast<double>(g.breite - 1 - g.ursprung_x) / ex;
+    const double yl = d.m_wert * xl + d.b_wert;
+    const double yr = d.m_wert * xr + d.b_wert;
+    c.stiftFarbe = kGruen;
+    double s0 = 0, z0 = g.ursprung_y - ey * yl;
+    double s1 = g.breite - 1, z1 = g.ursprung_y - ey * yr;
+    if (std::abs(z0) <= kZeilenGrenze && std::abs(z1) <= kZeilenGrenze) {
+        c.bewegeZu(0, g.ursprung_y - runden(ey * yl));
+        c.linieZu(g.breite - 1, g.ursprung_y - runden(ey * yr));
+    } else if (zeilenBegrenzen(s0, z0, s1, z1)) {
+        c.bewegeZu(runden(s0), runden(z0));
+        c.linieZu(runden(s1), runden(z1));
+    }
+
+    if (!d.steigungsdreieck) return;
+    c.stiftFarbe = kBlau;
+    c.fontFarbe = kBlau;
+    Dreieck t;
+    if (dreieckSuchen(g, d, t)) dreieckZeichnen(c, g, d, t);
+    c.fontFarbe = kSchwarz;
+}
+
+void PunktMarkieren(ui::Leinwand& c, const Geometrie& g, char buchstabe, double x, double y)
+{
+    c.stiftFarbe = kRot;
+    const std::int64_t cx = g.px(x);
+    const std::int64_t cy = g.py(y);
+    const std::int64_t ecken[4][2] = {{-4, -4}, {4, 4}, {-4, 4}, {4, -4}};
+    for (const auto& e : ecken) {
+        c.bewegeZu(cx, cy);
+        c.linieZu(cx + e[0], cy + e[1]);
+    }
+    c.fontName = QStringLiteral("System");
+    c.fontPunkte = 10;
+    c.fontFarbe = kRot;
+    c.textAus(alsInt(cx - 16), alsInt(cy - 8), QString(QLatin1Char(buchstabe)));
+    c.fontPunkte = 8;
+    c.fontFarbe = kSchwarz;
+    c.fontName = QStringLiteral("Arial");
+}
+
+}  // namespace qavo::plot
