@@ -40,8 +40,9 @@ inline QRect textKasten(int x, int y, const QString& text, const QString& font, 
 }
 
 // Whether the box at (x, y) shows exactly `text` in `farbe` over white, as a
-// fresh canvas renders it; parts outside the image are skipped. A blank
-// reference fails, so an empty box can never pass for a text.
+// fresh canvas renders it. Parts outside the image and silver grid dots (set
+// after the labels) are skipped. A blank reference fails, so an empty box can
+// never pass for a text.
 inline bool zeigtText(const ui::Leinwand& c, int x, int y, const QString& text, const QString& font,
                       int punkte, const QColor& farbe)
 {
@@ -55,7 +56,7 @@ inline bool zeigtText(const ui::Leinwand& c, int x, int y, const QString& text, 
     for (int j = 0; j < k.height(); ++j)
         for (int i = 0; i < k.width(); ++i) {
             const QColor ist = c.pixel(x + i, y + j);
-            if (ist.isValid() && ist != ref.pixel(i, j)) return false;
+            if (ist.isValid() && ist != kSilber && ist != ref.pixel(i, j)) return false;
         }
     return true;
 }
