@@ -47,9 +47,10 @@ bool zeilenBegrenzen(double& x0, double& z0, double& x1, double& z1)
     return true;
 }
 
-// A leg length N / w or Z / w: whole numbers in a field of 2, others with
-// two decimals in a field of 4. An exact half in the third decimal (only
-// with w = 8) goes to the even neighbour, as Round does everywhere here.
+// A leg length N / w or Z / w: whole numbers right-aligned in a field of 2,
+// others with two decimals (which always fill a field of 4). An exact half
+// in the third decimal (only with w = 8) goes to the even neighbour, as
+// Round does everywhere here.
 QString schenkelText(std::int32_t zahl, int w)
 {
     const std::int64_t betrag = std::llabs(static_cast<std::int64_t>(zahl));
@@ -57,10 +58,7 @@ QString schenkelText(std::int32_t zahl, int w)
     std::int64_t hundertstel = betrag * 100 / w;
     const std::int64_t rest = betrag * 100 % w;
     if (2 * rest > w || (2 * rest == w && hundertstel % 2 != 0)) ++hundertstel;
-    return QStringLiteral("%1.%2")
-        .arg(hundertstel / 100)
-        .arg(hundertstel % 100, 2, 10, QLatin1Char('0'))
-        .rightJustified(4, QLatin1Char(' '));
+    return QStringLiteral("%1.%2").arg(hundertstel / 100).arg(hundertstel % 100, 2, 10, QLatin1Char('0'));
 }
 
 struct Dreieck {
@@ -109,14 +107,11 @@ void dreieckZeichnen(ui::Leinwand& c, const Geometrie& g, const GeradeDaten& d, 
         c.linieZu(g.px(t.x1), g.py(t.y2));
     }
 
-    // Text 14 pixels high: just below the lower or above the upper side.
+    // The horizontal leg is the lower side exactly when Z >= 0; its text,
+    // 14 pixels high, goes just below it or above it.
     const bool steigt = d.m_wert >= 0;
-    const bool zPositiv = d.zaehler >= 0;
-    std::int64_t zeile = 0;
-    if (steigt == zPositiv)
-        zeile = (steigt ? g.py(t.y1) : g.py(t.y2)) + 1;
-    else
-        zeile = (steigt ? g.py(t.y2) : g.py(t.y1)) - 14;
+    const std::int64_t zeile = d.zaehler >= 0 ? (steigt ? g.py(t.y1) : g.py(t.y2)) + 1
+                                              : (steigt ? g.py(t.y2) : g.py(t.y1)) - 14;
     c.textAus(alsInt(runden(ex * (t.x1 + t.x2) / 2 + ox - 5)), alsInt(zeile),
               schenkelText(d.nenner, t.w));
 
