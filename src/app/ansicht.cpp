@@ -69,4 +69,23 @@ void TForm1::AchsenZeichnen()
     Image1->update();
 }
 
+void TForm1::GeradeZeichnen()
+{
+    plot::GeradeDaten d;
+    d.m_wert = z.m_wert;
+    d.b_wert = z.b_wert;
+    d.beschriftung = Beschriftung->isChecked();
+    d.steigungsdreieck = Steigungsdreieck->isChecked();
+    d.zaehler = Zaehler->wert();
+    d.nenner = Nenner->wert();
+    plot::GeradeZeichnen(Image1->leinwand(), geometrie(), d);
+    Image1->update();
+}
+
+void TForm1::PunktMarkieren(char buchstabe, double x, double y)
+{
+    plot::PunktMarkieren(Image1->leinwand(), geometrie(), buchstabe, x, y);
+    Image1->update();
+}
+
 }  // namespace qavo

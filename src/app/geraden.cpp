@@ -46,8 +46,10 @@ TForm1::TForm1(ui::Umgebung& umgebung, QWidget* eltern)
     setFont(ui::schriftPixel(QStringLiteral("System"), 13));
     komponentenErzeugen();
     menueErzeugen();
-    verbinden();
     FormCreate();
+    // Wired after the start-up values are written: a plot drawn before the
+    // origin is known would never be shown.
+    verbinden();
     InfoBox = new TInfoBox(umgebung_.bildschirm(), this);
 }
 
@@ -210,6 +212,22 @@ void TForm1::verbinden()
 {
     connect(Programmende1, &QAction::triggered, this, &TForm1::Programmende1Click);
     connect(Info1, &QAction::triggered, this, &TForm1::Info1Click);
+
+    connect(Zaehler, &ui::SpinEdit::geaendert, this, &TForm1::ZaehlerChange);
+    connect(Nenner, &ui::SpinEdit::geaendert, this, &TForm1::NennerChange);
+    connect(b_wert_zaehler, &ui::SpinEdit::geaendert, this, &TForm1::b_wert_zaehlerChange);
+    connect(b_wert_nenner, &ui::SpinEdit::geaendert, this, &TForm1::b_wert_nennerChange);
+    connect(Lernsequenz1, &QAction::triggered, this, &TForm1::Lernsequenz1Click);
+    connect(Lernsequenzbeenden1, &QAction::triggered, this, &TForm1::Lernsequenzbeenden1Click);
+
+    connect(exgr, &ui::SpinEdit::geaendert, this, &TForm1::exgrChange);
+    connect(eygr, &ui::SpinEdit::geaendert, this, &TForm1::eygrChange);
+    connect(Einheiten, &QAction::triggered, this, &TForm1::EinheitenClick);
+    connect(Beschriftung, &QAction::triggered, this, &TForm1::BeschriftungClick);
+    connect(Steigungsdreieck, &QAction::triggered, this, &TForm1::SteigungsdreieckClick);
+
+    connect(sieheAnleitungstext1, &QAction::triggered, this, &TForm1::sieheAnleitungstext1Click);
+    connect(hilfe, &QPushButton::clicked, this, &TForm1::hilfeClick);
 }
 
 void TForm1::FormCreate()

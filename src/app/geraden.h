@@ -125,10 +125,31 @@ public:
     void PanelUnterBild();
     void PanelUnterText();
 
-    // The plot: geometry from the state, full redraw.
+    // The plot: geometry from the state; clear, axes, full redraw, markers.
     plot::Geometrie geometrie() const;
     void BildLoeschen();
     void AchsenZeichnen();
+    void GeradeZeichnen();
+    void PunktMarkieren(char buchstabe, double x, double y);
+
+    // Equation entry and the learning sequence.
+    void ZaehlerChange();
+    void NennerChange();
+    void b_wert_zaehlerChange();
+    void b_wert_nennerChange();
+    void Lernsequenz1Click();
+    void Lernsequenzbeenden1Click();
+
+    // Plot settings.
+    void exgrChange();
+    void eygrChange();
+    void EinheitenClick();
+    void BeschriftungClick();
+    void SteigungsdreieckClick();
+
+    // Usage notes.
+    void sieheAnleitungstext1Click();
+    void hilfeClick();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -138,6 +159,7 @@ private:
     void komponentenErzeugen();
     void menueErzeugen();
     void verbinden();
+    void nennerChange(ui::SpinEdit* nenner, std::int32_t& alt);
 
     ui::Umgebung& umgebung_;
     QWidget* client_ = nullptr;

@@ -1,0 +1,50 @@
+// The plot settings of the menu "Einstellungen" and the unit-size edits.
+#include "app/geraden.h"
+
+#include "ui/bildfeld.h"
+#include "ui/spinedit.h"
+
+#include <QAction>
+
+namespace qavo {
+
+namespace {
+
+// A unit size below 12 pixels leaves no room for labels; nothing switches
+// them on again when the unit grows.
+void einheitSetzen(std::int32_t wert, int bildmass, int ursprung, std::int32_t& einheit,
+                   std::int32_t& anz, QAction* beschriftung)
+{
+    einheit = wert < 5 ? 5 : wert;
+    anz = (bildmass - ursprung) / einheit;
+    if (einheit < 12) beschriftung->setChecked(false);
+}
+
+}  // namespace
+
+void TForm1::exgrChange()
+{
+    einheitSetzen(exgr->wert(), Image1->leinwand().breite(), z.ursprung_x, z.einheit_x, z.anz_x,
+                  Beschriftung);
+    GeradeZeichnen();
+}
+
+void TForm1::eygrChange()
+{
+    einheitSetzen(eygr->wert(), Image1->leinwand().hoehe(), z.ursprung_y, z.einheit_y, z.anz_y,
+                  Beschriftung);
+    GeradeZeichnen();
+}
+
+// The menu entries are checkable: the click itself has inverted the mark.
+void TForm1::EinheitenClick()
+{
+    exgr->setVisible(Einheiten->isChecked());
+    eygr->setVisible(Einheiten->isChecked());
+}
+
+void TForm1::BeschriftungClick() { GeradeZeichnen(); }
+
+void TForm1::SteigungsdreieckClick() { GeradeZeichnen(); }
+
+}  // namespace qavo

@@ -1,0 +1,82 @@
+// The equation panel's change handlers and the learning sequence.
+#include "app/geraden.h"
+
+#include "ui/spinedit.h"
+#include "ui/steuerelemente.h"
+
+#include <QAction>
+
+namespace qavo {
+
+namespace {
+
+// The quotient of a spin edit pair. A denominator that still reads 0 (a task
+// left it so) gives no quotient: the value keeps what it was, so it stays
+// finite on every path.
+void quotient(const ui::SpinEdit* zaehler, const ui::SpinEdit* nenner, double& wert)
+{
+    const std::int32_t n = nenner->wert();
+    if (n != 0) wert = static_cast<double>(zaehler->wert()) / n;
+}
+
+}  // namespace
+
+void TForm1::ZaehlerChange()
+{
+    if (z.sperre) return;
+    quotient(Zaehler, Nenner, z.m_wert);
+    GeradeZeichnen();
+}
+
+void TForm1::b_wert_zaehlerChange()
+{
+    if (z.sperre) return;
+    quotient(b_wert_zaehler, b_wert_nenner, z.b_wert);
+    GeradeZeichnen();
+}
+
+void TForm1::NennerChange() { nennerChange(Nenner, z.alt_nenner); }
+
+void TForm1::b_wert_nennerChange() { nennerChange(b_wert_nenner, z.alt_b_nenner); }
+
+void TForm1::nennerChange(ui::SpinEdit* nenner, std::int32_t& alt)
+{
+    if (z.sperre) return;
+    // Step over 0 in the direction the user came from. Writing the edit runs
+    // this handler again, nested, with the new value.
+    if (nenner->wert() == 0) nenner->setzeWert(alt > 0 ? -1 : 1);
+    if (nenner == Nenner)
+        quotient(Zaehler, Nenner, z.m_wert);
+    else
+        quotient(b_wert_zaehler, b_wert_nenner, z.b_wert);
+    alt = nenner->wert();
+    GeradeZeichnen();
+}
+
+void TForm1::Lernsequenz1Click()
+{
+    AnsichtZuruecksetzen();
+    PanelUnterBild();
+    EingabeSperren(false);
+    z.sperre = false;
+    Zaehler->setzeWert(0);
+    Nenner->setzeWert(1);
+    z.alt_nenner = 1;
+    b_wert_zaehler->setzeWert(0);
+    b_wert_nenner->setzeWert(1);
+    z.alt_b_nenner = 1;
+    z.m_wert = 0.0;
+    z.b_wert = 0.0;
+    Steigungsdreieck->setEnabled(true);
+    Einheiten->setEnabled(true);
+    Panel1->setGeometry(zhgr->x(), Panel1->y(), zhgr->width(), Panel1->height());
+    zhgr->show();
+    uebPanel->hide();
+    Panel1->show();
+    GleichungAnordnen();
+    GeradeZeichnen();
+}
+
+void TForm1::Lernsequenzbeenden1Click() { AnsichtZuruecksetzen(); }
+
+}  // namespace qavo

@@ -1,0 +1,52 @@
+// The usage notes, shown over the plot area.
+#include "app/geraden.h"
+
+#include "ui/steuerelemente.h"
+
+#include <QPushButton>
+
+namespace qavo {
+
+namespace {
+
+const char* const kHinweise[] = {
+    "  ",
+    "  Dieses Programm ermöglicht Ihnen die Aufarbeitung wichtiger Zusammenhänge zum Thema \"Lineare Funktionen\".",
+    "  Hierzu sollten Sie das beigefügte Arbeitsblatt (Dateiname: arbeitsblatt.doc) ausdrucken und dann mit Hilfe des",
+    "  Programms (Menüpunkt \"Lernsequenz starten\") die einzelnen Anweisungen bearbeiten.",
+    "  ",
+    "  Sie können die Lernsequenz jederzeit beenden und sich den Übungsaufgaben zuwenden.",
+    "  Hier finden Sie die wichtigsten Aufgabentypen zu Thema \"Lineare Funktionen\". Sie sollten von jedem Aufgabentyp",
+    "  so viele Beispiele durchrechnen, bis Sie die notwendige Sicherheit erreicht haben.",
+    "  ",
+    "  Mit dem Menüpunkt \"Lernerfolgskontrolle\" können Sie das Bearbeiten von Aufgaben unter Zeitvorgabe (Klausur) üben.",
+    "  Hier werden Ihnen 12 Aufgaben vorgelegt, die Sie in 30 Minuten lösen sollen. Dazu benötigen Sie Bleistift und Papier,",
+    "  da bei einigen Aufgaben Nebenrechnungen durchzuführen sind, die nicht alleine im Kopf bewältigt werden können.",
+    "  Nach dem Eintragen der Lösungswerte müssen Sie auf die \"Bewerten\"-Taste zu klicken und um mit der nächsten",
+    "  Aufgabe fortzufahren, ist die \"nächste Aufgabe\"-Taste anzuklicken.",
+    "  Nach Ablauf der Zeit bzw. nach der Bearbeitung der letzten Aufgabe erhalten Sie eine Auswertung über die erreichten",
+    "  Punktzahlen und eine Note.",
+    "  ",
+};
+
+}  // namespace
+
+void TForm1::sieheAnleitungstext1Click()
+{
+    AnsichtZuruecksetzen();
+    MenueFreigeben(false);
+    Memo2->leeren();
+    for (const char* zeile : kHinweise) Memo2->zeileHinzufuegen(QString::fromUtf8(zeile));
+    Memo2->show();
+    hilfe->move((z.fenster_breite - hilfe->width()) / 2, hilfe->y());
+    hilfe->show();
+}
+
+void TForm1::hilfeClick()
+{
+    Memo2->hide();
+    hilfe->hide();
+    MenueFreigeben(true);
+}
+
+}  // namespace qavo

@@ -1,0 +1,378 @@
+// The learning sequence, the plot settings and the usage notes, driven through
+// the menu entries and spin edits a learner uses.
+#include "app/geraden.h"
+#include "plot/plot.h"
+#include "testumgebung.h"
+#include "ui/bildfeld.h"
+#include "ui/spinedit.h"
+#include "ui/steuerelemente.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace qavo;
+
+namespace {
+
+const QColor kGruen(0, 128, 0);
+const QColor kBlau(0, 0, 255);
+
+struct Fenster {
+    explicit Fenster(QSize schirm = QSize(1280, 1024)) : env(schirm), form(env)
+    {
+        form.show();
+        env.antworte(ui::ModalErgebnis::Ok);
+        QApplication::setActiveWindow(&form);
+    }
+    test::TestUmgebung env;
+    TForm1 form;
+};
+
+// Replaces the edit's whole text by typing, as a learner would.
+void tippe(ui::SpinEdit* s, const QString& text)
+{
+    s->setFocus();
+    s->lineEdit()->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(s, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(s, text);
+}
+
+QColor pixel(TForm1& f, int x, int y) { return f.Image1->leinwand().pixel(x, y); }
+
+bool hatFarbe(TForm1& f, const QColor& farbe, QRect bereich)
+{
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+        for (int x = bereich.left(); x <= bereich.right(); ++x)
+            if (pixel(f, x, y) == farbe) return true;
+    return false;
+}
+
+}  // namespace
+
+class TestLernsequenz : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startwerteUndAnsicht();
+    void jedeAenderungZeichnetNeu();
+    void nennerUeberspringtNull_data();
+    void nennerUeberspringtNull();
+    void einsamesMinusImZaehlerZaehltNull();
+    void sperreSchaltetDieHandlerStumm();
+    void nieEinQuotientMitNenner0();
+    void extremeSteigungZeichnetOhneUeberlauf();
+    void beendenBehaeltWerte();
+    void einheitengroesse();
+    void einheitengroesseKleinesFenster();
+    void beschriftungUndDreieckSchalten();
+    void nutzungshinweise();
+};
+
+void TestLernsequenz::startwerteUndAnsicht()
+{
+    Fenster w;
+    TForm1& f = w.form;
+    f.Zaehler->setzeWert(9);
+    f.z.m_wert = 4.0;
+    f.Lernsequenz1->trigger();
+    QCOMPARE(f.Zaehler->text(), QStringLiteral("0"));
+    QCOMPARE(f.Nenner->text(), QStringLiteral("1"));
+    QCOMPARE(f.b_wert_zaehler->text(), QStringLiteral("0"));
+    QCOMPARE(f.b_wert_nenner->text(), QStringLiteral("1"));
+    QCOMPARE(f.z.m_wert, 0.0);
+    QCOMPARE(f.z.b_wert, 0.0);
+    QCOMPARE(f.z.alt_nenner, 1);
+    QCOMPARE(f.z.alt_b_nenner, 1);
+    QVERIFY(!f.z.sperre);
+    QVERIFY(f.zhgr->isVisible() && f.Panel1->isVisible() && !f.uebPanel->isVisible());
+    QVERIFY(f.Einheiten->isEnabled() && f.Steigungsdreieck->isEnabled());
+    QCOMPARE(f.Panel1->geometry(), QRect(19, 546, 908, 85));
+    QCOMPARE(f.gltext->width(), 286);
+    QVERIFY(!f.Zaehler->isReadOnly());
+    // The line y = 0 lies green over the x-axis, up to the frame column.
+    QCOMPARE(pixel(f, 100, 260), kGruen);
+    QCOMPARE(pixel(f, 899, 260), kGruen);
+    QCOMPARE(pixel(f, 900, 260), QColor(Qt::black));
+}
+
+void TestLernsequenz::jedeAenderungZeichnetNeu()
+{
+    Fenster w;
+    TForm1& f = w.form;
+    f.Lernsequenz1->trigger();
+    tippe(f.Nenner, QStringLiteral("4"));
+    tippe(f.Zaehler, QStringLiteral("3"));
+    QCOMPARE(f.z.m_wert, 0.75);
+    // y = 0.75 x: at x = 4 (column 610) the line is at row 260 - 120 = 140.
+    QCOMPARE(pixel(f, 610, 140), kGruen);
+    QVERIFY(pixel(f, 100, 260) != kGruen);
+    tippe(f.b_wert_nenner, QStringLiteral("2"));
+    tippe(f.b_wert_zaehler, QStringLiteral("-3"));
+    QCOMPARE(f.z.b_wert, -1.5);
+    QCOMPARE(pixel(f, 610, 200), kGruen);
+    QTest::keyClick(f.Zaehler, Qt::Key_Up);
+    QCOMPARE(f.z.m_wert, 1.0);
+}
+
+void TestLernsequenz::nennerUeberspringtNull_data()
+{
+    QTest::addColumn<bool>("bWert");
+    QTest::addColumn<QString>("vorher");
+    QTest::addColumn<QString>("eingabe");  // "down", "up" or typed text
+    QTest::addColumn<QString>("nachher");
+    QTest::newRow("Nenner runter von 1") << false << "1" << "down" << "-1";
+    QTest::newRow("Nenner hoch von -1") << false << "-1" << "up" << "1";
+    QTest::newRow("b-Nenner 0 nach 5") << true << "5" << "0" << "-1";
+    QTest::newRow("b-Nenner 0 nach -3") << true << "-3" << "0" << "1";
+    QTest::newRow("Nenner geleert nach 5") << false << "5" << "" << "-1";
+    QTest::newRow("Nenner geleert nach -3") << false << "-3" << "" << "1";
+    QTest::newRow("b-Nenner geleert nach 2") << true << "2" << "" << "-1";
+}
+
+void TestLernsequenz::nennerUeberspringtNull()
+{
+    QFETCH(bool, bWert);
+    QFETCH(QString, vorher);
+    QFETCH(QString, eingabe);
+    QFETCH(QString, nachher);
+    Fenster w;
+    TForm1& f = w.form;
+    f.Lernsequenz1->trigger();
+    ui::SpinEdit* zaehler = bWert ? f.b_wert_zaehler : f.Zaehler;
+    ui::SpinEdit* nenner = bWert ? f.b_wert_nenner : f.Nenner;
+    tippe(zaehler, QStringLiteral("3"));
+    if (vorher.startsWith(QLatin1Char('-'))) {
+        // A typed "-" alone would already be stepped over; come from above.
+        tippe(nenner, vorher.mid(1));
+        QTest::keyClick(nenner->lineEdit(), Qt::Key_Home);
+        QTest::keyClick(nenner, Qt::Key_Minus);
+    } else {
+        tippe(nenner, vorher);
+    }
+    QCOMPARE(nenner->text(), vorher);
+    if (eingabe == QLatin1String("down"))
+        QTest::keyClick(nenner, Qt::Key_Down);
+    else if (eingabe == QLatin1String("up"))
+        QTest::keyClick(nenner, Qt::Key_Up);
+    else
+        tippe(nenner, eingabe);
+    QCOMPARE(nenner->text(), nachher);
+    const double erwartet = 3.0 / nachher.toInt();
+    QCOMPARE(bWert ? f.z.b_wert : f.z.m_wert, erwartet);
+    QCOMPARE(bWert ? f.z.alt_b_nenner : f.z.alt_nenner, nachher.toInt());
+}
+
+void TestLernsequenz::einsamesMinusImZaehlerZaehltNull()
+{
+    Fenster w;
+    TForm1& f = w.form;
+    f.Lernsequenz1->trigger();
+    tippe(f.Zaehler, QStringLiteral("2"));
+    tippe(f.b_wert_zaehler, QStringLiteral("3"));
+    tippe(f.Zaehler, QStringLiteral("-"));
+    QCOMPARE(f.z.m_wert, 0.0);
+    tippe(f.b_wert_zaehler, QStringLiteral("-"));
+    QCOMPARE(f.z.b_wert, 0.0);
+    QTest::keyClicks(f.b_wert_zaehler, QStringLiteral("2"));
+    QCOMPARE(f.z.b_wert, -2.0);
+}
+
+void TestLernsequenz::sperreSchaltetDieHandlerStumm()
+{
+    Fenster w;
+    TForm1& f = w.form;
+    f.Lernsequenz1->trigger();
+    // What an open task leaves behind: muted handlers.
+    f.z.sperre = true;
+    const QImage vorher = f.Image1->leinwand().bild();
+    tippe(f.Zaehler, QStringLiteral("5"));
+    tippe(f.Nenner, QStringLiteral("0"));
+    QCOMPARE(f.Nenner->text(), QStringLiteral("0"));
+    QCOMPARE(f.z.m_wert, 0.0);
+    QCOMPARE(f.Image1->leinwand().bild(), vorher);
+    f.Lernsequenz1->trigger();
+    QVERIFY(!f.z.sperre);
+    QCOMPARE(f.Nenner->text(), QStringLiteral("1"));
+    tippe(f.Zaehler, QStringLiteral("2"));
+    QCOMPARE(f.z.m_wert, 2.0);
+}
+
+void TestLernsequenz::nieEinQuotientMitNenner0()
+{
+    Fenster w;
+    TForm1& f = w.form;
+    f.z.sperre = true;
+    f.Zaehler->setzeWert(7);
+    f.Nenner->setzeWert(0);
+    f.b_wert_zaehler->setzeWert(-4);
+    f.b_wert_nenner->setzeWert(0);
+    bool endlich = true;
+    for (ui::SpinEdit* s : {f.Zaehler, f.Nenner, f.b_wert_zaehler, f.b_wert_nenner})
+        QObject::connect(s, &ui::SpinEdit::geaendert, &f, [&] {
+            endlich = endlich && std::isfinite(f.z.m_wert) && std::isfinite(f.z.b_wert);
+        });
+    f.Lernsequenz1->trigger();
+    QVERIFY(endlich);
+    QCOMPARE(f.z.m_wert, 0.0);
+    QCOMPARE(f.z.b_wert, 0.0);
+}
+
+void TestLernsequenz::extremeSteigungZeichnetOhneUeberlauf()
+{
+    Fenster w;
+    TForm1& f = w.form;
+    f.Lernsequenz1->trigger();
+    f.Steigungsdreieck->trigger();
+    tippe(f.Zaehler, QStringLiteral("2147483647"));
+    QCOMPARE(f.z.m_wert, 2147483647.0);
+    // Almost vertical through the origin: it crosses the image at column 450.
+    QVERIFY(hatFarbe(f, kGruen, QRect(449, 1, 3, 519)));
+    tippe(f.b_wert_zaehler, QStringLiteral("-2147483648"));
+    QCOMPARE(f.z.b_wert, -2147483648.0);
+    // y = 0 at x = 1.0000000005, column 490.
+    QVERIFY(hatFarbe(f, kGruen, QRect(489, 1, 3, 519)));
+    tippe(f.Nenner, QStringLiteral("-2147483648"));
+    QVERIFY(std::isfinite(f.z.m_wert));
+    QVERIFY(hatFarbe(f, kGruen, QRect(1, 1, 899, 519)));
+}
+
+void TestLernsequenz::beendenBehaeltWerte()
+{
+    Fenster w;
+    TForm1& f = w.form;
+    f.Lernsequenz1->trigger();
+    tippe(f.Zaehler, QStringLiteral("3"));
+    tippe(f.Nenner, QStringLiteral("4"));
+    f.Lernsequenzbeenden1->trigger();
+    QVERIFY(!f.zhgr->isVisible() && !f.Panel1->isVisible());
+    QVERIFY(!f.Einheiten->isEnabled() && !f.Steigungsdreieck->isEnabled());
+    QCOMPARE(f.Zaehler->wert(), 3);
+    QCOMPARE(f.Nenner->wert(), 4);
+    QCOMPARE(f.z.m_wert, 0.75);
+    QCOMPARE(f.z.alt_nenner, 4);
+    // Without a running sequence it only resets the view.
+    f.Lernsequenzbeenden1->trigger();
+    QCOMPARE(f.z.m_wert, 0.75);
+}
+
+void TestLernsequenz::einheitengroesse()
+{
+    Fenster w;
+    TForm1& f = w.form;
+    f.Lernsequenz1->trigger();
+    QVERIFY(!f.exgr->isVisible());
+    f.Einheiten->trigger();
+    QVERIFY(f.Einheiten->isChecked());
+    QVERIFY(f.exgr->isVisible() && f.eygr->isVisible());
+
+    f.exgr->setzeWert(12);
+    QCOMPARE(f.z.einheit_x, 12);
+    QCOMPARE(f.z.anz_x, 451 / 12);
+    QVERIFY(f.Beschriftung->isChecked());
+    f.exgr->setzeWert(11);
+    QVERIFY(!f.Beschriftung->isChecked());
+    f.exgr->setzeWert(12);
+    QVERIFY(!f.Beschriftung->isChecked());
+    tippe(f.exgr, QString());
+    QCOMPARE(f.z.einheit_x, 5);
+    QCOMPARE(f.z.anz_x, 90);
+    tippe(f.eygr, QStringLiteral("30"));
+    QCOMPARE(f.z.einheit_y, 30);
+    QCOMPARE(f.z.anz_y, 261 / 30);
+    // A whole unit of the redrawn grid: x = 1 at column 455, y = 1 at row 230.
+    QCOMPARE(pixel(f, 455, 230), QColor(Qt::black));
+
+    // They stay after the sequence ends; the menu entry hides them.
+    f.Lernsequenzbeenden1->trigger();
+    QVERIFY(f.exgr->isVisible());
+    f.Lernsequenz1->trigger();
+    f.Einheiten->trigger();
+    QVERIFY(!f.exgr->isVisible() && !f.eygr->isVisible());
+    QCOMPARE(f.z.einheit_x, 5);
+}
+
+void TestLernsequenz::einheitengroesseKleinesFenster()
+{
+    Fenster w(QSize(640, 480));
+    TForm1& f = w.form;
+    f.Lernsequenz1->trigger();
+    f.Einheiten->trigger();
+    tippe(f.exgr, QStringLiteral("300"));
+    QCOMPARE(f.z.einheit_x, 300);
+    QCOMPARE(f.z.anz_x, 0);
+    QVERIFY(!f.Beschriftung->isChecked());  // passed through "3"
+    f.Zaehler->setFocus();                  // the learner leaves the field
+    QCOMPARE(f.exgr->wert(), 160);
+    QCOMPARE(f.z.einheit_x, 160);
+    QCOMPARE(f.z.anz_x, 1);
+}
+
+void TestLernsequenz::beschriftungUndDreieckSchalten()
+{
+    Fenster w;
+    TForm1& f = w.form;
+    f.Lernsequenz1->trigger();
+    tippe(f.Nenner, QStringLiteral("4"));
+    tippe(f.Zaehler, QStringLiteral("3"));
+    // The label "1" under x = 1 has its box at (488, 264).
+    const QRect label1(488, 264, 6, 10);
+    QVERIFY(hatFarbe(f, Qt::black, label1));
+    f.Beschriftung->trigger();
+    QVERIFY(!f.Beschriftung->isChecked());
+    QVERIFY(!hatFarbe(f, Qt::black, label1));
+    f.Beschriftung->trigger();
+    QVERIFY(hatFarbe(f, Qt::black, label1));
+
+    // 3/4: horizontal leg on the x-axis from x = 0 to 4, vertical at x = 4.
+    QVERIFY(!hatFarbe(f, kBlau, QRect(1, 1, 899, 519)));
+    f.Steigungsdreieck->trigger();
+    QVERIFY(f.Steigungsdreieck->isChecked());
+    QCOMPARE(pixel(f, 530, 260), kBlau);
+    QCOMPARE(pixel(f, 610, 200), kBlau);
+    f.Steigungsdreieck->trigger();
+    QVERIFY(!hatFarbe(f, kBlau, QRect(1, 1, 899, 519)));
+}
+
+void TestLernsequenz::nutzungshinweise()
+{
+    Fenster w;
+    TForm1& f = w.form;
+    f.Lernsequenz1->trigger();
+    f.sieheAnleitungstext1->trigger();
+    QVERIFY(!f.zhgr->isVisible() && !f.Panel1->isVisible());
+    QVERIFY(f.Memo2->isVisible() && f.hilfe->isVisible());
+    QCOMPARE(f.hilfe->geometry(), QRect((951 - 225) / 2, 392, 225, 25));
+    for (QAction* a : f.menuBar()->actions()) QVERIFY(!a->isEnabled());
+    const QStringList zeilen = f.Memo2->zeilen();
+    QCOMPARE(zeilen.size(), 17);
+    for (int i : {0, 4, 8, 16}) QCOMPARE(zeilen[i], QStringLiteral("  "));
+    QCOMPARE(zeilen[1], QStringLiteral("  Dieses Programm ermöglicht Ihnen die Aufarbeitung wichtiger "
+                                       "Zusammenhänge zum Thema \"Lineare Funktionen\"."));
+    QCOMPARE(zeilen[12], QStringLiteral("  Nach dem Eintragen der Lösungswerte müssen Sie auf die "
+                                        "\"Bewerten\"-Taste zu klicken und um mit der nächsten"));
+    QCOMPARE(zeilen[15], QStringLiteral("  Punktzahlen und eine Note."));
+    QVERIFY(!f.Memo2->isReadOnly());
+
+    // What the learner types there is gone at the next opening.
+    f.Memo2->setFocus();
+    QTest::keyClicks(f.Memo2, QStringLiteral("Notiz"));
+    QVERIFY(f.Memo2->toPlainText().contains(QStringLiteral("Notiz")));
+    QTest::mouseClick(f.hilfe, Qt::LeftButton);
+    QVERIFY(!f.Memo2->isVisible() && !f.hilfe->isVisible());
+    for (QAction* a : f.menuBar()->actions()) QVERIFY(a->isEnabled());
+    QVERIFY(!f.zhgr->isVisible());
+    f.sieheAnleitungstext1->trigger();
+    QVERIFY(!f.Memo2->toPlainText().contains(QStringLiteral("Notiz")));
+    QCOMPARE(f.Memo2->zeilen().size(), 17);
+}
+
+QTEST_MAIN(TestLernsequenz)
+#include "test_lernsequenz.moc"

@@ -1,0 +1,66 @@
+// Opens the real main window in a named state and keeps it open, so that a
+// screenshot of the screen shows what a learner would see. Not a test.
+#include "app/geraden.h"
+#include "testumgebung.h"
+#include "ui/spinedit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+
+using namespace qavo;
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const QString szene = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("start");
+    const QSize schirm = argc > 3 ? QSize(atoi(argv[2]), atoi(argv[3])) : QSize(1280, 1024);
+    test::TestUmgebung env(schirm);
+    TForm1 f(env);
+    f.show();
+    if (szene == QLatin1String("start")) return app.exec();
+    env.antworte(ui::ModalErgebnis::Ok);
+
+    const auto gleichung = [&f](int z, int n, int bz, int bn) {
+        f.Lernsequenz1->trigger();
+        f.Zaehler->setzeWert(z);
+        f.Nenner->setzeWert(n);
+        f.b_wert_zaehler->setzeWert(bz);
+        f.b_wert_nenner->setzeWert(bn);
+    };
+    const std::map<QString, std::function<void()>> szenen = {
+        {"neutral", [] {}},
+        {"lernsequenz", [&] { f.Lernsequenz1->trigger(); }},
+        {"dreieck34",
+         [&] {
+             gleichung(3, 4, 0, 1);
+             f.Steigungsdreieck->trigger();
+         }},
+        {"dreieck-3-2",
+         [&] {
+             gleichung(3, -2, 0, 1);
+             f.Steigungsdreieck->trigger();
+         }},
+        {"einheiten12x30",
+         [&] {
+             gleichung(3, 4, 1, 2);
+             f.Einheiten->trigger();
+             f.Steigungsdreieck->trigger();
+             f.exgr->setzeWert(11);
+             f.exgr->setzeWert(12);
+             f.eygr->setzeWert(30);
+         }},
+        {"hinweise", [&] { f.sieheAnleitungstext1->trigger(); }},
+    };
+    const auto it = szenen.find(szene);
+    if (it == szenen.end()) {
+        std::fprintf(stderr, "unknown scene\n");
+        return 2;
+    }
+    it->second();
+    return app.exec();
+}
