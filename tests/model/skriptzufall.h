@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 #include <cstdint>
+#include <stdexcept>
 
 #include "model/zufall.h"
 
@@ -17,7 +19,7 @@ struct Zug {
 
 // Plays back draws from symmetric ranges, which is all the generator uses.
 // A draw from another range, a value outside its range or a draw past the
-// end of the script is recorded in `fehler` and answered with 0.
+// end of the script throws, so a wrong step cannot spin in a rejection loop.
 class SkriptZufall final : public Zufall {
 public:
     explicit SkriptZufall(QList<Zug> skript) : skript_(std::move(skript)) {}
@@ -25,43 +27,40 @@ public:
     std::int32_t zahl(std::int32_t n) override
     {
         if (pos_ >= skript_.size()) {
-            fehler += QStringLiteral("draw %1 of %2 values past the script; ").arg(pos_).arg(n);
-            return 0;
+            throw std::logic_error(qPrintable(QStringLiteral("draw %1 from %2 values is past the script").arg(pos_).arg(n)));
         }
         const Zug z = skript_.at(pos_++);
         if (n != 2 * z.k + 1 || z.v < -z.k || z.v > z.k) {
-            fehler += QStringLiteral("draw %1: asked for %2 values, script has %3 in [-%4, %4]; ")
-                          .arg(pos_ - 1)
-                          .arg(n)
-                          .arg(z.v)
-                          .arg(z.k);
-            return 0;
+            throw std::logic_error(qPrintable(QStringLiteral("draw %1 asks for %2 values; the script has %3 in [-%4, %4]")
+                                                  .arg(pos_ - 1)
+                                                  .arg(n)
+                                                  .arg(z.v)
+                                                  .arg(z.k)));
         }
         return z.v + z.k;
     }
 
     bool verbraucht() const { return pos_ == skript_.size(); }
 
-    QString fehler;
-
 private:
     QList<Zug> skript_;
     qsizetype pos_ = 0;
 };
 
-// A seeded source that remembers every range size it was asked for.
-class ProtokollierenderZufall final : public Zufall {
+// A seeded source that throws once it has given `grenze` numbers: a
+// rejection loop without an allowed value ends the test instead of hanging.
+class BegrenzterZufall final : public Zufall {
 public:
-    explicit ProtokollierenderZufall(std::uint64_t saat) : quelle_(saat) {}
+    BegrenzterZufall(std::uint64_t saat, qsizetype grenze) : quelle_(saat), rest_(grenze) {}
     std::int32_t zahl(std::int32_t n) override
     {
-        groessen.append(n);
+        if (rest_-- <= 0) throw std::runtime_error("no end in sight: too many draws");
         return quelle_.zahl(n);
     }
-    QList<std::int32_t> groessen;
 
 private:
     MersenneZufall quelle_;
+    qsizetype rest_;
 };
 
 }  // namespace qavo::test
