@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace qavo::ui {
 
@@ -77,11 +78,16 @@ void Leinwand::rechteckFuellen(int x1, int y1, int x2, int y2)
     x2 = std::min(x2, breite());
     y2 = std::min(y2, hoehe());
     if (x1 >= x2 || y1 >= y2) return;
-    const QRgb farbe = pinselFarbe.rgb();
-    for (int y = y1; y < y2; ++y) {
-        QRgb* zeile = reinterpret_cast<QRgb*>(bild_.scanLine(y));
-        std::fill(zeile + x1, zeile + x2, farbe);
-    }
+    // One row filled, then copied: memcpy runs at memory speed where a
+    // loop of 32-bit stores does not.
+    uchar* daten = bild_.bits();
+    const qsizetype zeilenBytes = bild_.bytesPerLine();
+    QRgb* erste = reinterpret_cast<QRgb*>(daten + y1 * zeilenBytes) + x1;
+    const std::size_t anzahl = static_cast<std::size_t>(x2 - x1);
+    std::fill_n(erste, anzahl, pinselFarbe.rgb());
+    for (int y = y1 + 1; y < y2; ++y)
+        std::memcpy(reinterpret_cast<QRgb*>(daten + y * zeilenBytes) + x1, erste,
+                    anzahl * sizeof(QRgb));
 }
 
 void Leinwand::setzePixel(int x, int y, QColor farbe)
@@ -120,6 +126,31 @@ void Leinwand::linieZu(std::int64_t x, std::int64_t y)
     const std::int64_t y1 = pos_y_;
     if (x0 == x1 && y0 == y1) return;
 
+    const QRgb stift = stiftFarbe.rgb();
+    const bool kopie = stiftModus == StiftModus::Kopie;
+    uchar* daten = bild_.bits();
+    const qsizetype zeilenBytes = bild_.bytesPerLine();
+    auto setze = [&](qsizetype px, qsizetype py) {
+        QRgb& ziel = reinterpret_cast<QRgb*>(daten + py * zeilenBytes)[px];
+        ziel = kopie ? stift : ~(ziel ^ stift);
+    };
+
+    // Axis-parallel strokes (frame, axes, ticks, legs) need no stepping.
+    if (x0 == x1 || y0 == y1) {
+        const bool waagerecht = y0 == y1;
+        const std::int64_t fest = waagerecht ? y0 : x0;
+        if (fest < 0 || fest >= (waagerecht ? hoehe() : breite())) return;
+        const std::int64_t von = waagerecht ? x0 : y0;
+        const std::int64_t bis = waagerecht ? x1 : y1;
+        // The start is set, the end not.
+        const std::int64_t a = von < bis ? von : bis + 1;
+        const std::int64_t b = von < bis ? bis - 1 : von;
+        const std::int64_t ende = (waagerecht ? breite() : hoehe()) - 1;
+        for (std::int64_t t = std::max<std::int64_t>(a, 0); t <= std::min(b, ende); ++t)
+            waagerecht ? setze(t, fest) : setze(fest, t);
+        return;
+    }
+
     // Major axis t, minor axis m. P is the end with the smaller t; the pixel
     // at step k from P is (P.t + k, P.m + floor(k * dm / d + 1/2)), which
     // does not depend on the direction of drawing.
@@ -145,38 +176,31 @@ void Leinwand::linieZu(std::int64_t x, std::int64_t y)
     if (kVon > kBis) return;
 
     // Walk the visible steps with the exact remainder of k * dm / d + 1/2.
-    const i128 nenner = 2 * d;
-    const i128 schritt = 2 * dm;
+    // With d <= 2^61 the remainder and its step stay within 64 bits.
+    const std::int64_t nenner = static_cast<std::int64_t>(2 * d);
+    const std::int64_t schritt = static_cast<std::int64_t>(2 * dm);
     const i128 zaehler = kVon * schritt + d;
-    i128 r = abrunden(zaehler, nenner);
-    i128 rest = zaehler - r * nenner;
-
-    const QRgb stift = stiftFarbe.rgb();
-    const bool kopie = stiftModus == StiftModus::Kopie;
-    uchar* daten = bild_.bits();
-    const qsizetype zeilenBytes = bild_.bytesPerLine();
-    for (i128 k = kVon; k <= kBis; ++k) {
-        const auto t = static_cast<qsizetype>(pt + k);
-        const auto m = static_cast<qsizetype>(pm + r);
-        const qsizetype x = xHaupt ? t : m;
-        const qsizetype y = xHaupt ? m : t;
-        QRgb& ziel = reinterpret_cast<QRgb*>(daten + y * zeilenBytes)[x];
-        ziel = kopie ? stift : ~(ziel ^ stift);
+    const i128 r0 = abrunden(zaehler, nenner);
+    std::int64_t rest = static_cast<std::int64_t>(zaehler - r0 * nenner);
+    auto t = static_cast<qsizetype>(pt + kVon);
+    auto m = static_cast<qsizetype>(pm + r0);
+    const auto tEnde = static_cast<qsizetype>(pt + kBis);
+    for (; t <= tEnde; ++t) {
+        xHaupt ? setze(t, m) : setze(m, t);
         rest += schritt;
         if (rest >= nenner) {
             rest -= nenner;
-            ++r;
+            ++m;
         } else if (rest < 0) {
             rest += nenner;
-            --r;
+            --m;
         }
     }
 }
 
 const Leinwand::Schriftbild& Leinwand::schriftbild(const QString& text) const
 {
-    const QString schluessel =
-        fontName + QLatin1Char('\n') + QString::number(fontPunkte) + QLatin1Char('\n') + text;
+    Schriftschluessel schluessel{fontName, fontPunkte, text};
     auto it = schriftbilder_.constFind(schluessel);
     if (it != schriftbilder_.constEnd()) return *it;
 
@@ -204,7 +228,12 @@ const Leinwand::Schriftbild& Leinwand::schriftbild(const QString& text) const
     }
     // Bounded: a program run shows a few dozen distinct texts.
     if (schriftbilder_.size() >= 512) schriftbilder_.clear();
-    return *schriftbilder_.insert(schluessel, std::move(sb));
+    return *schriftbilder_.insert(std::move(schluessel), std::move(sb));
+}
+
+size_t qHash(const Leinwand::Schriftschluessel& s, size_t saat) noexcept
+{
+    return qHashMulti(saat, s.name, s.punkte, s.text);
 }
 
 void Leinwand::textAus(int x, int y, const QString& text)

@@ -20,8 +20,8 @@ public:
     enum class StiftModus { Kopie, NichtXor };
 
     // Line coordinates beyond this are saturated; within it every line is
-    // rasterised exactly (the clipping arithmetic then fits in 128 bits).
-    static constexpr std::int64_t kLinienGrenze = std::int64_t{1} << 61;
+    // rasterised exactly (clipping then fits in 128 bits, stepping in 64).
+    static constexpr std::int64_t kLinienGrenze = std::int64_t{1} << 60;
 
     Leinwand(int breite, int hoehe);
 
@@ -79,6 +79,14 @@ public:
     };
     Pixelschreiber pixelschreiber();
 
+    // Font name, points and text of a rendered text.
+    struct Schriftschluessel {
+        QString name;
+        int punkte = 0;
+        QString text;
+        bool operator==(const Schriftschluessel&) const = default;
+    };
+
 private:
     // A rendered text: 1 where a glyph covers the pixel, row by row.
     struct Schriftbild {
@@ -91,9 +99,11 @@ private:
     QImage bild_;
     std::int64_t pos_x_ = 0;
     std::int64_t pos_y_ = 0;
-    // Keyed by font name, points and text; the axis labels repeat on every
-    // redraw, so rendering them once keeps a redraw cheap.
-    mutable QHash<QString, Schriftbild> schriftbilder_;
+    // The axis labels repeat on every redraw; rendering them once keeps a
+    // redraw cheap.
+    mutable QHash<Schriftschluessel, Schriftbild> schriftbilder_;
 };
+
+size_t qHash(const Leinwand::Schriftschluessel& s, size_t saat = 0) noexcept;
 
 }  // namespace qavo::ui

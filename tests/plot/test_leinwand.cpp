@@ -177,9 +177,12 @@ void TestLeinwand::linieFolgtDerRegelAuchAusserhalb()
     std::mt19937 zufall(4711);
     std::uniform_int_distribution<int> x(-80, 120);
     std::uniform_int_distribution<int> y(-60, 90);
-    for (int n = 0; n < 2000; ++n) {
+    for (int n = 0; n < 3000; ++n) {
         const Punkt64 a{x(zufall), y(zufall)};
-        const Punkt64 b{x(zufall), y(zufall)};
+        Punkt64 b{x(zufall), y(zufall)};
+        // Every third line is axis-parallel, as frame, axes and ticks are.
+        if (n % 3 == 1) b.x = a.x;
+        if (n % 3 == 2) b.y = a.y;
         const QImage ist = gezeichnet(breite, hoehe, a, b);
         const QImage soll = referenzBild(breite, hoehe, referenzLinie(a, b));
         if (ist != soll)

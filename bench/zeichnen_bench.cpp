@@ -1,0 +1,203 @@
+// Redraw costs of the plot. Every drawing benchmark "X/fall" has a floor
+// "Boden.../fall" on the same image size and geometry: filling the image and
+// storing the same number of pixels straight through scanLine, with no
+// clipping, pen or text. The run ends with a table of the ratios.
+
+#include "plot/plot.h"
+#include "ui/leinwand.h"
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using qavo::plot::GeradeDaten;
+using qavo::plot::Geometrie;
+using qavo::ui::Leinwand;
+namespace plot = qavo::plot;
+
+struct Fall {
+    const char* name;
+    int breite;
+    int hoehe;
+    int einheit;
+};
+
+constexpr Fall kFaelle[] = {
+    {"klein_24", 571, 241, 24},
+    {"mittel_30", 739, 361, 30},
+    {"gross_40", 901, 521, 40},
+    {"gross_5", 901, 521, 5},
+};
+
+Geometrie geometrie(const Fall& f) { return Geometrie::fuerBild(f.breite, f.hoehe, f.einheit, f.einheit); }
+
+// The floor: fill, then 20 stores per pair of whole units at the crossings
+// the grid uses, plus `extra` stores along the middle row.
+void boden(QImage& bild, const Geometrie& g, int extra)
+{
+    bild.fill(qRgb(255, 255, 255));
+    const int ex = g.einheit_x, ey = g.einheit_y, hx = ex / 2, hy = ey / 2;
+    const int ox = g.ursprung_x, oy = g.ursprung_y;
+    const QRgb silber = qRgb(192, 192, 192), schwarz = qRgb(0, 0, 0);
+    for (int j = 1; j <= g.anz_y; ++j) {
+        QRgb* zeilen[4] = {
+            reinterpret_cast<QRgb*>(bild.scanLine(oy + j * ey - hy)),
+            reinterpret_cast<QRgb*>(bild.scanLine(oy + j * ey)),
+            reinterpret_cast<QRgb*>(bild.scanLine(oy - j * ey + hy)),
+            reinterpret_cast<QRgb*>(bild.scanLine(oy - j * ey)),
+        };
+        for (int i = 1; i <= g.anz_x; ++i) {
+            const int spalten[4] = {ox + i * ex - hx, ox + i * ex, ox - i * ex + hx, ox - i * ex};
+            for (QRgb* z : zeilen)
+                for (int s : spalten) z[s] = silber;
+            zeilen[1][spalten[1]] = schwarz;
+            zeilen[1][spalten[3]] = schwarz;
+            zeilen[3][spalten[1]] = schwarz;
+            zeilen[3][spalten[3]] = schwarz;
+        }
+    }
+    QRgb* mitte = reinterpret_cast<QRgb*>(bild.scanLine(oy));
+    for (int x = 0; x < extra; ++x) mitte[x] = qRgb(0, 128, 0);
+}
+
+void achsen(benchmark::State& state, Fall f)
+{
+    const Geometrie g = geometrie(f);
+    Leinwand c(f.breite, f.hoehe);
+    for (auto _ : state) {
+        plot::BildLoeschen(c);
+        plot::AchsenZeichnen(c, g, true);
+        benchmark::DoNotOptimize(c.bild().constBits());
+        benchmark::ClobberMemory();
+    }
+    state.counters["Punkte"] = 20.0 * g.anz_x * g.anz_y;
+}
+
+void bodenAchsen(benchmark::State& state, Fall f)
+{
+    const Geometrie g = geometrie(f);
+    QImage bild(f.breite, f.hoehe, QImage::Format_RGB32);
+    for (auto _ : state) {
+        boden(bild, g, 0);
+        benchmark::DoNotOptimize(bild.constBits());
+        benchmark::ClobberMemory();
+    }
+    state.counters["Punkte"] = 20.0 * g.anz_x * g.anz_y;
+}
+
+// The learning sequence's redraw with slope triangle 3/4 (found at once),
+// and with 1/1, b = 20 where the whole search runs and finds nothing.
+void gerade(benchmark::State& state, Fall f, int zaehler, int nenner, double b)
+{
+    const Geometrie g = geometrie(f);
+    Leinwand c(f.breite, f.hoehe);
+    GeradeDaten d;
+    d.m_wert = static_cast<double>(zaehler) / nenner;
+    d.b_wert = b;
+    d.zaehler = zaehler;
+    d.nenner = nenner;
+    d.steigungsdreieck = true;
+    for (auto _ : state) {
+        plot::GeradeZeichnen(c, g, d);
+        benchmark::DoNotOptimize(c.bild().constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
+void bodenGerade(benchmark::State& state, Fall f)
+{
+    const Geometrie g = geometrie(f);
+    QImage bild(f.breite, f.hoehe, QImage::Format_RGB32);
+    for (auto _ : state) {
+        boden(bild, g, f.breite - 1);
+        benchmark::DoNotOptimize(bild.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
+// Prints the usual table, then each case's time over its floor's.
+class VerhaeltnisBericht : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& laeufe) override
+    {
+        benchmark::ConsoleReporter::ReportRuns(laeufe);
+        for (const Run& l : laeufe) {
+            if (l.error_occurred) continue;
+            if (l.run_type == Run::RT_Aggregate && l.aggregate_name != "median") continue;
+            const std::string name = l.run_name.function_name;
+            zeiten_[name] = l.GetAdjustedRealTime() * umrechnung(l.time_unit);
+        }
+    }
+
+    void Finalize() override
+    {
+        benchmark::ConsoleReporter::Finalize();
+        std::FILE* aus = stdout;
+        std::fprintf(aus, "\n%-32s %12s %12s %8s\n", "Fall", "Zeit (us)", "Boden (us)", "Faktor");
+        for (const auto& [name, zeit] : zeiten_) {
+            const auto strich = name.find('/');
+            if (strich == std::string::npos || name.rfind("Boden", 0) == 0) continue;
+            const std::string art = name.substr(0, strich);
+            const std::string fall = name.substr(strich + 1);
+            const std::string bodenName =
+                (art == "Achsen" ? "BodenAchsen/" : "BodenGerade/") + fall.substr(0, fall.find('/'));
+            const auto b = zeiten_.find(bodenName);
+            if (b == zeiten_.end()) continue;
+            std::fprintf(aus, "%-32s %12.1f %12.1f %8.2f\n", name.c_str(), zeit, b->second,
+                         zeit / b->second);
+        }
+    }
+
+private:
+    static double umrechnung(benchmark::TimeUnit einheit)  // to microseconds
+    {
+        switch (einheit) {
+        case benchmark::kNanosecond: return 1e-3;
+        case benchmark::kMicrosecond: return 1.0;
+        case benchmark::kMillisecond: return 1e3;
+        case benchmark::kSecond: return 1e6;
+        }
+        return 1.0;
+    }
+    std::map<std::string, double> zeiten_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // Text needs fonts, fonts need an application; no screen is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    for (const Fall& f : kFaelle) {
+        const std::string n = f.name;
+        if (n == "gross_40" || n == "gross_5") {
+            benchmark::RegisterBenchmark(("Achsen/" + n).c_str(), achsen, f)->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(("BodenAchsen/" + n).c_str(), bodenAchsen, f)
+                ->Unit(benchmark::kMicrosecond);
+        }
+        benchmark::RegisterBenchmark(("Gerade/" + n + "/dreieck_3_4").c_str(), gerade, f, 3, 4, 0.0)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("Gerade/" + n + "/ohne_platz_1_1_b20").c_str(), gerade, f, 1, 1,
+                                     20.0)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BodenGerade/" + n).c_str(), bodenGerade, f)
+            ->Unit(benchmark::kMicrosecond);
+    }
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    VerhaeltnisBericht bericht;
+    benchmark::RunSpecifiedBenchmarks(&bericht);
+    benchmark::Shutdown();
+    return 0;
+}
