@@ -1,6 +1,7 @@
 #include "app/geraden.h"
 
 #include "help/info.h"
+#include "model/protokoll.h"
 #include "plot/plot.h"
 #include "ui/bildfeld.h"
 #include "ui/schriften.h"
@@ -13,6 +14,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
@@ -126,11 +128,9 @@ void TForm1::komponentenErzeugen()
     protokoll->setFont(courier13);
     protokoll->hide();
 
-    ueberschrift = new ui::Zeile(QStringLiteral("Nr. Aufgabe") + QString(51, QLatin1Char(' ')) +
-                                     QStringLiteral("Ihre Lösung") + QString(11, QLatin1Char(' ')) +
-                                     QStringLiteral("richtige Lösung") + QString(4, QLatin1Char(' ')) +
-                                     QStringLiteral("Punkte"),
-                                 client_);
+    ueberschrift = new ui::Zeile(
+        QString::fromUtf8(qavo::ueberschrift.data(), static_cast<qsizetype>(qavo::ueberschrift.size())),
+        client_);
     ueberschrift->setReadOnly(true);
     ueberschrift->setFont(courier13);
     ueberschrift->hide();
@@ -228,6 +228,21 @@ void TForm1::verbinden()
 
     connect(sieheAnleitungstext1, &QAction::triggered, this, &TForm1::sieheAnleitungstext1Click);
     connect(hilfe, &QPushButton::clicked, this, &TForm1::hilfeClick);
+
+    connect(bungsaufgaben1, &QMenu::aboutToShow, this, &TForm1::bungsaufgaben1Click);
+    connect(atyp2, &QAction::triggered, this, &TForm1::atyp2Click);
+    connect(atyp3, &QAction::triggered, this, &TForm1::atyp3Click);
+    connect(atyp4, &QAction::triggered, this, &TForm1::atyp4Click);
+    connect(atyp5, &QAction::triggered, this, &TForm1::atyp5Click);
+    connect(atyp6, &QAction::triggered, this, &TForm1::atyp6Click);
+    connect(atyp8, &QAction::triggered, this, &TForm1::atyp8Click);
+    connect(PruefTaste, &QPushButton::clicked, this, &TForm1::PruefTasteClick);
+    connect(n_versuch, &QPushButton::clicked, this, &TForm1::n_versuchClick);
+    connect(loesung, &QPushButton::clicked, this, &TForm1::loesungClick);
+    connect(weiter, &QPushButton::clicked, this, &TForm1::weiterClick);
+    connect(ende, &QPushButton::clicked, this, &TForm1::endeClick);
+    connect(ja, &QPushButton::clicked, this, &TForm1::jaClick);
+    connect(nein, &QPushButton::clicked, this, &TForm1::neinClick);
 }
 
 void TForm1::FormCreate()
@@ -264,13 +279,9 @@ void TForm1::FormCreate()
     PanelUnterBild();
     uebPanel->resize(zhgr->width() / 2, 85);
 
-    const std::pair<QPushButton*, QPushButton*> paare[] = {
-        {ja, nein}, {weiter, ende}, {loesung, n_versuch}};
-    for (const auto& [a, b] : paare) {
-        z.abstand = (uebPanel->width() - a->width() - b->width()) / 3;
-        a->move(z.abstand, a->y());
-        b->move(2 * z.abstand + a->width(), b->y());
-    }
+    paarVerteilen(ja, nein);
+    paarVerteilen(weiter, ende);
+    paarVerteilen(loesung, n_versuch);
     PruefTaste->move(n_versuch->x(), PruefTaste->y());
     bewerten->move(n_versuch->x(), bewerten->y());
 
@@ -310,6 +321,13 @@ void TForm1::FormCreate()
 
     // Until the first activation sizes it exactly, open at about the right size.
     resize(W, H);
+}
+
+void TForm1::paarVerteilen(QPushButton* a, QPushButton* b)
+{
+    z.abstand = (uebPanel->width() - a->width() - b->width()) / 3;
+    a->move(z.abstand, a->y());
+    b->move(2 * z.abstand + a->width(), b->y());
 }
 
 void TForm1::FormActivate()

@@ -151,6 +151,26 @@ public:
     void sieheAnleitungstext1Click();
     void hilfeClick();
 
+    // Practice tasks with given points: set-up, checking and navigation.
+    void bungsaufgaben1Click();
+    void atyp2Click();
+    void atyp3Click();
+    void atyp4Click();
+    void atyp5Click();
+    void atyp6Click();
+    void atyp8Click();
+    void AufgabeStellen();
+    void PruefTasteClick();
+    void n_versuchClick();
+    void loesungClick();
+    void weiterClick();
+    void endeClick();
+    void jaClick();
+    void neinClick();
+
+    // The test protocol memo: appends the current task's block.
+    void ProtokollSchreiben();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -160,6 +180,11 @@ private:
     void menueErzeugen();
     void verbinden();
     void nennerChange(ui::SpinEdit* nenner, std::int32_t& alt);
+    // Spreads two buttons over uebPanel with equal gaps (rounding down).
+    void paarVerteilen(QPushButton* a, QPushButton* b);
+    void aufgabeWaehlen(char typ);
+    void jaNeinClick(bool antwortJa);
+    void zentrieren(ui::Label* label);
 
     ui::Umgebung& umgebung_;
     QWidget* client_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 
 #include <cstdio>
@@ -56,6 +57,30 @@ int main(int argc, char* argv[])
          }},
         {"hinweise", [&] { f.sieheAnleitungstext1->trigger(); }},
     };
+    // Tasks: "typN-offen", "typN-falsch", "typN-loesung".
+    if (szene.startsWith(QLatin1String("typ"))) {
+        const char typ = szene.at(3).toLatin1();
+        QAction* eintrag = typ == '2'   ? f.atyp2
+                           : typ == '3' ? f.atyp3
+                           : typ == '4' ? f.atyp4
+                           : typ == '5' ? f.atyp5
+                           : typ == '6' ? f.atyp6
+                                        : f.atyp8;
+        f.bungsaufgaben1Click();
+        eintrag->trigger();
+        if (!szene.endsWith(QLatin1String("offen"))) {
+            if (typ == '8') {
+                (f.z.punkt_auf_gerade ? f.nein : f.ja)->click();
+            } else {
+                f.Zaehler->setzeWert(99);
+                f.Nenner->setzeWert(1);
+                f.b_wert_nenner->setzeWert(1);
+                f.PruefTaste->click();
+                if (szene.endsWith(QLatin1String("loesung"))) f.loesung->click();
+            }
+        }
+        return app.exec();
+    }
     const auto it = szenen.find(szene);
     if (it == szenen.end()) {
         std::fprintf(stderr, "unknown scene\n");

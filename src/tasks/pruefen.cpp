@@ -1,0 +1,160 @@
+// Checking an answer, the verdicts, and the way through a practice task.
+#include "app/geraden.h"
+
+#include "model/protokoll.h"
+#include "model/pruefung.h"
+#include "ui/spinedit.h"
+#include "ui/steuerelemente.h"
+#include "ui/umgebung.h"
+
+#include <QPushButton>
+
+namespace qavo {
+
+namespace {
+
+const QColor kSilber(192, 192, 192);
+const QColor kGelb(255, 255, 0);
+
+QColor farbe(Farbe f) { return QColor(f.r, f.g, f.b); }
+
+QString text(std::string_view t)
+{
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+}
+
+}  // namespace
+
+void TForm1::zentrieren(ui::Label* label)
+{
+    label->move((uebPanel->width() - label->width()) / 2, label->y());
+}
+
+void TForm1::PruefTasteClick()
+{
+    EingabeSperren(true);
+    const char typ = z.aufgabentyp;
+    if (typ < '2' || typ > '7') return;
+
+    const Gleichung eingabe{Zaehler->wert(), Nenner->wert(), b_wert_zaehler->wert(), b_wert_nenner->wert()};
+    const Gleichung richtig{z.loes_m_zaehler, z.loes_m_nenner, z.loes_b_zaehler, z.loes_b_nenner};
+    const Pruefergebnis ergebnis = gleichungPruefen(typ, eingabe, richtig);
+    if (ergebnis == Pruefergebnis::DivisionDurchNull) {
+        // The box is modal, so the learner corrects the entry only after it.
+        umgebung_.fehlermeldung(this, text(divisionDurchNullText), text(divisionDurchNullTitel));
+        EingabeSperren(false);
+        return;
+    }
+
+    const Urteil u = gleichungsUrteil(typ, ergebnis == Pruefergebnis::Richtig);
+    aufgabe->setzeFarbe(farbe(u.farbe));
+    aufgabe->setzeText(text(u.text));
+    aufgabe_z2->setzeText(QString());
+    aufgabe_z3->setzeText(QString());
+    PruefTaste->hide();
+    const bool weiterGehts = u.folge == Folgetasten::NeueAufgabeUndEnde;
+    weiter->setVisible(weiterGehts);
+    ende->setVisible(weiterGehts);
+    n_versuch->setVisible(!weiterGehts);
+    loesung->setVisible(!weiterGehts);
+    zentrieren(aufgabe);
+}
+
+void TForm1::n_versuchClick()
+{
+    loestext->hide();
+    aufgabe->setzeFarbe(kSilber);
+    aufgabe->move(8, aufgabe->y());
+    aufgabe_z2->setzeFarbe(kSilber);
+    n_versuch->hide();
+    loesung->hide();
+    PruefTaste->show();
+
+    const char typ = z.aufgabentyp;
+    if (typ < '2' || typ > '7') return;
+    if (typ == '2' || typ == '3')
+        aufgabe->setzeText(QStringLiteral("Wie lautet die Gleichung der Geraden durch A und B ?"));
+    else if (typ == '7')
+        aufgabe->setzeText(QStringLiteral("Wie lautet die Gleichung der obigen Geraden ?"));
+    else
+        aufgabe->setzeText(QString());
+    aufgabe_z2->setzeText(QStringLiteral("Tragen Sie die entsprechenden Werte links ein und klicken"));
+    aufgabe_z3->setzeText(QStringLiteral("Sie auf  \"überprüfen\"."));
+    EingabeSperren(false);
+}
+
+void TForm1::loesungClick()
+{
+    const char typ = z.aufgabentyp;
+    if (typ >= '2' && typ <= '7') {
+        // sperre is set: writing the answer redraws nothing.
+        Zaehler->setzeWert(z.loes_m_zaehler);
+        Nenner->setzeWert(z.loes_m_nenner);
+        b_wert_zaehler->setzeWert(z.loes_b_zaehler);
+        b_wert_nenner->setzeWert(z.loes_b_nenner);
+        aufgabe->setzeFarbe(kSilber);
+        aufgabe->setzeText(QString());
+        loestext->show();
+        aufgabe_z2->setzeText(QString());
+        aufgabe_z3->setzeText(QString());
+        Panel1->setzeFarbe(kGelb);
+    }
+    n_versuch->hide();
+    loesung->hide();
+    weiter->show();
+    ende->show();
+}
+
+void TForm1::weiterClick()
+{
+    Panel1->setzeFarbe(ui::buttonFarbe());
+    loestext->hide();
+    switch (z.aufgabentyp) {
+    case '2': atyp2Click(); break;
+    case '3': atyp3Click(); break;
+    case '4': atyp4Click(); break;
+    case '5': atyp5Click(); break;
+    case '6': atyp6Click(); break;
+    case '8': atyp8Click(); break;
+    default: break;
+    }
+}
+
+void TForm1::endeClick()
+{
+    AnsichtZuruecksetzen();
+    Panel1->setzeFarbe(ui::buttonFarbe());
+    MenueFreigeben(true);
+}
+
+void TForm1::jaClick() { jaNeinClick(true); }
+
+void TForm1::neinClick() { jaNeinClick(false); }
+
+void TForm1::jaNeinClick(bool antwortJa)
+{
+    const JaNeinUrteil u = jaNeinBewerten(antwortJa, z.punkt_auf_gerade, z.klausur);
+    aufgabe_z2->setzeFarbe(farbe(u.urteil.farbe));
+    aufgabe_z2->setzeText(text(u.urteil.text));
+    if (z.klausur) {
+        for (const std::string& zeile : jaNeinProtokollieren(z, u))
+            protokoll->zeileHinzufuegen(QString::fromStdString(zeile));
+    }
+    zentrieren(aufgabe_z2);
+    ja->hide();
+    nein->hide();
+    if (z.klausur) {
+        z.bewertet = true;
+    } else {
+        weiter->show();
+        ende->show();
+    }
+}
+
+void TForm1::ProtokollSchreiben()
+{
+    for (const std::string& zeile : qavo::ProtokollSchreiben(z))
+        protokoll->zeileHinzufuegen(QString::fromStdString(zeile));
+}
+
+}  // namespace qavo
