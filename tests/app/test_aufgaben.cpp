@@ -1,0 +1,588 @@
+// Practice tasks with given points, posed through the menu and answered with
+// the spin edits and buttons; random numbers scripted.
+#include "app/geraden.h"
+#include "model/bruch.h"
+#include "testumgebung.h"
+#include "ui/bildfeld.h"
+#include "ui/spinedit.h"
+#include "ui/steuerelemente.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QtTest>
+
+using namespace qavo;
+
+namespace {
+
+const QColor kRot(255, 0, 0);
+const QColor kLime(0, 255, 0);
+const QColor kSilber(192, 192, 192);
+const QColor kGelb(255, 255, 0);
+
+// Large class: anz_x = 11, anz_y = 6. Each scripted draw is the wanted value
+// minus the lower end of its range.
+struct Fenster {
+    Fenster() : form(env)
+    {
+        form.show();
+        env.antworte(ui::ModalErgebnis::Ok);
+        QApplication::setActiveWindow(&form);
+    }
+    // Queues the generator's draws: y values in [-6, 6], x values in [-11, 11].
+    void y(int v) { env.zufall_.folge.push_back(v + 6); }
+    void x(int v) { env.zufall_.folge.push_back(v + 11); }
+    void von(int v, int unten) { env.zufall_.folge.push_back(v - unten); }
+
+    // Opens "Übungsaufgaben" as the learner does, then picks the entry.
+    void stelle(QAction* eintrag)
+    {
+        form.bungsaufgaben1->popup(QPoint(0, 0));
+        form.bungsaufgaben1->hide();
+        eintrag->trigger();
+    }
+
+    void tippe(ui::SpinEdit* s, const QString& text)
+    {
+        s->setFocus();
+        s->lineEdit()->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(s, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(s, text);
+    }
+    void antwort(const QString& z, const QString& n, const QString& bz, const QString& bn)
+    {
+        tippe(form.Zaehler, z);
+        tippe(form.Nenner, n);
+        tippe(form.b_wert_zaehler, bz);
+        tippe(form.b_wert_nenner, bn);
+    }
+    void klick(QPushButton* k)
+    {
+        QVERIFY2(k->isVisible(), qPrintable(k->text()));
+        QTest::mouseClick(k, Qt::LeftButton);
+    }
+
+    QStringList knoepfe() const
+    {
+        QStringList t;
+        for (QPushButton* k : {form.PruefTaste, form.n_versuch, form.loesung, form.weiter, form.ende,
+                               form.bewerten, form.ja, form.nein})
+            if (k->isVisible()) t << k->text();
+        return t;
+    }
+
+    test::TestUmgebung env;
+    TForm1 form;
+};
+
+Gleichung loes(const TForm1& f)
+{
+    return {f.z.loes_m_zaehler, f.z.loes_m_nenner, f.z.loes_b_zaehler, f.z.loes_b_nenner};
+}
+
+}  // namespace
+
+class TestAufgaben : public QObject {
+    Q_OBJECT
+
+private slots:
+    void menueBereitetAnsichtVor();
+    void typ2PunkteImBild();
+    void typ3GleicheHoehe();
+    void typ4Texte_data();
+    void typ4Texte();
+    void typ6Texte_data();
+    void typ6Texte();
+    void typ8PunktC_data();
+    void typ8PunktC();
+    void testmodusProtokollzeilen();
+    void pruefen_data();
+    void pruefen();
+    void divisionDurchNull_data();
+    void divisionDurchNull();
+    void wegDurchDieAufgabe();
+    void jaNeinImUebungsmodus();
+    void jaNeinImTestmodus_data();
+    void jaNeinImTestmodus();
+    void beliebigeBedienungStuerztNicht();
+};
+
+void TestAufgaben::menueBereitetAnsichtVor()
+{
+    Fenster w;
+    TForm1& f = w.form;
+    f.Lernsequenz1->trigger();
+    f.Einheiten->trigger();
+    QVERIFY(f.exgr->isVisible());
+    f.bungsaufgaben1->popup(QPoint(0, 0));
+    f.bungsaufgaben1->hide();
+    QVERIFY(!f.zhgr->isVisible() && !f.Panel1->isVisible());
+    QVERIFY(!f.Einheiten->isChecked() && !f.Einheiten->isEnabled());
+    QVERIFY(!f.exgr->isVisible() && !f.eygr->isVisible());
+    QCOMPARE(f.uebPanel->width(), 454);
+    QCOMPARE(f.weiter->x(), 81);
+    QCOMPARE(f.ende->x(), 267);
+}
+
+void TestAufgaben::typ2PunkteImBild()
+{
+    Fenster w;
+    TForm1& f = w.form;
+    f.Lernsequenz1->trigger();
+    f.Steigungsdreieck->trigger();
+    w.y(1);
+    w.x(2);
+    w.y(3);
+    w.von(2, -2);
+    w.stelle(f.atyp2);
+
+    QCOMPARE(f.z.aufgabentyp, '2');
+    QVERIFY(f.z.sperre && !f.z.zeichnen_an);
+    for (QAction* a : f.menuBar()->actions()) QVERIFY(!a->isEnabled());
+    QVERIFY(!f.Steigungsdreieck->isChecked() && !f.Steigungsdreieck->isEnabled());
+    // A = (2 | 1), B = (0 | 1.5): m = (2·1 - 3)/(2·2) = -1/4, b = 3/2.
+    QCOMPARE(loes(f), (Gleichung{-1, 4, 3, 2}));
+    QCOMPARE(f.z.m_wert, -0.25);
+    QCOMPARE(f.z.b_wert, 1.5);
+    QCOMPARE(f.Image1->leinwand().pixel(530, 220), kRot);
+    QCOMPARE(f.Image1->leinwand().pixel(450, 200), kRot);
+    QCOMPARE(f.Image1->leinwand().pixel(450, 201), QColor(Qt::black));  // y-axis, no line drawn
+
+    QVERIFY(f.zhgr->isVisible() && f.Panel1->isVisible() && f.uebPanel->isVisible());
+    QVERIFY(!f.Edit1->isVisible());
+    QCOMPARE(f.Panel1->geometry(), QRect(19, 546, 454, 85));
+    QCOMPARE(f.uebPanel->geometry(), QRect(19 + 454, 546, 454, 85));
+    for (ui::SpinEdit* s : {f.Zaehler, f.Nenner, f.b_wert_zaehler, f.b_wert_nenner}) {
+        QCOMPARE(s->text(), QStringLiteral("0"));
+        QVERIFY(!s->isReadOnly());
+    }
+    QCOMPARE(f.aufgabe->text(), QStringLiteral("Wie lautet die Gleichung der Geraden durch A und B ?"));
+    QCOMPARE(f.aufgabe_z2->text(), QStringLiteral("Tragen Sie die entsprechenden Werte links ein und klicken"));
+    QCOMPARE(f.aufgabe_z3->text(), QStringLiteral("Sie auf  \"überprüfen\"."));
+    QCOMPARE(f.aufgabe_z2->pos(), QPoint(8, 32));
+    QCOMPARE(f.aufgabe_z3->pos(), QPoint(8, 50));
+    QCOMPARE(f.aufgabe->farbe(), kSilber);
+    QCOMPARE(w.knoepfe(), QStringList{"überprüfen"});
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Zaehler));
+
+    // Typing into the muted equation panel changes nothing else.
+    w.tippe(f.Zaehler, QStringLiteral("5"));
+    QCOMPARE(f.z.m_wert, -0.25);
+}
+
+void TestAufgaben::typ3GleicheHoehe()
+{
+    Fenster w;
+    TForm1& f = w.form;
+    w.y(2);
+    w.x(1);
+    w.y(2);
+    w.x(5);
+    w.stelle(f.atyp3);
+    QCOMPARE(loes(f), (Gleichung{0, 4, 2, 1}));
+    QCOMPARE(f.z.m_wert, 0.0);
+    QCOMPARE(f.Image1->leinwand().pixel(490, 180), kRot);
+    QCOMPARE(f.Image1->leinwand().pixel(650, 180), kRot);
+}
+
+void TestAufgaben::typ4Texte_data()
+{
+    QTest::addColumn<int>("z3");
+    QTest::addColumn<int>("z4");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("bZaehler");
+    QTest::addColumn<int>("bNenner");
+    QTest::newRow("-4/-2") << -4 << -2 << "2" << 2 << 1;
+    QTest::newRow("0/-2") << 0 << -2 << "0" << 0 << 2;
+    QTest::newRow("3/-2") << 3 << -2 << "-1.5" << -3 << 2;
+    QTest::newRow("-1/2") << -1 << 2 << "-0.5" << -1 << 2;
+}
+
+void TestAufgaben::typ4Texte()
+{
+    QFETCH(int, z3);
+    QFETCH(int, z4);
+    QFETCH(QString, b);
+    QFETCH(int, bZaehler);
+    QFETCH(int, bNenner);
+    Fenster w;
+    TForm1& f = w.form;
+    w.y(-3);
+    w.x(4);
+    w.y(z3);
+    w.von(z4, -2);
+    w.stelle(f.atyp4);
+    QCOMPARE(f.Edit1->text(), QStringLiteral(" Gegeben sind die Punkte A ( 4 | -3 ) und B ( 0 | %1 ).  "
+                                             "Wie lautet die Gleichung der Geraden durch A und B ?")
+                                  .arg(b));
+    QCOMPARE(f.z.loes_b_zaehler, bZaehler);
+    QCOMPARE(f.z.loes_b_nenner, bNenner);
+    QVERIFY(f.Edit1->isVisible() && f.aftext->isVisible() && !f.zhgr->isVisible());
+    QCOMPARE(f.Panel1->y(), 142);
+    QCOMPARE(f.uebPanel->y(), 142);
+    QCOMPARE(f.aufgabe->text(), QString());
+    QCOMPARE(f.aufgabe_z2->y(), 24);
+    QCOMPARE(f.aufgabe_z3->y(), 42);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Zaehler));
+}
+
+void TestAufgaben::typ6Texte_data()
+{
+    QTest::addColumn<int>("z3");
+    QTest::addColumn<int>("z4");
+    QTest::addColumn<QString>("m");
+    QTest::newRow("5/2") << 5 << 2 << "2.50";
+    QTest::newRow("-3/1") << -3 << 1 << "-3";
+    QTest::newRow("1/4") << 1 << 4 << "0.25";
+    QTest::newRow("6/5") << 6 << 5 << "1.20";
+    QTest::newRow("-2/4") << -2 << 4 << "-0.50";
+}
+
+void TestAufgaben::typ6Texte()
+{
+    QFETCH(int, z3);
+    QFETCH(int, z4);
+    QFETCH(QString, m);
+    Fenster w;
+    TForm1& f = w.form;
+    w.y(-1);
+    w.x(2);
+    w.von(z3, -12);
+    w.von(z4, -5);
+    w.stelle(f.atyp6);
+    QCOMPARE(f.Edit1->text(), QStringLiteral(" Gegeben sind der Punkt A ( 2 | -1 ) und die Steigung m = %1 .  "
+                                             "Wie lautet die Gleichung der Geraden ?")
+                                  .arg(m));
+}
+
+void TestAufgaben::typ8PunktC_data()
+{
+    QTest::addColumn<QPoint>("a");
+    QTest::addColumn<QPoint>("b");
+    QTest::addColumn<int>("xc");
+    QTest::addColumn<int>("yc");
+    QTest::addColumn<bool>("aufGerade");
+    QTest::newRow("w = 0") << QPoint(1, -3) << QPoint(-5, -2) << -17 << 0 << true;
+    QTest::newRow("w = 0.5") << QPoint(1, 0) << QPoint(3, 1) << 2 << 0 << false;
+    QTest::newRow("w = 1.5") << QPoint(1, 0) << QPoint(3, 1) << 4 << 2 << false;
+    QTest::newRow("w = 2") << QPoint(1, 0) << QPoint(3, 1) << 5 << 2 << true;
+}
+
+void TestAufgaben::typ8PunktC()
+{
+    QFETCH(QPoint, a);
+    QFETCH(QPoint, b);
+    QFETCH(int, xc);
+    QFETCH(int, yc);
+    QFETCH(bool, aufGerade);
+    Fenster w;
+    TForm1& f = w.form;
+    w.y(a.y());
+    w.x(a.x());
+    w.y(b.y());
+    w.x(b.x());
+    w.von(xc, -20);
+    w.stelle(f.atyp8);
+    QCOMPARE(f.z.punkt_auf_gerade, aufGerade);
+    QCOMPARE(f.Edit1->text(), QStringLiteral(" Gegeben sind die Punkte A ( %1 | %2 ),  B ( %3 | %4 ) und C ( %5 | %6 ).  "
+                                             "Liegt der Punkt C auf der Geraden durch A und B ?")
+                                  .arg(a.x())
+                                  .arg(a.y())
+                                  .arg(b.x())
+                                  .arg(b.y())
+                                  .arg(xc)
+                                  .arg(yc));
+    QCOMPARE(w.knoepfe(), (QStringList{"Ja", "Nein"}));
+    QVERIFY(!f.Panel1->isVisible());
+    QCOMPARE(f.uebPanel->geometry(), QRect(19, 142, 908, 85));
+    QCOMPARE(f.aufgabe_z2->text(), QString());
+    QCOMPARE(f.aufgabe_z2->y(), 24);
+}
+
+void TestAufgaben::testmodusProtokollzeilen()
+{
+    Fenster w;
+    TForm1& f = w.form;
+    f.z.klausur = true;
+    f.z.aufgaben_nr = 2;
+    w.y(-1);
+    w.x(2);
+    w.von(1, -12);
+    w.von(2, -5);
+    f.atyp6->trigger();
+    QCOMPARE(f.z.aufgaben_nr, 3);
+    QCOMPARE(QString::fromStdString(f.z.prot_zeile1),
+             QStringLiteral(" 3.  Gegeben sind der Punkt A( 2 | -1 ) und ") + QString(17, QLatin1Char(' ')));
+    QCOMPARE(QString::fromStdString(f.z.prot_zeile2),
+             QStringLiteral("     die Steigung m = 0.50") + QString(35, QLatin1Char(' ')));
+    QCOMPARE(QString::fromStdString(f.z.prot_zeile3),
+             QStringLiteral("     Wie lautet die Gleichung der Geraden ?") + QString(18, QLatin1Char(' ')));
+    QCOMPARE(w.knoepfe(), QStringList{"Bewerten"});
+    QCOMPARE(f.aufgabe_z3->text(), QStringLiteral("Sie auf  \"Bewerten\"."));
+
+    f.AnsichtZuruecksetzen();
+    f.z.klausur = true;
+    f.z.aufgaben_nr = 0;
+    f.atyp5->trigger();
+    QVERIFY(QString::fromStdString(f.z.prot_zeile1).startsWith(QStringLiteral(" 1.  Gegeben")));
+    QCOMPARE(QString::fromStdString(f.z.prot_zeile2),
+             QStringLiteral("     Wie lautet die Gleichung der Geraden durch A und B ?    "));
+}
+
+void TestAufgaben::pruefen_data()
+{
+    QTest::addColumn<char>("typ");
+    QTest::addColumn<QStringList>("eingabe");
+    QTest::addColumn<QString>("urteil");
+    QTest::addColumn<QColor>("farbe");
+    QTest::addColumn<QStringList>("knoepfe");
+    const QStringList richtig{"neue Aufgabe", "Ende"};
+    const QStringList falsch{"neuer Versuch", "Lösung zeigen"};
+    // Type 2 below: A = (2 | 1), B = (0 | 1.5), so m = -1/4 and b = 3/2.
+    QTest::newRow("2: ungekuerzt") << '2' << QStringList{"2", "-8", "6", "4"} << "  Das ist richtig !  " << kLime
+                                   << richtig;
+    QTest::newRow("2: beide negativ") << '2' << QStringList{"-1", "4", "-3", "-2"} << "  Das ist richtig !  "
+                                      << kLime << richtig;
+    QTest::newRow("2: falsch") << '2' << QStringList{"1", "4", "3", "2"} << "  Die Gleichung ist falsch.  " << kRot
+                               << falsch;
+    // Type 6 below: A = (2 | -1), m = -1/2, so b = 0/2.
+    QTest::newRow("6: 1/-2 und 0/7") << '6' << QStringList{"1", "-2", "0", "7"} << "  Das ist richtig !  " << kLime
+                                     << richtig;
+    QTest::newRow("6: falsch") << '6' << QStringList{"1", "2", "0", "1"} << " Die Gleichung ist falsch. " << kRot
+                               << falsch;
+    QTest::newRow("6: grosse Zahlen ohne Ueberlauf")
+        << '6' << QStringList{"2147483647", "-2147483648", "0", "-2147483648"} << " Die Gleichung ist falsch. "
+        << kRot << falsch;
+}
+
+void TestAufgaben::pruefen()
+{
+    QFETCH(char, typ);
+    QFETCH(QStringList, eingabe);
+    QFETCH(QString, urteil);
+    QFETCH(QColor, farbe);
+    QFETCH(QStringList, knoepfe);
+    Fenster w;
+    TForm1& f = w.form;
+    if (typ == '2') {
+        w.y(1);
+        w.x(2);
+        w.y(3);
+        w.von(2, -2);
+        w.stelle(f.atyp2);
+    } else {
+        w.y(-1);
+        w.x(2);
+        w.von(-1, -12);
+        w.von(2, -5);
+        w.stelle(f.atyp6);
+    }
+    w.antwort(eingabe[0], eingabe[1], eingabe[2], eingabe[3]);
+    w.klick(f.PruefTaste);
+    QCOMPARE(f.aufgabe->text(), urteil);
+    QCOMPARE(f.aufgabe->farbe(), farbe);
+    QCOMPARE(f.aufgabe->x(), (454 - f.aufgabe->width()) / 2);
+    QCOMPARE(f.aufgabe_z2->text(), QString());
+    QCOMPARE(f.aufgabe_z3->text(), QString());
+    QCOMPARE(w.knoepfe(), knoepfe);
+    QVERIFY(f.Zaehler->isReadOnly() && f.b_wert_nenner->isReadOnly());
+    QVERIFY(w.env.meldungen.empty());
+}
+
+void TestAufgaben::divisionDurchNull_data()
+{
+    QTest::addColumn<QStringList>("eingabe");
+    QTest::newRow("Nenner 0") << QStringList{"1", "0", "3", "2"};
+    QTest::newRow("b-Nenner leer") << QStringList{"1", "4", "3", ""};
+    QTest::newRow("Nenner nur Minus") << QStringList{"1", "-", "3", "2"};
+    QTest::newRow("alles unberuehrt") << QStringList{};
+}
+
+void TestAufgaben::divisionDurchNull()
+{
+    QFETCH(QStringList, eingabe);
+    Fenster w;
+    TForm1& f = w.form;
+    w.stelle(f.atyp5);
+    if (!eingabe.isEmpty()) w.antwort(eingabe[0], eingabe[1], eingabe[2], eingabe[3]);
+    w.klick(f.PruefTaste);
+    QCOMPARE(w.env.meldungen.size(), size_t(1));
+    QCOMPARE(w.env.meldungen[0].text, QStringLiteral("Division durch Null !"));
+    QCOMPARE(w.env.meldungen[0].titel, QStringLiteral("Fehler"));
+    QCOMPARE(w.knoepfe(), QStringList{"überprüfen"});
+    QCOMPARE(f.aufgabe_z2->text(), QStringLiteral("Tragen Sie die entsprechenden Werte links ein und klicken"));
+    QVERIFY(!f.Nenner->isReadOnly() && !f.b_wert_nenner->isReadOnly());
+    // The task stays open: a corrected entry is judged.
+    w.antwort(QString::number(f.z.loes_m_zaehler), QString::number(f.z.loes_m_nenner),
+              QString::number(f.z.loes_b_zaehler), QString::number(f.z.loes_b_nenner));
+    w.klick(f.PruefTaste);
+    QCOMPARE(f.aufgabe->text(), QStringLiteral("  Das ist richtig !  "));
+}
+
+void TestAufgaben::wegDurchDieAufgabe()
+{
+    Fenster w;
+    TForm1& f = w.form;
+    // Type 3 with equal heights: the stored answer's slope is 0/4.
+    w.y(2);
+    w.x(1);
+    w.y(2);
+    w.x(5);
+    w.stelle(f.atyp3);
+    w.antwort("7", "3", "1", "1");
+    w.klick(f.PruefTaste);
+    QCOMPARE(w.knoepfe(), (QStringList{"neuer Versuch", "Lösung zeigen"}));
+
+    w.klick(f.n_versuch);
+    QCOMPARE(w.knoepfe(), QStringList{"überprüfen"});
+    QCOMPARE(f.Zaehler->text(), QStringLiteral("7"));
+    QVERIFY(!f.Zaehler->isReadOnly());
+    QCOMPARE(f.aufgabe->text(), QStringLiteral("Wie lautet die Gleichung der Geraden durch A und B ?"));
+    QCOMPARE(f.aufgabe->farbe(), kSilber);
+    QCOMPARE(f.aufgabe->x(), 8);
+    QCOMPARE(f.aufgabe_z3->text(), QStringLiteral("Sie auf  \"überprüfen\"."));
+
+    w.klick(f.PruefTaste);
+    w.klick(f.loesung);
+    QCOMPARE(f.Zaehler->text(), QStringLiteral("0"));
+    QCOMPARE(f.Nenner->text(), QStringLiteral("4"));
+    QCOMPARE(f.b_wert_zaehler->text(), QStringLiteral("2"));
+    QCOMPARE(f.b_wert_nenner->text(), QStringLiteral("1"));
+    QCOMPARE(f.Panel1->farbe(), kGelb);
+    QVERIFY(f.loestext->isVisible());
+    QCOMPARE(f.aufgabe->text(), QString());
+    QVERIFY(f.Zaehler->isReadOnly());
+    QCOMPARE(w.knoepfe(), (QStringList{"neue Aufgabe", "Ende"}));
+
+    w.klick(f.weiter);
+    QCOMPARE(f.z.aufgabentyp, '3');
+    QCOMPARE(f.Panel1->farbe(), ui::buttonFarbe());
+    QVERIFY(!f.loestext->isVisible());
+    QCOMPARE(w.knoepfe(), QStringList{"überprüfen"});
+    QCOMPARE(f.Zaehler->text(), QStringLiteral("0"));
+
+    w.antwort(QString::number(f.z.loes_m_zaehler), QString::number(f.z.loes_m_nenner),
+              QString::number(f.z.loes_b_zaehler), QString::number(f.z.loes_b_nenner));
+    w.klick(f.PruefTaste);
+    QCOMPARE(w.knoepfe(), (QStringList{"neue Aufgabe", "Ende"}));
+    w.klick(f.ende);
+    QVERIFY(!f.uebPanel->isVisible() && !f.Panel1->isVisible() && !f.zhgr->isVisible());
+    for (QAction* a : f.menuBar()->actions()) QVERIFY(a->isEnabled());
+    QCOMPARE(f.Panel1->farbe(), ui::buttonFarbe());
+}
+
+void TestAufgaben::jaNeinImUebungsmodus()
+{
+    Fenster w;
+    TForm1& f = w.form;
+    w.y(0);
+    w.x(1);
+    w.y(1);
+    w.x(3);
+    w.von(2, -20);  // C = (2 | 0), not on the line
+    w.stelle(f.atyp8);
+    w.klick(f.ja);
+    QCOMPARE(f.aufgabe_z2->text(),
+             QStringLiteral("  Die Antwort \"ja\" war falsch. Der Punkt liegt nicht auf der Geraden.  "));
+    QCOMPARE(f.aufgabe_z2->farbe(), kRot);
+    QCOMPARE(f.aufgabe_z2->x(), (908 - f.aufgabe_z2->width()) / 2);
+    QCOMPARE(w.knoepfe(), (QStringList{"neue Aufgabe", "Ende"}));
+    QVERIFY(f.protokoll->zeilen().isEmpty());
+
+    w.y(0);
+    w.x(1);
+    w.y(1);
+    w.x(3);
+    w.von(5, -20);  // C = (5 | 2), on the line
+    w.klick(f.weiter);
+    QCOMPARE(w.knoepfe(), (QStringList{"Ja", "Nein"}));
+    QCOMPARE(f.aufgabe_z2->farbe(), kSilber);
+    w.klick(f.ja);
+    QCOMPARE(f.aufgabe_z2->text(), QStringLiteral("  Die Antwort \"ja\" war richtig.  "));
+    QCOMPARE(f.aufgabe_z2->farbe(), kLime);
+}
+
+void TestAufgaben::jaNeinImTestmodus_data()
+{
+    QTest::addColumn<int>("xc");
+    QTest::addColumn<bool>("antwortJa");
+    QTest::addColumn<int>("plus");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("stueck");
+    QTest::newRow("ja, richtig") << 5 << true << 6 << "  Das war richtig.  ( 6 von 6 Punkten )  "
+                                 << " ja                    -------------->      6/6";
+    QTest::newRow("nein, falsch") << 5 << false << 0 << "  Das war leider falsch.  ( 0 von 6 Punkten )  "
+                                  << " nein                  ja                   0/6";
+    QTest::newRow("nein, richtig") << 2 << false << 6 << "  Das war richtig.  ( 6 von 6 Punkten )  "
+                                   << " nein                  -------------->      6/6";
+}
+
+void TestAufgaben::jaNeinImTestmodus()
+{
+    QFETCH(int, xc);
+    QFETCH(bool, antwortJa);
+    QFETCH(int, plus);
+    QFETCH(QString, text);
+    QFETCH(QString, stueck);
+    Fenster w;
+    TForm1& f = w.form;
+    f.z.klausur = true;
+    f.z.punkte = 10;
+    w.y(0);
+    w.x(1);
+    w.y(1);
+    w.x(3);
+    w.von(xc, -20);
+    f.atyp8->trigger();
+    QCOMPARE(w.knoepfe(), (QStringList{"Ja", "Nein"}));
+    w.klick(antwortJa ? f.ja : f.nein);
+    QCOMPARE(f.z.punkte, 10 + plus);
+    QCOMPARE(f.aufgabe_z2->text(), text);
+    QVERIFY(f.z.bewertet);
+    QVERIFY(w.knoepfe().isEmpty());
+    const QStringList zeilen = f.protokoll->zeilen();
+    QCOMPARE(zeilen.size(), 5);
+    QCOMPARE(zeilen[2], QStringLiteral("     Liegt der Punkt C auf der Geraden durch A und B ?       ") + stueck);
+    QCOMPARE(zeilen[3], QStringLiteral(" "));
+    QCOMPARE(zeilen[4], QStringLiteral(" "));
+    QCOMPARE(QString::fromStdString(f.z.prot_zeile3), zeilen[2]);
+}
+
+void TestAufgaben::beliebigeBedienungStuerztNicht()
+{
+    // Whatever a learner clicks and types, in any order: no crash, and the
+    // menu is enabled whenever no task is shown.
+    Fenster w;
+    TForm1& f = w.form;
+    QRandomGenerator zufall(2026);
+    QList<QAction*> eintraege{f.atyp2, f.atyp3, f.atyp4, f.atyp5, f.atyp6, f.atyp8};
+    const QStringList texte{"", "-", "0", "7", "-3", "2147483647", "-2147483648", "99999999999", "12"};
+    for (int schritt = 0; schritt < 400; ++schritt) {
+        if (!f.uebPanel->isVisible()) {
+            for (QAction* a : f.menuBar()->actions()) QVERIFY(a->isEnabled());
+            w.stelle(eintraege[zufall.bounded(int(eintraege.size()))]);
+            continue;
+        }
+        QList<QWidget*> moeglich;
+        for (QPushButton* k : f.uebPanel->findChildren<QPushButton*>())
+            if (k->isVisible() && k != f.bewerten) moeglich << k;
+        for (ui::SpinEdit* s : {f.Zaehler, f.Nenner, f.b_wert_zaehler, f.b_wert_nenner})
+            if (s->isVisible()) moeglich << s;
+        QVERIFY(!moeglich.isEmpty());
+        QWidget* ziel = moeglich[zufall.bounded(int(moeglich.size()))];
+        if (auto* s = qobject_cast<ui::SpinEdit*>(ziel))
+            w.tippe(s, texte[zufall.bounded(int(texte.size()))]);
+        else
+            QTest::mouseClick(static_cast<QPushButton*>(ziel), Qt::LeftButton);
+    }
+}
+
+QTEST_MAIN(TestAufgaben)
+#include "test_aufgaben.moc"
