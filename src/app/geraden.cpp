@@ -1,6 +1,7 @@
 #include "app/geraden.h"
 
 #include "help/info.h"
+#include "model/aufgabentypen.h"
 #include "model/protokoll.h"
 #include "plot/plot.h"
 #include "ui/bildfeld.h"
@@ -177,18 +178,25 @@ void TForm1::menueErzeugen()
     Lernsequenz1 = eintrag(leiste, QStringLiteral("Lernsequenz starten"));
     Lernsequenzbeenden1 = eintrag(leiste, QStringLiteral("Lernsequenz beenden"));
 
+    // Task entries take their captions from the table of task types.
+    auto beschriftung = [](std::string_view t) {
+        return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+    };
+    auto aufgabe = [&](QWidget* in, char code) {
+        return eintrag(in, beschriftung(aufgabentypVon(code)->beschriftung));
+    };
     bungsaufgaben1 = leiste->addMenu(QStringLiteral("Übungsaufgaben"));
-    atyp1 = eintrag(bungsaufgaben1, QStringLiteral("Gleichung              -->   Gerade"));
-    atyp21 = bungsaufgaben1->addMenu(QStringLiteral("zwei Punkte           -->   Gleichung"));
-    mitDarstellungimKoordinatensystem1 = atyp21->addMenu(QStringLiteral("mit Koordinatensystem"));
-    atyp2 = eintrag(mitDarstellungimKoordinatensystem1, QStringLiteral("einfach"));
-    atyp3 = eintrag(mitDarstellungimKoordinatensystem1, QStringLiteral("schwerer"));
-    ohneDarstellungimKoordinatensystem1 = atyp21->addMenu(QStringLiteral("ohne Koordinatensystem"));
-    atyp4 = eintrag(ohneDarstellungimKoordinatensystem1, QStringLiteral("einfach"));
-    atyp5 = eintrag(ohneDarstellungimKoordinatensystem1, QStringLiteral("schwerer"));
-    atyp6 = eintrag(bungsaufgaben1, QStringLiteral("Punkt + Steigung   -->   Gleichung"));
-    atyp7 = eintrag(bungsaufgaben1, QStringLiteral("Gerade                   -->   Gleichung"));
-    atyp8 = eintrag(bungsaufgaben1, QStringLiteral("Liegt ein Punkt auf der Geraden ?"));
+    atyp1 = aufgabe(bungsaufgaben1, '1');
+    atyp21 = bungsaufgaben1->addMenu(beschriftung(zweiPunkteBeschriftung));
+    mitDarstellungimKoordinatensystem1 = atyp21->addMenu(beschriftung(mitKoordinatensystemBeschriftung));
+    atyp2 = aufgabe(mitDarstellungimKoordinatensystem1, '2');
+    atyp3 = aufgabe(mitDarstellungimKoordinatensystem1, '3');
+    ohneDarstellungimKoordinatensystem1 = atyp21->addMenu(beschriftung(ohneKoordinatensystemBeschriftung));
+    atyp4 = aufgabe(ohneDarstellungimKoordinatensystem1, '4');
+    atyp5 = aufgabe(ohneDarstellungimKoordinatensystem1, '5');
+    atyp6 = aufgabe(bungsaufgaben1, '6');
+    atyp7 = aufgabe(bungsaufgaben1, '7');
+    atyp8 = aufgabe(bungsaufgaben1, '8');
 
     Lernerfolgskontrolle1 = eintrag(leiste, QStringLiteral("Lernerfolgskontrolle"));
 
