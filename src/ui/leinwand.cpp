@@ -38,8 +38,8 @@ std::int64_t saettigen(std::int64_t v)
 // The steps k in 0 .. d of a line whose minor offset at step k is
 // r(k) = floor(k * dm / d + 1/2), for which lo <= r(k) <= hi. r is monotonic
 // in k, so the answer is one interval; each bound is solved in closed form.
-// Returns false if the interval is empty. |dm| <= d <= 2^62, so every product
-// stays below 2^126.
+// Returns false if the interval is empty. |dm| <= d <= 2^61, so every product
+// stays below 2^124.
 bool nebenachseImBild(i128 d, i128 dm, i128 lo, i128 hi, i128& kVon, i128& kBis)
 {
     kVon = 0;
@@ -78,16 +78,21 @@ void Leinwand::rechteckFuellen(int x1, int y1, int x2, int y2)
     x2 = std::min(x2, breite());
     y2 = std::min(y2, hoehe());
     if (x1 >= x2 || y1 >= y2) return;
-    // One row filled, then copied: memcpy runs at memory speed where a
-    // loop of 32-bit stores does not.
+    // memset and memcpy run at memory speed where a loop of 32-bit stores
+    // does not: white (four equal bytes) is set bytewise, any other colour
+    // fills one row that is then copied.
     uchar* daten = bild_.bits();
     const qsizetype zeilenBytes = bild_.bytesPerLine();
-    QRgb* erste = reinterpret_cast<QRgb*>(daten + y1 * zeilenBytes) + x1;
-    const std::size_t anzahl = static_cast<std::size_t>(x2 - x1);
-    std::fill_n(erste, anzahl, pinselFarbe.rgb());
-    for (int y = y1 + 1; y < y2; ++y)
-        std::memcpy(reinterpret_cast<QRgb*>(daten + y * zeilenBytes) + x1, erste,
-                    anzahl * sizeof(QRgb));
+    const QRgb farbe = pinselFarbe.rgb();
+    const std::size_t bytes = static_cast<std::size_t>(x2 - x1) * sizeof(QRgb);
+    auto zeile = [&](int y) { return daten + y * zeilenBytes + x1 * qsizetype{sizeof(QRgb)}; };
+    const uchar byte = farbe & 0xff;
+    if (farbe == 0x01010101u * byte) {
+        for (int y = y1; y < y2; ++y) std::memset(zeile(y), byte, bytes);
+        return;
+    }
+    std::fill_n(reinterpret_cast<QRgb*>(zeile(y1)), x2 - x1, farbe);
+    for (int y = y1 + 1; y < y2; ++y) std::memcpy(zeile(y), zeile(y1), bytes);
 }
 
 void Leinwand::setzePixel(int x, int y, QColor farbe)
