@@ -97,8 +97,9 @@ std::string aufgabentextTyp5(Punkt a, Punkt b)
 
 std::string aufgabentextTyp6(Punkt a, std::int32_t m_zaehler, std::int32_t m_nenner)
 {
-    return " Gegeben sind der Punkt A ( " + txt(a.x) + " | " + txt(a.y) + " ) und die Steigung m = " +
-           dezimalText(m_zaehler, m_nenner, 2) + " .  Wie lautet die Gleichung der Geraden ?";
+    return " Gegeben sind der Punkt A ( " + txt(a.x) + " | " + txt(a.y) +
+           " ) und die Steigung m = " + dezimalText(m_zaehler, m_nenner, 2) +
+           " .  Wie lautet die Gleichung der Geraden ?";
 }
 
 std::string aufgabentextTyp8(Punkt a, Punkt b, Punkt c)

@@ -13,8 +13,8 @@ enum class MenuePlatz {
 };
 
 struct Aufgabentyp {
-    char code;                     // '1' .. '8', the value of aufgabentyp
-    std::string_view eintrag;      // menu entry name, "atyp1" .. "atyp8"
+    char code;                      // '1' .. '8', the value of aufgabentyp
+    std::string_view eintrag;       // menu entry name, "atyp1" .. "atyp8"
     std::string_view beschriftung;  // menu caption; inner blanks belong to it
     MenuePlatz platz;
     bool imTest;  // posed by the learning-success test

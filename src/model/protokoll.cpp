@@ -123,7 +123,8 @@ ProtokollBlock antwortspaltenZeichnen(const Gleichung& gezeichnet, std::int32_t 
     return {
         Leerzeichen(18) + ZahlFormat(gezeichnet.m_zaehler, 4) + "    " + ZahlFormat(gezeichnet.b_zaehler, 4),
         Leerzeichen(15) +
-            (ganzRichtig ? "y = --- x + ---       -------------->      " : "y = --- x + ---       siehe Aufgabenst.    ") +
+            (ganzRichtig ? "y = --- x + ---       -------------->      "
+                         : "y = --- x + ---       siehe Aufgabenst.    ") +
             txt(punkteErreicht) + "/3",
         Leerzeichen(18) + ZahlFormat(gezeichnet.m_nenner, 4) + "    " + ZahlFormat(gezeichnet.b_nenner, 4),
     };
@@ -132,9 +133,11 @@ ProtokollBlock antwortspaltenZeichnen(const Gleichung& gezeichnet, std::int32_t 
 std::string_view antwortstueckJaNein(bool antwortJa, bool richtig)
 {
     if (antwortJa) {
-        return richtig ? " ja                    -------------->      6/6" : " ja                    nein                 0/6";
+        return richtig ? " ja                    -------------->      6/6"
+                       : " ja                    nein                 0/6";
     }
-    return richtig ? " nein                  -------------->      6/6" : " nein                  ja                   0/6";
+    return richtig ? " nein                  -------------->      6/6"
+                   : " nein                  ja                   0/6";
 }
 
 std::array<std::string, 3> protokollFusszeilen(std::int32_t punkteErreicht, std::string_view note)

@@ -21,8 +21,8 @@ inline constexpr std::string_view ueberschrift =
 
 // Column grid of a task block.
 inline constexpr std::int32_t ueberschriftBreite = 109;
-inline constexpr std::int32_t aufgabenspalteBreite = 61;  // task text at 0 .. 60
-inline constexpr std::int32_t zeichenspalteBreite = 47;   // kind 1 task lines
+inline constexpr std::int32_t aufgabenspalteBreite = 61;   // task text at 0 .. 60
+inline constexpr std::int32_t zeichenspalteBreite = 47;    // kind 1 task lines
 inline constexpr std::int32_t spalteIhreLoesung = 62;      // learner's "y = --- x + ---"
 inline constexpr std::int32_t spalteRichtigeLoesung = 84;  // correct equation or arrow
 inline constexpr std::int32_t spaltePunkte = 105;          // "p/P" on line 2

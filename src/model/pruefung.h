@@ -23,9 +23,9 @@ inline constexpr Farbe farbeFalsch{255, 0, 0};   // red
 
 // The buttons a verdict leaves in the task panel.
 enum class Folgetasten {
-    NeueAufgabeUndEnde,         // weiter, ende
-    NeuerVersuchUndLoesung,     // n_versuch, loesung
-    Keine,                      // the test carries on by itself
+    NeueAufgabeUndEnde,      // weiter, ende
+    NeuerVersuchUndLoesung,  // n_versuch, loesung
+    Keine,                   // the test carries on by itself
 };
 
 struct Urteil {
@@ -50,8 +50,8 @@ Urteil gleichungsUrteil(char typ, bool richtig);
 
 // Type '8': "Ja" or "Nein" against punkt_auf_gerade.
 struct JaNeinUrteil {
-    Urteil urteil;                 // shown in aufgabe_z2
-    std::int32_t punkte = 0;       // test mode: 6 when right, else 0
+    Urteil urteil;                     // shown in aufgabe_z2
+    std::int32_t punkte = 0;           // test mode: 6 when right, else 0
     std::string_view protokollstueck;  // test mode: appended to prot_zeile3
 };
 JaNeinUrteil jaNeinBewerten(bool antwortJa, bool punktAufGerade, bool klausur);

@@ -10,7 +10,8 @@ namespace qavo {
 
 namespace {
 
-// A fraction that a canonical slope or intercept is made of.
+// Positive denominator first, then reduced; a zero numerator keeps its
+// denominator.
 void kanonisch(std::int32_t& zaehler, std::int32_t& nenner)
 {
     VorzeichenNormieren(zaehler, nenner);
@@ -19,10 +20,7 @@ void kanonisch(std::int32_t& zaehler, std::int32_t& nenner)
 
 }  // namespace
 
-std::int32_t zufallZwischen(Zufall& r, std::int32_t lo, std::int32_t hi)
-{
-    return lo + r.zahl(hi - lo + 1);
-}
+std::int32_t zufallZwischen(Zufall& r, std::int32_t lo, std::int32_t hi) { return lo + r.zahl(hi - lo + 1); }
 
 void AufgabeWuerfeln(ProgrammZustand& z, Zufall& r)
 {
@@ -74,7 +72,7 @@ void AufgabeWuerfeln(ProgrammZustand& z, Zufall& r)
         } while (!ohneDreien(z.zufall_4));
         break;
     case '7':
-        // In the test an intercept denominator of 3 is too hard to read off.
+        // The test leaves out thirds, which the grid cannot show exactly.
         do {
             z.zufall_4 = zufallZwischen(r, -4, 4);
         } while (z.klausur ? !ohneDreien(z.zufall_4) : z.zufall_4 == 0);

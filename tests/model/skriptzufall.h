@@ -27,15 +27,17 @@ public:
     std::int32_t zahl(std::int32_t n) override
     {
         if (pos_ >= skript_.size()) {
-            throw std::logic_error(qPrintable(QStringLiteral("draw %1 from %2 values is past the script").arg(pos_).arg(n)));
+            throw std::logic_error(
+                qPrintable(QStringLiteral("draw %1 from %2 values is past the script").arg(pos_).arg(n)));
         }
         const Zug z = skript_.at(pos_++);
         if (n != 2 * z.k + 1 || z.v < -z.k || z.v > z.k) {
-            throw std::logic_error(qPrintable(QStringLiteral("draw %1 asks for %2 values; the script has %3 in [-%4, %4]")
-                                                  .arg(pos_ - 1)
-                                                  .arg(n)
-                                                  .arg(z.v)
-                                                  .arg(z.k)));
+            throw std::logic_error(
+                qPrintable(QStringLiteral("draw %1 asks for %2 values; the script has %3 in [-%4, %4]")
+                               .arg(pos_ - 1)
+                               .arg(n)
+                               .arg(z.v)
+                               .arg(z.k)));
         }
         return z.v + z.k;
     }

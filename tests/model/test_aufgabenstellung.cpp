@@ -82,13 +82,18 @@ void TestAufgabenstellung::loesung_data()
     QTest::newRow("2: B at 1.5, slope reduced and sign moved")
         << '2' << QList<int>{-1, -5, 3, 2} << Gleichung{1, 2, 3, 2} << 0.5 << 1.5;
     QTest::newRow("2: B at -3/-2") << '2' << QList<int>{4, 2, -3, -2} << Gleichung{5, 4, 3, 2} << 1.25 << 1.5;
-    QTest::newRow("4: B at -4/-2 gives b 2/1") << '4' << QList<int>{3, 1, -4, -2} << Gleichung{1, 1, 2, 1} << 1.0 << 2.0;
-    QTest::newRow("4: B at 0/-2 keeps b 0/2") << '4' << QList<int>{3, -3, 0, -2} << Gleichung{-1, 1, 0, 2} << -1.0 << 0.0;
+    QTest::newRow("4: B at -4/-2 gives b 2/1")
+        << '4' << QList<int>{3, 1, -4, -2} << Gleichung{1, 1, 2, 1} << 1.0 << 2.0;
+    QTest::newRow("4: B at 0/-2 keeps b 0/2")
+        << '4' << QList<int>{3, -3, 0, -2} << Gleichung{-1, 1, 0, 2} << -1.0 << 0.0;
     QTest::newRow("3: equal y gives m 0/4") << '3' << QList<int>{3, -2, 3, 2} << Gleichung{0, 4, 3, 1} << 0.0 << 3.0;
-    QTest::newRow("3: equal y, B left of A") << '3' << QList<int>{-1, 2, -1, -2} << Gleichung{0, 4, -1, 1} << 0.0 << -1.0;
-    QTest::newRow("5: A (3 | -2), B (-1 | 4)") << '5' << QList<int>{-2, 3, 4, -1} << Gleichung{-3, 2, 5, 2} << -1.5 << 2.5;
+    QTest::newRow("3: equal y, B left of A")
+        << '3' << QList<int>{-1, 2, -1, -2} << Gleichung{0, 4, -1, 1} << 0.0 << -1.0;
+    QTest::newRow("5: A (3 | -2), B (-1 | 4)")
+        << '5' << QList<int>{-2, 3, 4, -1} << Gleichung{-3, 2, 5, 2} << -1.5 << 2.5;
     QTest::newRow("6: A (2 | -1), m 1/2") << '6' << QList<int>{-1, 2, 1, 2} << Gleichung{1, 2, -2, 1} << 0.5 << -2.0;
-    QTest::newRow("6: b of 0 keeps its denominator") << '6' << QList<int>{1, 2, 1, 2} << Gleichung{1, 2, 0, 2} << 0.5 << 0.0;
+    QTest::newRow("6: b of 0 keeps its denominator")
+        << '6' << QList<int>{1, 2, 1, 2} << Gleichung{1, 2, 0, 2} << 0.5 << 0.0;
     QTest::newRow("6: slope 0") << '6' << QList<int>{3, 4, 0, 1} << Gleichung{0, 1, 3, 1} << 0.0 << 3.0;
     QTest::newRow("8: line through A (1 | -3), B (-5 | -2)")
         << '8' << QList<int>{-3, 1, -2, -5} << Gleichung{-1, 6, -17, 6} << -1.0 / 6.0 << -17.0 / 6.0;
@@ -127,7 +132,8 @@ void TestAufgabenstellung::loesungGehtDurchDiePunkte()
         AufgabeWuerfeln(z, r);
         const Loesung l = loesungBerechnen(typ, z.zufall_1, z.zufall_2, z.zufall_3, z.zufall_4);
         const Gleichung& g = l.bruch;
-        const QByteArray fall = QStringLiteral("%1 %2 %3 %4").arg(z.zufall_1).arg(z.zufall_2).arg(z.zufall_3).arg(z.zufall_4).toLatin1();
+        const QByteArray fall =
+            QStringLiteral("%1 %2 %3 %4").arg(z.zufall_1).arg(z.zufall_2).arg(z.zufall_3).arg(z.zufall_4).toLatin1();
 
         QVERIFY2(kanonisch(g.m_zaehler, g.m_nenner), fall.constData());
         QVERIFY2(kanonisch(g.b_zaehler, g.b_nenner) || (g.b_zaehler == 0 && g.b_nenner > 0), fall.constData());
@@ -222,14 +228,14 @@ void TestAufgabenstellung::aufgabentexte_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("erwartet");
     const QString frage = " ).  Wie lautet die Gleichung der Geraden durch A und B ?";
-    QTest::newRow("4: B at a half")
-        << q(aufgabentextTyp4({2, 4}, 3, 2)) << " Gegeben sind die Punkte A ( 2 | 4 ) und B ( 0 | 1.5" + frage;
+    QTest::newRow("4: B at a half") << q(aufgabentextTyp4({2, 4}, 3, 2))
+                                    << " Gegeben sind die Punkte A ( 2 | 4 ) und B ( 0 | 1.5" + frage;
     QTest::newRow("4: B at a negative half")
         << q(aufgabentextTyp4({2, 4}, 1, -2)) << " Gegeben sind die Punkte A ( 2 | 4 ) und B ( 0 | -0.5" + frage;
-    QTest::newRow("4: B at -4/-2")
-        << q(aufgabentextTyp4({-7, 0}, -4, -2)) << " Gegeben sind die Punkte A ( -7 | 0 ) und B ( 0 | 2" + frage;
-    QTest::newRow("4: B at 0/-2")
-        << q(aufgabentextTyp4({1, -1}, 0, -2)) << " Gegeben sind die Punkte A ( 1 | -1 ) und B ( 0 | 0" + frage;
+    QTest::newRow("4: B at -4/-2") << q(aufgabentextTyp4({-7, 0}, -4, -2))
+                                   << " Gegeben sind die Punkte A ( -7 | 0 ) und B ( 0 | 2" + frage;
+    QTest::newRow("4: B at 0/-2") << q(aufgabentextTyp4({1, -1}, 0, -2))
+                                  << " Gegeben sind die Punkte A ( 1 | -1 ) und B ( 0 | 0" + frage;
     QTest::newRow("5") << q(aufgabentextTyp5({3, -2}, {-1, 4}))
                        << " Gegeben sind die Punkte A ( 3 | -2 ) und B ( -1 | 4" + frage;
     QTest::newRow("6: slope 5/2")
@@ -272,14 +278,16 @@ void TestAufgabenstellung::aufgabeBerechnen_data()
                        << QList<int>{2, 4, 0, 99} << false << 1.25 << 1.5;
     QTest::newRow("3") << '3' << QList<int>{3, -2, 3, 2} << QList<Zug>{} << QString() << Gleichung{0, 4, 3, 1}
                        << QList<int>{-2, 3, 2, 3} << false << 0.0 << 3.0;
-    QTest::newRow("4") << '4' << QList<int>{3, -3, 0, -2} << QList<Zug>{}
-                       << " Gegeben sind die Punkte A ( -3 | 3 ) und B ( 0 | 0 ).  Wie lautet die Gleichung der Geraden "
-                          "durch A und B ?"
-                       << Gleichung{-1, 1, 0, 2} << QList<int>{-3, 3, 0, 99} << false << -1.0 << 0.0;
-    QTest::newRow("5") << '5' << QList<int>{-2, 3, 4, -1} << QList<Zug>{}
-                       << " Gegeben sind die Punkte A ( 3 | -2 ) und B ( -1 | 4 ).  Wie lautet die Gleichung der Geraden "
-                          "durch A und B ?"
-                       << Gleichung{-3, 2, 5, 2} << QList<int>{3, -2, -1, 4} << false << -1.5 << 2.5;
+    QTest::newRow("4")
+        << '4' << QList<int>{3, -3, 0, -2} << QList<Zug>{}
+        << " Gegeben sind die Punkte A ( -3 | 3 ) und B ( 0 | 0 ).  Wie lautet die Gleichung der Geraden "
+           "durch A und B ?"
+        << Gleichung{-1, 1, 0, 2} << QList<int>{-3, 3, 0, 99} << false << -1.0 << 0.0;
+    QTest::newRow("5")
+        << '5' << QList<int>{-2, 3, 4, -1} << QList<Zug>{}
+        << " Gegeben sind die Punkte A ( 3 | -2 ) und B ( -1 | 4 ).  Wie lautet die Gleichung der Geraden "
+           "durch A und B ?"
+        << Gleichung{-3, 2, 5, 2} << QList<int>{3, -2, -1, 4} << false << -1.5 << 2.5;
     QTest::newRow("6") << '6' << QList<int>{-1, 2, 1, 2} << QList<Zug>{}
                        << " Gegeben sind der Punkt A ( 2 | -1 ) und die Steigung m = 0.50 .  Wie lautet die Gleichung "
                           "der Geraden ?"
@@ -343,8 +351,8 @@ void TestAufgabenstellung::aufgabeBerechnenImTest_data()
 
     const QString wieLautet = "     Wie lautet die Gleichung der Geraden durch A und B ?" + blanks(4);
     QTest::newRow("4, first task") << '4' << 0 << QList<int>{-2, 3, 3, 2} << QList<Zug>{}
-                                   << " 1.  Gegeben sind die Punkte A( 3 | -2 ) und B( 0 | 1.5 )" + blanks(4) << wieLautet
-                                   << blanks(61);
+                                   << " 1.  Gegeben sind die Punkte A( 3 | -2 ) und B( 0 | 1.5 )" + blanks(4)
+                                   << wieLautet << blanks(61);
     QTest::newRow("5") << '5' << 6 << QList<int>{-2, 3, 4, -1} << QList<Zug>{}
                        << " 7.  Gegeben sind die Punkte A ( 3 | -2 ) und B ( -1 | 4 )" + blanks(3) << wieLautet
                        << blanks(61);

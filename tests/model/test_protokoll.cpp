@@ -120,20 +120,22 @@ void TestProtokoll::aufgabenspalten_data()
     QTest::newRow("kind 4, B's y -4/-2 as a whole number")
         << aufgabenspalteTyp4(2, -1, 0, -4, -2) << " 2.  Gegeben sind die Punkte A( -1 | 0 ) und B( 0 | 2 )" + blanks(6)
         << "     Wie lautet die Gleichung der Geraden durch A und B ?" + blanks(4) << blanks(61);
-    QTest::newRow("kind 5")
-        << aufgabenspalteTyp5(12, 3, -2, -1, 4) << "12.  Gegeben sind die Punkte A ( 3 | -2 ) und B ( -1 | 4 )" + blanks(3)
-        << "     Wie lautet die Gleichung der Geraden durch A und B ?" + blanks(4) << blanks(61);
+    QTest::newRow("kind 5") << aufgabenspalteTyp5(12, 3, -2, -1, 4)
+                            << "12.  Gegeben sind die Punkte A ( 3 | -2 ) und B ( -1 | 4 )" + blanks(3)
+                            << "     Wie lautet die Gleichung der Geraden durch A und B ?" + blanks(4) << blanks(61);
     QTest::newRow("kind 6, task 3, m = 1/2")
         << aufgabenspalteTyp6(3, 2, -1, 1, 2) << " 3.  Gegeben sind der Punkt A( 2 | -1 ) und " + blanks(17)
         << "     die Steigung m = 0.50" + blanks(35) << "     Wie lautet die Gleichung der Geraden ?" + blanks(18);
-    QTest::newRow("kind 6, whole slope")
-        << aufgabenspalteTyp6(4, 1, 0, -3, 1) << " 4.  Gegeben sind der Punkt A( 1 | 0 ) und " + blanks(18)
-        << "     die Steigung m = -3" + blanks(37) << "     Wie lautet die Gleichung der Geraden ?" + blanks(18);
-    QTest::newRow("kind 7, task 10")
-        << aufgabenspalteTyp7(10) << blanks(61) << "10. Gleichung einer vorgegebenen Geraden" + blanks(21) << blanks(61);
+    QTest::newRow("kind 6, whole slope") << aufgabenspalteTyp6(4, 1, 0, -3, 1)
+                                         << " 4.  Gegeben sind der Punkt A( 1 | 0 ) und " + blanks(18)
+                                         << "     die Steigung m = -3" + blanks(37)
+                                         << "     Wie lautet die Gleichung der Geraden ?" + blanks(18);
+    QTest::newRow("kind 7, task 10") << aufgabenspalteTyp7(10) << blanks(61)
+                                     << "10. Gleichung einer vorgegebenen Geraden" + blanks(21) << blanks(61);
     QTest::newRow("kind 8: points not padded")
         << aufgabenspalteTyp8(2, 1, -3, -5, -2, -17, 0) << " 2.  Gegeben sind die Punkte A( 1 | -3 ),  B( -5 | -2 )"
-        << "     und C( -17 | 0 )" << "     Liegt der Punkt C auf der Geraden durch A und B ?" + blanks(7);
+        << "     und C( -17 | 0 )"
+        << "     Liegt der Punkt C auf der Geraden durch A und B ?" + blanks(7);
 }
 
 void TestProtokoll::aufgabenspalten()
@@ -165,7 +167,8 @@ void TestProtokoll::antwortspaltenGleichung_data()
 
     QTest::newRow("kind 5 fully right") << Gleichung{-3, 2, 5, 2} << Gleichung{-3, 2, 5, 2} << 5 << 5;
     QTest::newRow("kind 4 partial") << Gleichung{1, 2, 7, 1} << Gleichung{1, 2, -3, 1} << 2 << 3;
-    QTest::newRow("kind 6 wrong, four-character entry") << Gleichung{-120, 1000, 0, 7} << Gleichung{-12, 5, 10, 1} << 0 << 4;
+    QTest::newRow("kind 6 wrong, four-character entry")
+        << Gleichung{-120, 1000, 0, 7} << Gleichung{-12, 5, 10, 1} << 0 << 4;
     QTest::newRow("kind 7 zero denominator") << Gleichung{2, 0, 1, 3} << Gleichung{2, 3, 1, 4} << 0 << 5;
 }
 
@@ -178,7 +181,8 @@ void TestProtokoll::antwortspaltenGleichung()
     QFETCH(int, moeglich);
     const bool ganzRichtig = punkte == moeglich;
 
-    const ProtokollBlock b = zusammen(aufgabeMit61(), qavo::antwortspaltenGleichung(eingabe, loesung, punkte, moeglich));
+    const ProtokollBlock b =
+        zusammen(aufgabeMit61(), qavo::antwortspaltenGleichung(eingabe, loesung, punkte, moeglich));
     const QString z1 = q(b.zeile1), z2 = q(b.zeile2), z3 = q(b.zeile3);
 
     QCOMPARE(z2.mid(spalteIhreLoesung, 15), QStringLiteral("y = --- x + ---"));
@@ -254,10 +258,18 @@ void TestProtokoll::antwortstueckJaNein_data()
     QTest::addColumn<QString>("antwort");
     QTest::addColumn<QString>("richtigeSpalte");
     QTest::addColumn<QString>("punkte");
-    QTest::newRow("ja, right") << true << true << "ja" << "-------------->" << "6/6";
-    QTest::newRow("ja, wrong") << true << false << "ja" << "nein" << "0/6";
-    QTest::newRow("nein, right") << false << true << "nein" << "-------------->" << "6/6";
-    QTest::newRow("nein, wrong") << false << false << "nein" << "ja" << "0/6";
+    QTest::newRow("ja, right") << true << true << "ja"
+                               << "-------------->"
+                               << "6/6";
+    QTest::newRow("ja, wrong") << true << false << "ja"
+                               << "nein"
+                               << "0/6";
+    QTest::newRow("nein, right") << false << true << "nein"
+                                 << "-------------->"
+                                 << "6/6";
+    QTest::newRow("nein, wrong") << false << false << "nein"
+                                 << "ja"
+                                 << "0/6";
 }
 
 void TestProtokoll::antwortstueckJaNein()
@@ -278,8 +290,8 @@ void TestProtokoll::antwortstueckJaNein()
     QCOMPARE(zeile.mid(spalteIhreLoesung).section(' ', 0, 0), antwort);
     QCOMPARE(zeile.mid(spalteRichtigeLoesung).section(' ', 0, 0), richtigeSpalte);
     QCOMPARE(zeile.mid(spaltePunkte), punkte);
-    QCOMPARE(zeile.simplified(), "Liegt der Punkt C auf der Geraden durch A und B ? " + antwort + " " + richtigeSpalte +
-                                     " " + punkte);
+    QCOMPARE(zeile.simplified(),
+             "Liegt der Punkt C auf der Geraden durch A und B ? " + antwort + " " + richtigeSpalte + " " + punkte);
 }
 
 void TestProtokoll::fusszeilen()

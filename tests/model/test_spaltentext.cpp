@@ -50,10 +50,8 @@ void TestSpaltentext::zahlFormat_data()
     QTest::newRow("5, code 1 no blanks") << 5 << 1 << "5";
     QTest::newRow("-5, code 0 no blanks") << -5 << 0 << "-5";
     QTest::newRow("5, code -3 no blanks") << 5 << -3 << "5";
-    QTest::newRow("INT32_MIN, code 4")
-        << std::numeric_limits<std::int32_t>::min() << 4 << "-2147483648";
-    QTest::newRow("INT32_MAX, code 2")
-        << std::numeric_limits<std::int32_t>::max() << 2 << "2147483647";
+    QTest::newRow("INT32_MIN, code 4") << std::numeric_limits<std::int32_t>::min() << 4 << "-2147483648";
+    QTest::newRow("INT32_MAX, code 2") << std::numeric_limits<std::int32_t>::max() << 2 << "2147483647";
 }
 
 void TestSpaltentext::zahlFormat()

@@ -51,14 +51,24 @@ QString verletzung(char typ, bool klausur, std::int32_t ax, std::int32_t ay, con
 
     Menge z4;
     switch (typ) {
-    case '1': z4 = {1, 2}; break;
+    case '1':
+        z4 = {1, 2};
+        break;
     case '2':
-    case '4': z4 = {-2, -1, 1, 2}; break;
+    case '4':
+        z4 = {-2, -1, 1, 2};
+        break;
     case '3':
     case '5':
-    case '8': z4 = bereich(-ax, ax, {0, z.zufall_2}); break;
-    case '6': z4 = {1, 2, 4, 5}; break;
-    case '7': z4 = klausur ? Menge{1, 2, 4} : Menge{1, 2, 3, 4}; break;
+    case '8':
+        z4 = bereich(-ax, ax, {0, z.zufall_2});
+        break;
+    case '6':
+        z4 = {1, 2, 4, 5};
+        break;
+    case '7':
+        z4 = klausur ? Menge{1, 2, 4} : Menge{1, 2, 3, 4};
+        break;
     }
     if (!in(z.zufall_4, z4)) return "zufall_4 out of its set";
     if (kanonisch2 && !teilerfremd(z.zufall_3, z.zufall_4)) return "second pair not reduced";
