@@ -3,10 +3,17 @@
 // storing the same number of pixels straight through scanLine, with no
 // clipping, pen or text. The run ends with a table of the ratios.
 
+#include "app/geraden.h"
 #include "plot/plot.h"
+#include "testumgebung.h"
+#include "ui/bildfeld.h"
 #include "ui/leinwand.h"
+#include "ui/spinedit.h"
 
-#include <QGuiApplication>
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QApplication>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
@@ -123,6 +130,39 @@ void bodenGerade(benchmark::State& state, Fall f)
     }
 }
 
+// One keystroke in the learning sequence, large class: the numerator's text
+// changes, its change handler redraws, and the plot widget repaints
+// (offscreen). A 60 Hz frame is 16 667 us.
+void tastendruck(benchmark::State& state)
+{
+    qavo::test::TestUmgebung env(QSize(1280, 1024));
+    qavo::TForm1 form(env);
+    form.show();
+    env.antworte(qavo::ui::ModalErgebnis::Ok);
+    form.Lernsequenz1->trigger();
+    form.Nenner->setzeWert(4);
+    form.Steigungsdreieck->trigger();
+    // Let the offscreen window be exposed, or repaint() paints nothing.
+    QCoreApplication::processEvents();
+    // Counts the plot's paint events, so the figure shows the repaint really ran.
+    struct Zaehlen : QObject {
+        int malen = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint) ++malen;
+            return false;
+        }
+    } zaehlen;
+    form.Image1->installEventFilter(&zaehlen);
+    int z = 0;
+    for (auto _ : state) {
+        form.Zaehler->setzeWert(3 + (z++ & 1));
+        form.Image1->repaint();
+    }
+    state.counters["gemalt_je_taste"] =
+        benchmark::Counter(static_cast<double>(zaehlen.malen) / static_cast<double>(state.iterations()));
+}
+
 // Prints the usual table, then each case's time over its floor's.
 class VerhaeltnisBericht : public benchmark::ConsoleReporter {
 public:
@@ -176,7 +216,7 @@ int main(int argc, char** argv)
 {
     // Text needs fonts, fonts need an application; no screen is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
 
     for (const Fall& f : kFaelle) {
         const std::string n = f.name;
@@ -193,6 +233,9 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("BodenGerade/" + n).c_str(), bodenGerade, f)
             ->Unit(benchmark::kMicrosecond);
     }
+
+    benchmark::RegisterBenchmark("Taste/gross_40/zaehler_mit_dreieck", tastendruck)
+        ->Unit(benchmark::kMicrosecond);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
