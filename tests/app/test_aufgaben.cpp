@@ -2,7 +2,7 @@
 // the spin edits and buttons; random numbers scripted.
 #include "app/geraden.h"
 #include "model/bruch.h"
-#include "testumgebung.h"
+#include "fenster.h"
 #include "ui/bildfeld.h"
 #include "ui/spinedit.h"
 #include "ui/steuerelemente.h"
@@ -25,15 +25,11 @@ const QColor kLime(0, 255, 0);
 const QColor kSilber(192, 192, 192);
 const QColor kGelb(255, 255, 0);
 
+using test::tippe;
+
 // Large class: anz_x = 11, anz_y = 6. Each scripted draw is the wanted value
 // minus the lower end of its range.
-struct Fenster {
-    Fenster() : form(env)
-    {
-        form.show();
-        env.antworte(ui::ModalErgebnis::Ok);
-        QApplication::setActiveWindow(&form);
-    }
+struct Fenster : test::Fenster {
     // Queues the generator's draws: y values in [-6, 6], x values in [-11, 11].
     void y(int v) { env.zufall_.folge.push_back(v + 6); }
     void x(int v) { env.zufall_.folge.push_back(v + 11); }
@@ -47,15 +43,6 @@ struct Fenster {
         eintrag->trigger();
     }
 
-    void tippe(ui::SpinEdit* s, const QString& text)
-    {
-        s->setFocus();
-        s->lineEdit()->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(s, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(s, text);
-    }
     void antwort(const QString& z, const QString& n, const QString& bz, const QString& bn)
     {
         tippe(form.Zaehler, z);
@@ -78,8 +65,6 @@ struct Fenster {
         return t;
     }
 
-    test::TestUmgebung env;
-    TForm1 form;
 };
 
 Gleichung loes(const TForm1& f)
@@ -173,7 +158,7 @@ void TestAufgaben::typ2PunkteImBild()
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Zaehler));
 
     // Typing into the muted equation panel changes nothing else.
-    w.tippe(f.Zaehler, QStringLiteral("5"));
+    tippe(f.Zaehler, QStringLiteral("5"));
     QCOMPARE(f.z.m_wert, -0.25);
 }
 
@@ -578,7 +563,7 @@ void TestAufgaben::beliebigeBedienungStuerztNicht()
         QVERIFY(!moeglich.isEmpty());
         QWidget* ziel = moeglich[zufall.bounded(int(moeglich.size()))];
         if (auto* s = qobject_cast<ui::SpinEdit*>(ziel))
-            w.tippe(s, texte[zufall.bounded(int(texte.size()))]);
+            tippe(s, texte[zufall.bounded(int(texte.size()))]);
         else
             QTest::mouseClick(static_cast<QPushButton*>(ziel), Qt::LeftButton);
     }

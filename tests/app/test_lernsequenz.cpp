@@ -2,7 +2,7 @@
 // the menu entries and spin edits a learner uses.
 #include "app/geraden.h"
 #include "plot/plot.h"
-#include "testumgebung.h"
+#include "fenster.h"
 #include "ui/bildfeld.h"
 #include "ui/spinedit.h"
 #include "ui/steuerelemente.h"
@@ -23,27 +23,8 @@ namespace {
 const QColor kGruen(0, 128, 0);
 const QColor kBlau(0, 0, 255);
 
-struct Fenster {
-    explicit Fenster(QSize schirm = QSize(1280, 1024)) : env(schirm), form(env)
-    {
-        form.show();
-        env.antworte(ui::ModalErgebnis::Ok);
-        QApplication::setActiveWindow(&form);
-    }
-    test::TestUmgebung env;
-    TForm1 form;
-};
-
-// Replaces the edit's whole text by typing, as a learner would.
-void tippe(ui::SpinEdit* s, const QString& text)
-{
-    s->setFocus();
-    s->lineEdit()->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(s, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(s, text);
-}
+using test::Fenster;
+using test::tippe;
 
 QColor pixel(TForm1& f, int x, int y) { return f.Image1->leinwand().pixel(x, y); }
 

@@ -1,7 +1,7 @@
 // Start-up, layout by screen class, the menu and the view helpers.
 #include "app/geraden.h"
 #include "help/info.h"
-#include "testumgebung.h"
+#include "fenster.h"
 #include "ui/bildfeld.h"
 #include "ui/spinedit.h"
 #include "ui/steuerelemente.h"
@@ -19,16 +19,7 @@ namespace {
 
 QRect r(int l, int t, int w, int h) { return QRect(l, t, w, h); }
 
-// Starts the program as a learner sees it: window shown, info box closed.
-struct Gestartet {
-    explicit Gestartet(QSize schirm = QSize(1280, 1024)) : env(schirm), form(env)
-    {
-        form.show();
-        env.antworte(ui::ModalErgebnis::Ok);
-    }
-    test::TestUmgebung env;
-    TForm1 form;
-};
+using test::Fenster;
 
 QList<QAction*> oberste(TForm1& f) { return f.menuBar()->actions(); }
 
@@ -101,7 +92,7 @@ void TestStart::layoutNachBildschirmklasse_data()
 void TestStart::layoutNachBildschirmklasse()
 {
     QFETCH(int, schirm);
-    Gestartet g(QSize(schirm, 1024));
+    Fenster g(QSize(schirm, 1024));
     TForm1& f = g.form;
 
     QFETCH(QSize, fenster);
@@ -180,13 +171,13 @@ void TestStart::fensterZentriertUndAngehoben()
 {
     QFETCH(QSize, schirm);
     QFETCH(QPoint, ecke);
-    Gestartet g(schirm);
+    Fenster g(schirm);
     QCOMPARE(g.form.frameGeometry().topLeft(), ecke);
 }
 
 void TestStart::neutraleAnsichtNachDemStart()
 {
-    Gestartet g;
+    Fenster g;
     TForm1& f = g.form;
     QVERIFY(f.isVisible());
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -238,7 +229,7 @@ void TestStart::infoBoxVorDemFensterUndErneutUeberDasMenue()
 
 void TestStart::formActivateNurEinmal()
 {
-    Gestartet g;
+    Fenster g;
     TForm1& f = g.form;
     f.move(5, 7);
     f.hide();
@@ -250,7 +241,7 @@ void TestStart::formActivateNurEinmal()
 
 void TestStart::menueAufbau()
 {
-    Gestartet g;
+    Fenster g;
     TForm1& f = g.form;
     QStringList oben;
     for (QAction* a : oberste(f)) oben << a->text();
@@ -278,7 +269,7 @@ void TestStart::menueAufbau()
 
 void TestStart::ansichtZuruecksetzenIstIdempotent()
 {
-    Gestartet g;
+    Fenster g;
     TForm1& f = g.form;
     // Show what the neutral view hides or leaves, as other views do.
     f.zhgr->show();
@@ -312,7 +303,7 @@ void TestStart::ansichtZuruecksetzenIstIdempotent()
 
 void TestStart::menueFreigebenSchaltetAlleSieben()
 {
-    Gestartet g;
+    Fenster g;
     TForm1& f = g.form;
     f.MenueFreigeben(false);
     for (QAction* a : oberste(f)) QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
@@ -323,7 +314,7 @@ void TestStart::menueFreigebenSchaltetAlleSieben()
 
 void TestStart::eingabeSperrenLaesstWerte()
 {
-    Gestartet g;
+    Fenster g;
     TForm1& f = g.form;
     f.Zaehler->setzeWert(3);
     f.Nenner->setzeWert(-4);
@@ -341,7 +332,7 @@ void TestStart::eingabeSperrenLaesstWerte()
 
 void TestStart::programmendeBeendetDieSchleife()
 {
-    Gestartet g;
+    Fenster g;
     QTimer::singleShot(0, g.form.Programmende1, &QAction::trigger);
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(g.form.z.programm_ende);
