@@ -11,9 +11,9 @@
 #include "ui/spinedit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QApplication>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
@@ -25,8 +25,8 @@
 
 namespace {
 
-using qavo::plot::GeradeDaten;
 using qavo::plot::Geometrie;
+using qavo::plot::GeradeDaten;
 using qavo::ui::Leinwand;
 namespace plot = qavo::plot;
 
@@ -191,8 +191,7 @@ public:
                 (art == "Achsen" ? "BodenAchsen/" : "BodenGerade/") + fall.substr(0, fall.find('/'));
             const auto b = zeiten_.find(bodenName);
             if (b == zeiten_.end()) continue;
-            std::fprintf(aus, "%-32s %12.1f %12.1f %8.2f\n", name.c_str(), zeit, b->second,
-                         zeit / b->second);
+            std::fprintf(aus, "%-32s %12.1f %12.1f %8.2f\n", name.c_str(), zeit, b->second, zeit / b->second);
         }
     }
 
@@ -227,8 +226,7 @@ int main(int argc, char** argv)
         }
         benchmark::RegisterBenchmark(("Gerade/" + n + "/dreieck_3_4").c_str(), gerade, f, 3, 4, 0.0)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("Gerade/" + n + "/ohne_platz_1_1_b20").c_str(), gerade, f, 1, 1,
-                                     20.0)
+        benchmark::RegisterBenchmark(("Gerade/" + n + "/ohne_platz_1_1_b20").c_str(), gerade, f, 1, 1, 20.0)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("BodenGerade/" + n).c_str(), bodenGerade, f)
             ->Unit(benchmark::kMicrosecond);

@@ -17,18 +17,17 @@ void TForm1::AnsichtZuruecksetzen()
     zhgr->hide();
     Steigungsdreieck->setEnabled(false);
     Einheiten->setEnabled(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{aftext, Edit1, Panel1, uebPanel, loestext, ja,
-                                                      nein, Memo1, Memo2, hilfe, lernerf_kontrolle,
-                                                      lerfk_spaeter, bewerten, PruefTaste})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{aftext, Edit1, Panel1, uebPanel, loestext, ja, nein, Memo1, Memo2,
+                                         hilfe, lernerf_kontrolle, lerfk_spaeter, bewerten, PruefTaste})
         w->hide();
     z.klausur = false;
 }
 
 void TForm1::MenueFreigeben(bool frei)
 {
-    for (QAction* a : {Lernsequenz1, Lernsequenzbeenden1, bungsaufgaben1->menuAction(),
-                       Lernerfolgskontrolle1, Einstellungen1->menuAction(), Hilfe1->menuAction(),
-                       Programmende1})
+    for (QAction* a : {Lernsequenz1, Lernsequenzbeenden1, bungsaufgaben1->menuAction(), Lernerfolgskontrolle1,
+                       Einstellungen1->menuAction(), Hilfe1->menuAction(), Programmende1})
         a->setEnabled(frei);
 }
 

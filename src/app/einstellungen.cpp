@@ -12,8 +12,8 @@ namespace {
 
 // A unit size below 12 pixels leaves no room for labels; nothing switches
 // them on again when the unit grows.
-void einheitSetzen(std::int32_t wert, int bildmass, int ursprung, std::int32_t& einheit,
-                   std::int32_t& anz, QAction* beschriftung)
+void einheitSetzen(std::int32_t wert, int bildmass, int ursprung, std::int32_t& einheit, std::int32_t& anz,
+                   QAction* beschriftung)
 {
     einheit = wert < 5 ? 5 : wert;
     anz = (bildmass - ursprung) / einheit;
@@ -31,8 +31,7 @@ void TForm1::exgrChange()
 
 void TForm1::eygrChange()
 {
-    einheitSetzen(eygr->wert(), Image1->leinwand().hoehe(), z.ursprung_y, z.einheit_y, z.anz_y,
-                  Beschriftung);
+    einheitSetzen(eygr->wert(), Image1->leinwand().hoehe(), z.ursprung_y, z.einheit_y, z.anz_y, Beschriftung);
     GeradeZeichnen();
 }
 

@@ -42,8 +42,7 @@ const QColor kSilber(192, 192, 192);
 
 }  // namespace
 
-TForm1::TForm1(ui::Umgebung& umgebung, QWidget* eltern)
-    : QMainWindow(eltern), umgebung_(umgebung)
+TForm1::TForm1(ui::Umgebung& umgebung, QWidget* eltern) : QMainWindow(eltern), umgebung_(umgebung)
 {
     setWindowTitle(QStringLiteral("Qavo - lineare Funktionen"));
     setFont(ui::schriftPixel(QStringLiteral("System"), 13));

@@ -79,7 +79,8 @@ TInfoBox::TInfoBox(QSize bildschirm, QWidget* eltern) : QDialog(eltern), bildsch
     };
     Label3 = label(QStringLiteral("Qavo"), 136, 16, ui::schriftPixel(QStringLiteral("Arial"), 27, true));
     Produktname = label(QStringLiteral("Qavo"), 60, 80, ui::schriftPixel(QStringLiteral("Arial"), 13, true));
-    Label1 = label(QStringLiteral("zum Thema"), 130, 104, ui::schriftPixel(QStringLiteral("Arial"), 13, true));
+    Label1 =
+        label(QStringLiteral("zum Thema"), 130, 104, ui::schriftPixel(QStringLiteral("Arial"), 13, true));
     Copyright = label(QStringLiteral("© 2026 Qavo-Entwicklerteam – frei für Schule und Unterricht"), 8, 168,
                       ui::schriftPixel(QStringLiteral("Arial"), 11));
 

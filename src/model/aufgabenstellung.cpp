@@ -56,8 +56,7 @@ Loesung loesungBerechnen(char typ, std::int32_t z1, std::int32_t z2, std::int32_
         l.b_wert = (d1 * d4 - d3 * d2) / d4;
         l.bruch = {z3, z4, z1 * z4 - z3 * z2, z4};
         break;
-    default:
-        return l;
+    default: return l;
     }
     l.bruch = kanonisch(l.bruch);
     return l;
@@ -86,13 +85,14 @@ std::int32_t punktCXWuerfeln(Punkt a, Punkt b, Zufall& r)
 
 std::string aufgabentextTyp4(Punkt a, std::int32_t b_zaehler, std::int32_t b_nenner)
 {
-    return gegebenPunkte + txt(a.x) + " | " + txt(a.y) + " ) und B ( 0 | " + dezimalText(b_zaehler, b_nenner, 1) +
-           frageAB;
+    return gegebenPunkte + txt(a.x) + " | " + txt(a.y) + " ) und B ( 0 | " +
+           dezimalText(b_zaehler, b_nenner, 1) + frageAB;
 }
 
 std::string aufgabentextTyp5(Punkt a, Punkt b)
 {
-    return gegebenPunkte + txt(a.x) + " | " + txt(a.y) + " ) und B ( " + txt(b.x) + " | " + txt(b.y) + frageAB;
+    return gegebenPunkte + txt(a.x) + " | " + txt(a.y) + " ) und B ( " + txt(b.x) + " | " + txt(b.y) +
+           frageAB;
 }
 
 std::string aufgabentextTyp6(Punkt a, std::int32_t m_zaehler, std::int32_t m_nenner)
@@ -104,8 +104,9 @@ std::string aufgabentextTyp6(Punkt a, std::int32_t m_zaehler, std::int32_t m_nen
 
 std::string aufgabentextTyp8(Punkt a, Punkt b, Punkt c)
 {
-    return gegebenPunkte + txt(a.x) + " | " + txt(a.y) + " ),  B ( " + txt(b.x) + " | " + txt(b.y) + " ) und C ( " +
-           txt(c.x) + " | " + txt(c.y) + " ).  Liegt der Punkt C auf der Geraden durch A und B ?";
+    return gegebenPunkte + txt(a.x) + " | " + txt(a.y) + " ),  B ( " + txt(b.x) + " | " + txt(b.y) +
+           " ) und C ( " + txt(c.x) + " | " + txt(c.y) +
+           " ).  Liegt der Punkt C auf der Geraden durch A und B ?";
 }
 
 Aufgabenstellung AufgabeBerechnen(ProgrammZustand& z, Zufall& r)
@@ -143,18 +144,10 @@ Aufgabenstellung AufgabeBerechnen(ProgrammZustand& z, Zufall& r)
     if (z.klausur && typ != '2' && typ != '3') {
         const std::int32_t nr = ++z.aufgaben_nr;
         switch (typ) {
-        case '4':
-            protokollSetzen(z, aufgabenspalteTyp4(nr, a.x, a.y, z.zufall_3, z.zufall_4));
-            break;
-        case '5':
-            protokollSetzen(z, aufgabenspalteTyp5(nr, a.x, a.y, b.x, b.y));
-            break;
-        case '6':
-            protokollSetzen(z, aufgabenspalteTyp6(nr, a.x, a.y, z.zufall_3, z.zufall_4));
-            break;
-        case '8':
-            protokollSetzen(z, aufgabenspalteTyp8(nr, a.x, a.y, b.x, b.y, s.c.x, s.c.y));
-            break;
+        case '4': protokollSetzen(z, aufgabenspalteTyp4(nr, a.x, a.y, z.zufall_3, z.zufall_4)); break;
+        case '5': protokollSetzen(z, aufgabenspalteTyp5(nr, a.x, a.y, b.x, b.y)); break;
+        case '6': protokollSetzen(z, aufgabenspalteTyp6(nr, a.x, a.y, z.zufall_3, z.zufall_4)); break;
+        case '8': protokollSetzen(z, aufgabenspalteTyp8(nr, a.x, a.y, b.x, b.y, s.c.x, s.c.y)); break;
         }
     }
     return s;

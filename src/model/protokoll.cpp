@@ -39,7 +39,8 @@ std::array<std::string, 5> ProtokollSchreiben(const ProgrammZustand& z)
     return {z.prot_zeile1, z.prot_zeile2, z.prot_zeile3, " ", " "};
 }
 
-ProtokollBlock aufgabenspalteTyp1(std::int32_t nr, std::int32_t z1, std::int32_t z2, std::int32_t z3, std::int32_t z4)
+ProtokollBlock aufgabenspalteTyp1(std::int32_t nr, std::int32_t z1, std::int32_t z2, std::int32_t z3,
+                                  std::int32_t z4)
 {
     // The numbers stand over and under the bars at 36 .. 38 and 44 .. 46.
     return {
@@ -53,8 +54,8 @@ ProtokollBlock aufgabenspalteTyp4(std::int32_t nr, std::int32_t a_x, std::int32_
                                   std::int32_t b_nenner)
 {
     return {
-        gepolstert(nummer(nr) + " Gegeben sind die Punkte A( " + txt(a_x) + " | " + txt(a_y) + " ) und B( 0 | " +
-                   dezimalText(b_zaehler, b_nenner, 1) + " )"),
+        gepolstert(nummer(nr) + " Gegeben sind die Punkte A( " + txt(a_x) + " | " + txt(a_y) +
+                   " ) und B( 0 | " + dezimalText(b_zaehler, b_nenner, 1) + " )"),
         gepolstert(wieLautetAB),
         Leerzeichen(aufgabenspalteBreite),
     };
@@ -64,7 +65,8 @@ ProtokollBlock aufgabenspalteTyp5(std::int32_t nr, std::int32_t a_x, std::int32_
                                   std::int32_t b_y)
 {
     return {
-        gepolstert(nummer(nr) + " Gegeben sind die Punkte A " + klammer(a_x, a_y) + " und B " + klammer(b_x, b_y)),
+        gepolstert(nummer(nr) + " Gegeben sind die Punkte A " + klammer(a_x, a_y) + " und B " +
+                   klammer(b_x, b_y)),
         gepolstert(wieLautetAB),
         Leerzeichen(aufgabenspalteBreite),
     };
@@ -99,18 +101,21 @@ ProtokollBlock aufgabenspalteTyp8(std::int32_t nr, std::int32_t a_x, std::int32_
     };
 }
 
-ProtokollBlock antwortspaltenGleichung(const Gleichung& eingabe, const Gleichung& loesung, std::int32_t punkteErreicht,
-                                       std::int32_t moeglich)
+ProtokollBlock antwortspaltenGleichung(const Gleichung& eingabe, const Gleichung& loesung,
+                                       std::int32_t punkteErreicht, std::int32_t moeglich)
 {
     const bool ganzRichtig = punkteErreicht == moeglich;
     ProtokollBlock b{
         "    " + ZahlFormat(eingabe.m_zaehler, 4) + "    " + ZahlFormat(eingabe.b_zaehler, 4),
-        ganzRichtig ? " y = --- x + ---       -------------->      " : " y = --- x + ---       y = --- x + ---      ",
+        ganzRichtig ? " y = --- x + ---       -------------->      "
+                    : " y = --- x + ---       y = --- x + ---      ",
         "    " + ZahlFormat(eingabe.m_nenner, 4) + "    " + ZahlFormat(eingabe.b_nenner, 4),
     };
     if (!ganzRichtig) {
-        b.zeile1 += Leerzeichen(11) + ZahlFormat(loesung.m_zaehler, 3) + "     " + ZahlFormat(loesung.b_zaehler, 3);
-        b.zeile3 += Leerzeichen(11) + ZahlFormat(loesung.m_nenner, 3) + "     " + ZahlFormat(loesung.b_nenner, 3);
+        b.zeile1 +=
+            Leerzeichen(11) + ZahlFormat(loesung.m_zaehler, 3) + "     " + ZahlFormat(loesung.b_zaehler, 3);
+        b.zeile3 +=
+            Leerzeichen(11) + ZahlFormat(loesung.m_nenner, 3) + "     " + ZahlFormat(loesung.b_nenner, 3);
     }
     b.zeile2 += txt(punkteErreicht) + "/" + txt(moeglich);
     return b;

@@ -47,7 +47,8 @@ std::array<std::string, 5> ProtokollSchreiben(const ProgrammZustand& z);
 
 // Task columns; nr is the new aufgaben_nr (already counted up).
 // Kind 1: the given equation y = z1/z2·x + z3/z4 as three 47-character lines.
-ProtokollBlock aufgabenspalteTyp1(std::int32_t nr, std::int32_t z1, std::int32_t z2, std::int32_t z3, std::int32_t z4);
+ProtokollBlock aufgabenspalteTyp1(std::int32_t nr, std::int32_t z1, std::int32_t z2, std::int32_t z3,
+                                  std::int32_t z4);
 // Kind 4: A = (a_x | a_y), B = (0 | b_zaehler/b_nenner), lines padded to 61.
 ProtokollBlock aufgabenspalteTyp4(std::int32_t nr, std::int32_t a_x, std::int32_t a_y, std::int32_t b_zaehler,
                                   std::int32_t b_nenner);
@@ -66,8 +67,8 @@ ProtokollBlock aufgabenspalteTyp8(std::int32_t nr, std::int32_t a_x, std::int32_
 // Answer pieces of kinds 4 to 7: the entry under "Ihre Lösung", the arrow
 // (punkte == moeglich) or the correct equation under "richtige Lösung", and
 // "punkte/moeglich" on line 2. Numbers are written as entered.
-ProtokollBlock antwortspaltenGleichung(const Gleichung& eingabe, const Gleichung& loesung, std::int32_t punkte,
-                                       std::int32_t moeglich);
+ProtokollBlock antwortspaltenGleichung(const Gleichung& eingabe, const Gleichung& loesung,
+                                       std::int32_t punkte, std::int32_t moeglich);
 // Answer pieces of kind 1 (3 points possible): the drawn line's fractions
 // under "Ihre Lösung", the arrow or "siehe Aufgabenst.", "punkte/3".
 ProtokollBlock antwortspaltenZeichnen(const Gleichung& gezeichnet, std::int32_t punkte);

@@ -45,8 +45,8 @@ JaNeinUrteil jaNeinBewerten(bool antwortJa, bool punktAufGerade, bool klausur)
     u.urteil.richtig = richtig;
     u.urteil.farbe = richtig ? farbeRichtig : farbeFalsch;
     if (klausur) {
-        u.urteil.text =
-            richtig ? "  Das war richtig.  ( 6 von 6 Punkten )  " : "  Das war leider falsch.  ( 0 von 6 Punkten )  ";
+        u.urteil.text = richtig ? "  Das war richtig.  ( 6 von 6 Punkten )  "
+                                : "  Das war leider falsch.  ( 0 von 6 Punkten )  ";
         u.urteil.folge = Folgetasten::Keine;
         u.punkte = richtig ? 6 : 0;
         u.protokollstueck = antwortstueckJaNein(antwortJa, richtig);

@@ -54,21 +54,15 @@ void AufgabeWuerfeln(ProgrammZustand& z, Zufall& r)
     switch (typ) {
     case '1':
     case '2':
-    case '4':
-        do {
-            z.zufall_4 = zufallZwischen(r, -2, 2);
+    case '4': do { z.zufall_4 = zufallZwischen(r, -2, 2);
         } while (z.zufall_4 == 0);
         break;
     case '3':
     case '5':
-    case '8':
-        do {
-            z.zufall_4 = zufallZwischen(r, -ax, ax);
+    case '8': do { z.zufall_4 = zufallZwischen(r, -ax, ax);
         } while (z.zufall_4 == z.zufall_2 || z.zufall_4 == 0);
         break;
-    case '6':
-        do {
-            z.zufall_4 = zufallZwischen(r, -5, 5);
+    case '6': do { z.zufall_4 = zufallZwischen(r, -5, 5);
         } while (!ohneDreien(z.zufall_4));
         break;
     case '7':

@@ -54,14 +54,8 @@ Geometrie Geometrie::fuerBild(int breite, int hoehe, int einheit_x, int einheit_
     return g;
 }
 
-std::int64_t Geometrie::px(double x) const
-{
-    return ursprung_x + runden(static_cast<double>(einheit_x) * x);
-}
+std::int64_t Geometrie::px(double x) const { return ursprung_x + runden(static_cast<double>(einheit_x) * x); }
 
-std::int64_t Geometrie::py(double y) const
-{
-    return ursprung_y - runden(static_cast<double>(einheit_y) * y);
-}
+std::int64_t Geometrie::py(double y) const { return ursprung_y - runden(static_cast<double>(einheit_y) * y); }
 
 }  // namespace qavo::plot

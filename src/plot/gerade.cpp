@@ -25,8 +25,8 @@ constexpr double kZeilenGrenze = 1125899906842624.0;  // 2^50
 
 int alsInt(std::int64_t v)
 {
-    return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // The segment from (x0, z0) to (x1, z1), pixel columns and unrounded rows,
@@ -110,14 +110,12 @@ void dreieckZeichnen(ui::Leinwand& c, const Geometrie& g, const GeradeDaten& d, 
     // The horizontal leg is the lower side exactly when Z >= 0; its text,
     // 14 pixels high, goes just below it or above it.
     const bool steigt = d.m_wert >= 0;
-    const std::int64_t zeile = d.zaehler >= 0 ? (steigt ? g.py(t.y1) : g.py(t.y2)) + 1
-                                              : (steigt ? g.py(t.y2) : g.py(t.y1)) - 14;
-    c.textAus(alsInt(runden(ex * (t.x1 + t.x2) / 2 + ox - 5)), alsInt(zeile),
-              schenkelText(d.nenner, t.w));
+    const std::int64_t zeile =
+        d.zaehler >= 0 ? (steigt ? g.py(t.y1) : g.py(t.y2)) + 1 : (steigt ? g.py(t.y2) : g.py(t.y1)) - 14;
+    c.textAus(alsInt(runden(ex * (t.x1 + t.x2) / 2 + ox - 5)), alsInt(zeile), schenkelText(d.nenner, t.w));
 
     const std::int64_t mitte = g.ursprung_y - runden(ey * t.y1 + ey * (t.y2 - t.y1) / 2 + 7);
-    const std::int64_t spalte =
-        d.nenner > 0 ? runden(ex * t.x2 + ox + 4) : runden(ex * t.x1 + ox - 17);
+    const std::int64_t spalte = d.nenner > 0 ? runden(ex * t.x2 + ox + 4) : runden(ex * t.x1 + ox - 17);
     c.textAus(alsInt(spalte), alsInt(mitte), schenkelText(d.zaehler, t.w));
 }
 
@@ -127,8 +125,7 @@ bool ImBild(const Geometrie& g, double x1, double x2, double y1, double y2)
 {
     const double ax = g.anz_x;
     const double ay = g.anz_y;
-    return -ax <= x1 && x1 <= ax && -ax <= x2 && x2 <= ax && -ay <= y1 && y1 <= ay && -ay <= y2 &&
-           y2 <= ay;
+    return -ax <= x1 && x1 <= ax && -ax <= x2 && x2 <= ax && -ay <= y1 && y1 <= ay && -ay <= y2 && y2 <= ay;
 }
 
 void GeradeZeichnen(ui::Leinwand& c, const Geometrie& g, const GeradeDaten& d)

@@ -43,7 +43,7 @@ std::int64_t runden(double v);
 struct GeradeDaten {
     double m_wert = 0.0;
     double b_wert = 0.0;
-    bool beschriftung = true;      // axis labels
+    bool beschriftung = true;       // axis labels
     bool steigungsdreieck = false;  // draw the slope triangle
     std::int32_t zaehler = 0;       // Z and N of the slope triangle's legs
     std::int32_t nenner = 1;

@@ -18,10 +18,7 @@ const QColor kGelb(255, 255, 0);
 
 QColor farbe(Farbe f) { return QColor(f.r, f.g, f.b); }
 
-QString text(std::string_view t)
-{
-    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-}
+QString text(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
 
 }  // namespace
 

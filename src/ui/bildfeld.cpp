@@ -5,8 +5,7 @@
 
 namespace qavo::ui {
 
-Bildfeld::Bildfeld(int breite, int hoehe, QWidget* eltern)
-    : QWidget(eltern), leinwand_(breite, hoehe)
+Bildfeld::Bildfeld(int breite, int hoehe, QWidget* eltern) : QWidget(eltern), leinwand_(breite, hoehe)
 {
     resize(breite, hoehe);
     setAttribute(Qt::WA_OpaquePaintEvent);

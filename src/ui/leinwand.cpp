@@ -95,10 +95,7 @@ void Leinwand::rechteckFuellen(int x1, int y1, int x2, int y2)
     for (int y = y1 + 1; y < y2; ++y) std::memcpy(zeile(y), zeile(y1), bytes);
 }
 
-void Leinwand::setzePixel(int x, int y, QColor farbe)
-{
-    pixelschreiber().setze(x, y, farbe.rgb());
-}
+void Leinwand::setzePixel(int x, int y, QColor farbe) { pixelschreiber().setze(x, y, farbe.rgb()); }
 
 QColor Leinwand::pixel(int x, int y) const
 {

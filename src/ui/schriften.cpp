@@ -17,10 +17,8 @@ struct Ersatz {
 // the equation template exactly 286 pixels wide at 27 pixels, with each run of
 // dashes under its pair of spin edits.
 constexpr Ersatz kErsatz[] = {
-    {"Arial", "Liberation Sans", false, 100},
-    {"Courier New", "Liberation Mono", false, 100},
-    {"Courier", "Liberation Mono", false, 100},
-    {"Comic Sans MS", "Comic Neue", false, 100},
+    {"Arial", "Liberation Sans", false, 100},   {"Courier New", "Liberation Mono", false, 100},
+    {"Courier", "Liberation Mono", false, 100}, {"Comic Sans MS", "Comic Neue", false, 100},
     {"System", "Liberation Sans", true, 96},
 };
 

@@ -12,8 +12,7 @@ bool leseGanzzahl(const QString& text, std::int32_t& wert)
 {
     bool ok = false;
     const qlonglong v = text.toLongLong(&ok, 10);
-    if (!ok || v < std::numeric_limits<std::int32_t>::min() ||
-        v > std::numeric_limits<std::int32_t>::max())
+    if (!ok || v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
         return false;
     wert = static_cast<std::int32_t>(v);
     return true;

@@ -1,8 +1,8 @@
 // Practice tasks with given points, posed through the menu and answered with
 // the spin edits and buttons; random numbers scripted.
 #include "app/geraden.h"
-#include "model/bruch.h"
 #include "fenster.h"
+#include "model/bruch.h"
 #include "ui/bildfeld.h"
 #include "ui/spinedit.h"
 #include "ui/steuerelemente.h"
@@ -64,7 +64,6 @@ struct Fenster : test::Fenster {
             if (k->isVisible()) t << k->text();
         return t;
     }
-
 };
 
 Gleichung loes(const TForm1& f)
@@ -149,7 +148,8 @@ void TestAufgaben::typ2PunkteImBild()
         QVERIFY(!s->isReadOnly());
     }
     QCOMPARE(f.aufgabe->text(), QStringLiteral("Wie lautet die Gleichung der Geraden durch A und B ?"));
-    QCOMPARE(f.aufgabe_z2->text(), QStringLiteral("Tragen Sie die entsprechenden Werte links ein und klicken"));
+    QCOMPARE(f.aufgabe_z2->text(),
+             QStringLiteral("Tragen Sie die entsprechenden Werte links ein und klicken"));
     QCOMPARE(f.aufgabe_z3->text(), QStringLiteral("Sie auf  \"überprüfen\"."));
     QCOMPARE(f.aufgabe_z2->pos(), QPoint(8, 32));
     QCOMPARE(f.aufgabe_z3->pos(), QPoint(8, 50));
@@ -242,9 +242,10 @@ void TestAufgaben::typ6Texte()
     w.von(z3, -12);
     w.von(z4, -5);
     w.stelle(f.atyp6);
-    QCOMPARE(f.Edit1->text(), QStringLiteral(" Gegeben sind der Punkt A ( 2 | -1 ) und die Steigung m = %1 .  "
-                                             "Wie lautet die Gleichung der Geraden ?")
-                                  .arg(m));
+    QCOMPARE(f.Edit1->text(),
+             QStringLiteral(" Gegeben sind der Punkt A ( 2 | -1 ) und die Steigung m = %1 .  "
+                            "Wie lautet die Gleichung der Geraden ?")
+                 .arg(m));
 }
 
 void TestAufgaben::typ8PunktC_data()
@@ -276,14 +277,15 @@ void TestAufgaben::typ8PunktC()
     w.von(xc, -20);
     w.stelle(f.atyp8);
     QCOMPARE(f.z.punkt_auf_gerade, aufGerade);
-    QCOMPARE(f.Edit1->text(), QStringLiteral(" Gegeben sind die Punkte A ( %1 | %2 ),  B ( %3 | %4 ) und C ( %5 | %6 ).  "
-                                             "Liegt der Punkt C auf der Geraden durch A und B ?")
-                                  .arg(a.x())
-                                  .arg(a.y())
-                                  .arg(b.x())
-                                  .arg(b.y())
-                                  .arg(xc)
-                                  .arg(yc));
+    QCOMPARE(f.Edit1->text(),
+             QStringLiteral(" Gegeben sind die Punkte A ( %1 | %2 ),  B ( %3 | %4 ) und C ( %5 | %6 ).  "
+                            "Liegt der Punkt C auf der Geraden durch A und B ?")
+                 .arg(a.x())
+                 .arg(a.y())
+                 .arg(b.x())
+                 .arg(b.y())
+                 .arg(xc)
+                 .arg(yc));
     QCOMPARE(w.knoepfe(), (QStringList{"Ja", "Nein"}));
     QVERIFY(!f.Panel1->isVisible());
     QCOMPARE(f.uebPanel->geometry(), QRect(19, 142, 908, 85));
@@ -331,20 +333,20 @@ void TestAufgaben::pruefen_data()
     const QStringList richtig{"neue Aufgabe", "Ende"};
     const QStringList falsch{"neuer Versuch", "Lösung zeigen"};
     // Type 2 below: A = (2 | 1), B = (0 | 1.5), so m = -1/4 and b = 3/2.
-    QTest::newRow("2: ungekuerzt") << '2' << QStringList{"2", "-8", "6", "4"} << "  Das ist richtig !  " << kLime
-                                   << richtig;
-    QTest::newRow("2: beide negativ") << '2' << QStringList{"-1", "4", "-3", "-2"} << "  Das ist richtig !  "
-                                      << kLime << richtig;
-    QTest::newRow("2: falsch") << '2' << QStringList{"1", "4", "3", "2"} << "  Die Gleichung ist falsch.  " << kRot
-                               << falsch;
+    QTest::newRow("2: ungekuerzt") << '2' << QStringList{"2", "-8", "6", "4"} << "  Das ist richtig !  "
+                                   << kLime << richtig;
+    QTest::newRow("2: beide negativ")
+        << '2' << QStringList{"-1", "4", "-3", "-2"} << "  Das ist richtig !  " << kLime << richtig;
+    QTest::newRow("2: falsch") << '2' << QStringList{"1", "4", "3", "2"} << "  Die Gleichung ist falsch.  "
+                               << kRot << falsch;
     // Type 6 below: A = (2 | -1), m = -1/2, so b = 0/2.
-    QTest::newRow("6: 1/-2 und 0/7") << '6' << QStringList{"1", "-2", "0", "7"} << "  Das ist richtig !  " << kLime
-                                     << richtig;
-    QTest::newRow("6: falsch") << '6' << QStringList{"1", "2", "0", "1"} << " Die Gleichung ist falsch. " << kRot
-                               << falsch;
+    QTest::newRow("6: 1/-2 und 0/7") << '6' << QStringList{"1", "-2", "0", "7"} << "  Das ist richtig !  "
+                                     << kLime << richtig;
+    QTest::newRow("6: falsch") << '6' << QStringList{"1", "2", "0", "1"} << " Die Gleichung ist falsch. "
+                               << kRot << falsch;
     QTest::newRow("6: grosse Zahlen ohne Ueberlauf")
-        << '6' << QStringList{"2147483647", "-2147483648", "0", "-2147483648"} << " Die Gleichung ist falsch. "
-        << kRot << falsch;
+        << '6' << QStringList{"2147483647", "-2147483648", "0", "-2147483648"}
+        << " Die Gleichung ist falsch. " << kRot << falsch;
 }
 
 void TestAufgaben::pruefen()
@@ -402,7 +404,8 @@ void TestAufgaben::divisionDurchNull()
     QCOMPARE(w.env.meldungen[0].text, QStringLiteral("Division durch Null !"));
     QCOMPARE(w.env.meldungen[0].titel, QStringLiteral("Fehler"));
     QCOMPARE(w.knoepfe(), QStringList{"überprüfen"});
-    QCOMPARE(f.aufgabe_z2->text(), QStringLiteral("Tragen Sie die entsprechenden Werte links ein und klicken"));
+    QCOMPARE(f.aufgabe_z2->text(),
+             QStringLiteral("Tragen Sie die entsprechenden Werte links ein und klicken"));
     QVERIFY(!f.Nenner->isReadOnly() && !f.b_wert_nenner->isReadOnly());
     // The task stays open: a corrected entry is judged.
     w.antwort(QString::number(f.z.loes_m_zaehler), QString::number(f.z.loes_m_nenner),
@@ -534,7 +537,8 @@ void TestAufgaben::jaNeinImTestmodus()
     QVERIFY(w.knoepfe().isEmpty());
     const QStringList zeilen = f.protokoll->zeilen();
     QCOMPARE(zeilen.size(), 5);
-    QCOMPARE(zeilen[2], QStringLiteral("     Liegt der Punkt C auf der Geraden durch A und B ?       ") + stueck);
+    QCOMPARE(zeilen[2],
+             QStringLiteral("     Liegt der Punkt C auf der Geraden durch A und B ?       ") + stueck);
     QCOMPARE(zeilen[3], QStringLiteral(" "));
     QCOMPARE(zeilen[4], QStringLiteral(" "));
     QCOMPARE(QString::fromStdString(f.z.prot_zeile3), zeilen[2]);

@@ -1,8 +1,8 @@
 // The learning sequence, the plot settings and the usage notes, driven through
 // the menu entries and spin edits a learner uses.
 #include "app/geraden.h"
-#include "plot/plot.h"
 #include "fenster.h"
+#include "plot/plot.h"
 #include "ui/bildfeld.h"
 #include "ui/spinedit.h"
 #include "ui/steuerelemente.h"
@@ -109,13 +109,27 @@ void TestLernsequenz::nennerUeberspringtNull_data()
     QTest::addColumn<QString>("vorher");
     QTest::addColumn<QString>("eingabe");  // "down", "up" or typed text
     QTest::addColumn<QString>("nachher");
-    QTest::newRow("Nenner runter von 1") << false << "1" << "down" << "-1";
-    QTest::newRow("Nenner hoch von -1") << false << "-1" << "up" << "1";
-    QTest::newRow("b-Nenner 0 nach 5") << true << "5" << "0" << "-1";
-    QTest::newRow("b-Nenner 0 nach -3") << true << "-3" << "0" << "1";
-    QTest::newRow("Nenner geleert nach 5") << false << "5" << "" << "-1";
-    QTest::newRow("Nenner geleert nach -3") << false << "-3" << "" << "1";
-    QTest::newRow("b-Nenner geleert nach 2") << true << "2" << "" << "-1";
+    QTest::newRow("Nenner runter von 1") << false << "1"
+                                         << "down"
+                                         << "-1";
+    QTest::newRow("Nenner hoch von -1") << false << "-1"
+                                        << "up"
+                                        << "1";
+    QTest::newRow("b-Nenner 0 nach 5") << true << "5"
+                                       << "0"
+                                       << "-1";
+    QTest::newRow("b-Nenner 0 nach -3") << true << "-3"
+                                        << "0"
+                                        << "1";
+    QTest::newRow("Nenner geleert nach 5") << false << "5"
+                                           << ""
+                                           << "-1";
+    QTest::newRow("Nenner geleert nach -3") << false << "-3"
+                                            << ""
+                                            << "1";
+    QTest::newRow("b-Nenner geleert nach 2") << true << "2"
+                                             << ""
+                                             << "-1";
 }
 
 void TestLernsequenz::nennerUeberspringtNull()

@@ -1,7 +1,7 @@
 // Start-up, layout by screen class, the menu and the view helpers.
 #include "app/geraden.h"
-#include "help/info.h"
 #include "fenster.h"
+#include "help/info.h"
 #include "ui/bildfeld.h"
 #include "ui/spinedit.h"
 #include "ui/steuerelemente.h"
@@ -181,9 +181,9 @@ void TestStart::neutraleAnsichtNachDemStart()
     TForm1& f = g.form;
     QVERIFY(f.isVisible());
     for (QWidget* w : std::initializer_list<QWidget*>{
-             f.zhgr, f.aftext, f.Edit1, f.Panel1, f.uebPanel, f.loestext, f.ja, f.nein, f.Memo1, f.Memo2,
-             f.hilfe, f.lernerf_kontrolle, f.lerfk_spaeter, f.bewerten, f.PruefTaste, f.exgr, f.eygr,
-             f.protokoll, f.ueberschrift, f.AWschliessen})
+             f.zhgr,       f.aftext, f.Edit1, f.Panel1,    f.uebPanel,          f.loestext,      f.ja,
+             f.nein,       f.Memo1,  f.Memo2, f.hilfe,     f.lernerf_kontrolle, f.lerfk_spaeter, f.bewerten,
+             f.PruefTaste, f.exgr,   f.eygr,  f.protokoll, f.ueberschrift,      f.AWschliessen})
         QVERIFY2(!w->isVisible(), qPrintable(w->metaObject()->className()));
     for (QAction* a : oberste(f)) QVERIFY2(a->isEnabled(), qPrintable(a->text()));
     QVERIFY(!f.Einheiten->isEnabled());
@@ -295,7 +295,8 @@ void TestStart::ansichtZuruecksetzenIstIdempotent()
     QCOMPARE(bild(), einmal);
     QVERIFY(f.exgr->isVisible());
     QVERIFY(f.eygr->isVisible());
-    QVERIFY(!f.zhgr->isVisible() && !f.Panel1->isVisible() && !f.uebPanel->isVisible() && !f.Memo2->isVisible());
+    QVERIFY(!f.zhgr->isVisible() && !f.Panel1->isVisible() && !f.uebPanel->isVisible() &&
+            !f.Memo2->isVisible());
     QVERIFY(!f.Einheiten->isEnabled() && !f.Steigungsdreieck->isEnabled());
     QVERIFY(f.Steigungsdreieck->isChecked());
     QVERIFY(!f.z.klausur);

@@ -86,12 +86,14 @@ void TestAufgabenstellung::loesung_data()
         << '4' << QList<int>{3, 1, -4, -2} << Gleichung{1, 1, 2, 1} << 1.0 << 2.0;
     QTest::newRow("4: B at 0/-2 keeps b 0/2")
         << '4' << QList<int>{3, -3, 0, -2} << Gleichung{-1, 1, 0, 2} << -1.0 << 0.0;
-    QTest::newRow("3: equal y gives m 0/4") << '3' << QList<int>{3, -2, 3, 2} << Gleichung{0, 4, 3, 1} << 0.0 << 3.0;
+    QTest::newRow("3: equal y gives m 0/4")
+        << '3' << QList<int>{3, -2, 3, 2} << Gleichung{0, 4, 3, 1} << 0.0 << 3.0;
     QTest::newRow("3: equal y, B left of A")
         << '3' << QList<int>{-1, 2, -1, -2} << Gleichung{0, 4, -1, 1} << 0.0 << -1.0;
     QTest::newRow("5: A (3 | -2), B (-1 | 4)")
         << '5' << QList<int>{-2, 3, 4, -1} << Gleichung{-3, 2, 5, 2} << -1.5 << 2.5;
-    QTest::newRow("6: A (2 | -1), m 1/2") << '6' << QList<int>{-1, 2, 1, 2} << Gleichung{1, 2, -2, 1} << 0.5 << -2.0;
+    QTest::newRow("6: A (2 | -1), m 1/2")
+        << '6' << QList<int>{-1, 2, 1, 2} << Gleichung{1, 2, -2, 1} << 0.5 << -2.0;
     QTest::newRow("6: b of 0 keeps its denominator")
         << '6' << QList<int>{1, 2, 1, 2} << Gleichung{1, 2, 0, 2} << 0.5 << 0.0;
     QTest::newRow("6: slope 0") << '6' << QList<int>{3, 4, 0, 1} << Gleichung{0, 1, 3, 1} << 0.0 << 3.0;
@@ -132,15 +134,22 @@ void TestAufgabenstellung::loesungGehtDurchDiePunkte()
         AufgabeWuerfeln(z, r);
         const Loesung l = loesungBerechnen(typ, z.zufall_1, z.zufall_2, z.zufall_3, z.zufall_4);
         const Gleichung& g = l.bruch;
-        const QByteArray fall =
-            QStringLiteral("%1 %2 %3 %4").arg(z.zufall_1).arg(z.zufall_2).arg(z.zufall_3).arg(z.zufall_4).toLatin1();
+        const QByteArray fall = QStringLiteral("%1 %2 %3 %4")
+                                    .arg(z.zufall_1)
+                                    .arg(z.zufall_2)
+                                    .arg(z.zufall_3)
+                                    .arg(z.zufall_4)
+                                    .toLatin1();
 
         QVERIFY2(kanonisch(g.m_zaehler, g.m_nenner), fall.constData());
-        QVERIFY2(kanonisch(g.b_zaehler, g.b_nenner) || (g.b_zaehler == 0 && g.b_nenner > 0), fall.constData());
+        QVERIFY2(kanonisch(g.b_zaehler, g.b_nenner) || (g.b_zaehler == 0 && g.b_nenner > 0),
+                 fall.constData());
         QVERIFY2(aufGerade(g, z.zufall_2, z.zufall_1, 1), fall.constData());
         if (typ == '2' || typ == '4') QVERIFY2(aufGerade(g, 0, z.zufall_3, z.zufall_4), fall.constData());
-        if (typ == '3' || typ == '5' || typ == '8') QVERIFY2(aufGerade(g, z.zufall_4, z.zufall_3, 1), fall.constData());
-        if (typ == '6') QVERIFY2(gleicherWert(g.m_zaehler, g.m_nenner, z.zufall_3, z.zufall_4), fall.constData());
+        if (typ == '3' || typ == '5' || typ == '8')
+            QVERIFY2(aufGerade(g, z.zufall_4, z.zufall_3, 1), fall.constData());
+        if (typ == '6')
+            QVERIFY2(gleicherWert(g.m_zaehler, g.m_nenner, z.zufall_3, z.zufall_4), fall.constData());
         QVERIFY2(qAbs(l.m_wert - double(g.m_zaehler) / g.m_nenner) < 1e-9, fall.constData());
         QVERIFY2(qAbs(l.b_wert - double(g.b_zaehler) / g.b_nenner) < 1e-9, fall.constData());
     }
@@ -231,28 +240,30 @@ void TestAufgabenstellung::aufgabentexte_data()
     QTest::newRow("4: B at a half") << q(aufgabentextTyp4({2, 4}, 3, 2))
                                     << " Gegeben sind die Punkte A ( 2 | 4 ) und B ( 0 | 1.5" + frage;
     QTest::newRow("4: B at a negative half")
-        << q(aufgabentextTyp4({2, 4}, 1, -2)) << " Gegeben sind die Punkte A ( 2 | 4 ) und B ( 0 | -0.5" + frage;
+        << q(aufgabentextTyp4({2, 4}, 1, -2))
+        << " Gegeben sind die Punkte A ( 2 | 4 ) und B ( 0 | -0.5" + frage;
     QTest::newRow("4: B at -4/-2") << q(aufgabentextTyp4({-7, 0}, -4, -2))
                                    << " Gegeben sind die Punkte A ( -7 | 0 ) und B ( 0 | 2" + frage;
     QTest::newRow("4: B at 0/-2") << q(aufgabentextTyp4({1, -1}, 0, -2))
                                   << " Gegeben sind die Punkte A ( 1 | -1 ) und B ( 0 | 0" + frage;
     QTest::newRow("5") << q(aufgabentextTyp5({3, -2}, {-1, 4}))
                        << " Gegeben sind die Punkte A ( 3 | -2 ) und B ( -1 | 4" + frage;
-    QTest::newRow("6: slope 5/2")
-        << q(aufgabentextTyp6({1, 2}, 5, 2))
-        << " Gegeben sind der Punkt A ( 1 | 2 ) und die Steigung m = 2.50 .  Wie lautet die Gleichung der Geraden ?";
-    QTest::newRow("6: slope -3")
-        << q(aufgabentextTyp6({4, -3}, -3, 1))
-        << " Gegeben sind der Punkt A ( 4 | -3 ) und die Steigung m = -3 .  Wie lautet die Gleichung der Geraden ?";
-    QTest::newRow("6: slope -1/4")
-        << q(aufgabentextTyp6({1, 0}, -1, 4))
-        << " Gegeben sind der Punkt A ( 1 | 0 ) und die Steigung m = -0.25 .  Wie lautet die Gleichung der Geraden ?";
-    QTest::newRow("6: slope 12/5")
-        << q(aufgabentextTyp6({1, 0}, 12, 5))
-        << " Gegeben sind der Punkt A ( 1 | 0 ) und die Steigung m = 2.40 .  Wie lautet die Gleichung der Geraden ?";
-    QTest::newRow("8") << q(aufgabentextTyp8({1, -3}, {-5, -2}, {-17, 0}))
-                       << " Gegeben sind die Punkte A ( 1 | -3 ),  B ( -5 | -2 ) und C ( -17 | 0 ).  Liegt der Punkt C "
-                          "auf der Geraden durch A und B ?";
+    QTest::newRow("6: slope 5/2") << q(aufgabentextTyp6({1, 2}, 5, 2))
+                                  << " Gegeben sind der Punkt A ( 1 | 2 ) und die Steigung m = 2.50 .  Wie "
+                                     "lautet die Gleichung der Geraden ?";
+    QTest::newRow("6: slope -3") << q(aufgabentextTyp6({4, -3}, -3, 1))
+                                 << " Gegeben sind der Punkt A ( 4 | -3 ) und die Steigung m = -3 .  Wie "
+                                    "lautet die Gleichung der Geraden ?";
+    QTest::newRow("6: slope -1/4") << q(aufgabentextTyp6({1, 0}, -1, 4))
+                                   << " Gegeben sind der Punkt A ( 1 | 0 ) und die Steigung m = -0.25 .  Wie "
+                                      "lautet die Gleichung der Geraden ?";
+    QTest::newRow("6: slope 12/5") << q(aufgabentextTyp6({1, 0}, 12, 5))
+                                   << " Gegeben sind der Punkt A ( 1 | 0 ) und die Steigung m = 2.40 .  Wie "
+                                      "lautet die Gleichung der Geraden ?";
+    QTest::newRow("8")
+        << q(aufgabentextTyp8({1, -3}, {-5, -2}, {-17, 0}))
+        << " Gegeben sind die Punkte A ( 1 | -3 ),  B ( -5 | -2 ) und C ( -17 | 0 ).  Liegt der Punkt C "
+           "auf der Geraden durch A und B ?";
 }
 
 void TestAufgabenstellung::aufgabentexte()
@@ -288,18 +299,21 @@ void TestAufgabenstellung::aufgabeBerechnen_data()
         << " Gegeben sind die Punkte A ( 3 | -2 ) und B ( -1 | 4 ).  Wie lautet die Gleichung der Geraden "
            "durch A und B ?"
         << Gleichung{-3, 2, 5, 2} << QList<int>{3, -2, -1, 4} << false << -1.5 << 2.5;
-    QTest::newRow("6") << '6' << QList<int>{-1, 2, 1, 2} << QList<Zug>{}
-                       << " Gegeben sind der Punkt A ( 2 | -1 ) und die Steigung m = 0.50 .  Wie lautet die Gleichung "
-                          "der Geraden ?"
-                       << Gleichung{1, 2, -2, 1} << QList<int>{2, -1, 99, 99} << false << 0.5 << -2.0;
+    QTest::newRow("6")
+        << '6' << QList<int>{-1, 2, 1, 2} << QList<Zug>{}
+        << " Gegeben sind der Punkt A ( 2 | -1 ) und die Steigung m = 0.50 .  Wie lautet die Gleichung "
+           "der Geraden ?"
+        << Gleichung{1, 2, -2, 1} << QList<int>{2, -1, 99, 99} << false << 0.5 << -2.0;
     QTest::newRow("8: C on the line, x of C redrawn off A and B")
         << '8' << QList<int>{0, 1, 1, 3} << QList<Zug>{{20, 1}, {20, 3}, {20, 5}}
-        << " Gegeben sind die Punkte A ( 1 | 0 ),  B ( 3 | 1 ) und C ( 5 | 2 ).  Liegt der Punkt C auf der Geraden "
+        << " Gegeben sind die Punkte A ( 1 | 0 ),  B ( 3 | 1 ) und C ( 5 | 2 ).  Liegt der Punkt C auf der "
+           "Geraden "
            "durch A und B ?"
         << Gleichung{99, 99, 99, 99} << QList<int>{99, 99, 99, 99} << true << 0.5 << -0.5;
     QTest::newRow("8: C off the line")
         << '8' << QList<int>{0, 1, 1, 3} << QList<Zug>{{20, 4}}
-        << " Gegeben sind die Punkte A ( 1 | 0 ),  B ( 3 | 1 ) und C ( 4 | 2 ).  Liegt der Punkt C auf der Geraden "
+        << " Gegeben sind die Punkte A ( 1 | 0 ),  B ( 3 | 1 ) und C ( 4 | 2 ).  Liegt der Punkt C auf der "
+           "Geraden "
            "durch A und B ?"
         << Gleichung{99, 99, 99, 99} << QList<int>{99, 99, 99, 99} << false << 0.5 << -0.5;
 }
@@ -354,8 +368,8 @@ void TestAufgabenstellung::aufgabeBerechnenImTest_data()
                                    << " 1.  Gegeben sind die Punkte A( 3 | -2 ) und B( 0 | 1.5 )" + blanks(4)
                                    << wieLautet << blanks(61);
     QTest::newRow("5") << '5' << 6 << QList<int>{-2, 3, 4, -1} << QList<Zug>{}
-                       << " 7.  Gegeben sind die Punkte A ( 3 | -2 ) und B ( -1 | 4 )" + blanks(3) << wieLautet
-                       << blanks(61);
+                       << " 7.  Gegeben sind die Punkte A ( 3 | -2 ) und B ( -1 | 4 )" + blanks(3)
+                       << wieLautet << blanks(61);
     QTest::newRow("6, third task") << '6' << 2 << QList<int>{-1, 2, 1, 2} << QList<Zug>{}
                                    << " 3.  Gegeben sind der Punkt A( 2 | -1 ) und " + blanks(17)
                                    << "     die Steigung m = 0.50" + blanks(35)

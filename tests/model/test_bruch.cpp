@@ -45,7 +45,8 @@ void TestBruch::ggT_data()
     QTest::newRow("several steps") << qint64(1071) << qint64(462) << qint64(21);
     QTest::newRow("consecutive Fibonacci") << qint64(1134903170) << qint64(1836311903) << qint64(1);
     QTest::newRow("|INT32_MIN| with a power of two") << qint64(2147483648) << qint64(1024) << qint64(1024);
-    QTest::newRow("|INT32_MIN| with itself") << qint64(2147483648) << qint64(2147483648) << qint64(2147483648);
+    QTest::newRow("|INT32_MIN| with itself")
+        << qint64(2147483648) << qint64(2147483648) << qint64(2147483648);
     QTest::newRow("|INT32_MIN| with INT32_MAX") << qint64(2147483648) << qint64(MAX) << qint64(1);
 }
 

@@ -115,25 +115,30 @@ void TestProtokoll::aufgabenspalten_data()
         << aufgabenspalteTyp1(12, -10, 7, 0, 1) << blanks(36) + "-10" + blanks(5) + "  0"
         << "12. Zeichnen Sie die Gerade zu  y = --- x + ---" << blanks(36) + "  7" + blanks(5) + "  1";
     QTest::newRow("kind 4, first task, B at a half")
-        << aufgabenspalteTyp4(1, 3, -2, 3, 2) << " 1.  Gegeben sind die Punkte A( 3 | -2 ) und B( 0 | 1.5 )" + blanks(4)
+        << aufgabenspalteTyp4(1, 3, -2, 3, 2)
+        << " 1.  Gegeben sind die Punkte A( 3 | -2 ) und B( 0 | 1.5 )" + blanks(4)
         << "     Wie lautet die Gleichung der Geraden durch A und B ?" + blanks(4) << blanks(61);
     QTest::newRow("kind 4, B's y -4/-2 as a whole number")
-        << aufgabenspalteTyp4(2, -1, 0, -4, -2) << " 2.  Gegeben sind die Punkte A( -1 | 0 ) und B( 0 | 2 )" + blanks(6)
+        << aufgabenspalteTyp4(2, -1, 0, -4, -2)
+        << " 2.  Gegeben sind die Punkte A( -1 | 0 ) und B( 0 | 2 )" + blanks(6)
         << "     Wie lautet die Gleichung der Geraden durch A und B ?" + blanks(4) << blanks(61);
     QTest::newRow("kind 5") << aufgabenspalteTyp5(12, 3, -2, -1, 4)
                             << "12.  Gegeben sind die Punkte A ( 3 | -2 ) und B ( -1 | 4 )" + blanks(3)
-                            << "     Wie lautet die Gleichung der Geraden durch A und B ?" + blanks(4) << blanks(61);
+                            << "     Wie lautet die Gleichung der Geraden durch A und B ?" + blanks(4)
+                            << blanks(61);
     QTest::newRow("kind 6, task 3, m = 1/2")
         << aufgabenspalteTyp6(3, 2, -1, 1, 2) << " 3.  Gegeben sind der Punkt A( 2 | -1 ) und " + blanks(17)
-        << "     die Steigung m = 0.50" + blanks(35) << "     Wie lautet die Gleichung der Geraden ?" + blanks(18);
-    QTest::newRow("kind 6, whole slope") << aufgabenspalteTyp6(4, 1, 0, -3, 1)
-                                         << " 4.  Gegeben sind der Punkt A( 1 | 0 ) und " + blanks(18)
-                                         << "     die Steigung m = -3" + blanks(37)
-                                         << "     Wie lautet die Gleichung der Geraden ?" + blanks(18);
+        << "     die Steigung m = 0.50" + blanks(35)
+        << "     Wie lautet die Gleichung der Geraden ?" + blanks(18);
+    QTest::newRow("kind 6, whole slope")
+        << aufgabenspalteTyp6(4, 1, 0, -3, 1) << " 4.  Gegeben sind der Punkt A( 1 | 0 ) und " + blanks(18)
+        << "     die Steigung m = -3" + blanks(37)
+        << "     Wie lautet die Gleichung der Geraden ?" + blanks(18);
     QTest::newRow("kind 7, task 10") << aufgabenspalteTyp7(10) << blanks(61)
                                      << "10. Gleichung einer vorgegebenen Geraden" + blanks(21) << blanks(61);
     QTest::newRow("kind 8: points not padded")
-        << aufgabenspalteTyp8(2, 1, -3, -5, -2, -17, 0) << " 2.  Gegeben sind die Punkte A( 1 | -3 ),  B( -5 | -2 )"
+        << aufgabenspalteTyp8(2, 1, -3, -5, -2, -17, 0)
+        << " 2.  Gegeben sind die Punkte A( 1 | -3 ),  B( -5 | -2 )"
         << "     und C( -17 | 0 )"
         << "     Liegt der Punkt C auf der Geraden durch A und B ?" + blanks(7);
 }
@@ -290,8 +295,8 @@ void TestProtokoll::antwortstueckJaNein()
     QCOMPARE(zeile.mid(spalteIhreLoesung).section(' ', 0, 0), antwort);
     QCOMPARE(zeile.mid(spalteRichtigeLoesung).section(' ', 0, 0), richtigeSpalte);
     QCOMPARE(zeile.mid(spaltePunkte), punkte);
-    QCOMPARE(zeile.simplified(),
-             "Liegt der Punkt C auf der Geraden durch A und B ? " + antwort + " " + richtigeSpalte + " " + punkte);
+    QCOMPARE(zeile.simplified(), "Liegt der Punkt C auf der Geraden durch A und B ? " + antwort + " " +
+                                     richtigeSpalte + " " + punkte);
 }
 
 void TestProtokoll::fusszeilen()

@@ -46,20 +46,26 @@ void TestPruefung::gleichungPruefen_data()
     QTest::addColumn<Pruefergebnis>("ergebnis");
     using P = Pruefergebnis;
 
-    QTest::newRow("2: the canonical answer") << '2' << Gleichung{5, 4, 3, 2} << Gleichung{5, 4, 3, 2} << P::Richtig;
+    QTest::newRow("2: the canonical answer")
+        << '2' << Gleichung{5, 4, 3, 2} << Gleichung{5, 4, 3, 2} << P::Richtig;
     QTest::newRow("3: 2/4 for 1/2") << '3' << Gleichung{2, 4, 1, 1} << Gleichung{1, 2, 1, 1} << P::Richtig;
-    QTest::newRow("4: 1/-2 for -1/2") << '4' << Gleichung{1, -2, 3, 1} << Gleichung{-1, 2, 3, 1} << P::Richtig;
-    QTest::newRow("5: -1/-2 for 1/2") << '5' << Gleichung{-1, -2, -6, -4} << Gleichung{1, 2, 3, 2} << P::Richtig;
+    QTest::newRow("4: 1/-2 for -1/2")
+        << '4' << Gleichung{1, -2, 3, 1} << Gleichung{-1, 2, 3, 1} << P::Richtig;
+    QTest::newRow("5: -1/-2 for 1/2")
+        << '5' << Gleichung{-1, -2, -6, -4} << Gleichung{1, 2, 3, 2} << P::Richtig;
     QTest::newRow("6: 0/7 for 0/2") << '6' << Gleichung{1, 2, 0, 7} << Gleichung{1, 2, 0, 2} << P::Richtig;
     QTest::newRow("2: slope wrong") << '2' << Gleichung{1, 2, 3, 2} << Gleichung{5, 4, 3, 2} << P::Falsch;
-    QTest::newRow("6: intercept wrong") << '6' << Gleichung{1, 2, -3, 1} << Gleichung{1, 2, 3, 1} << P::Falsch;
+    QTest::newRow("6: intercept wrong")
+        << '6' << Gleichung{1, 2, -3, 1} << Gleichung{1, 2, 3, 1} << P::Falsch;
     QTest::newRow("5: sign swapped") << '5' << Gleichung{3, 2, 5, 2} << Gleichung{-3, 2, 5, 2} << P::Falsch;
-    QTest::newRow("6: close is not enough") << '6' << Gleichung{67, 100, 1, 1} << Gleichung{2, 3, 1, 1} << P::Falsch;
+    QTest::newRow("6: close is not enough")
+        << '6' << Gleichung{67, 100, 1, 1} << Gleichung{2, 3, 1, 1} << P::Falsch;
     QTest::newRow("5: zero slope denominator")
         << '5' << Gleichung{0, 0, 5, 2} << Gleichung{0, 4, 5, 2} << P::DivisionDurchNull;
     QTest::newRow("4: zero intercept denominator, slope right")
         << '4' << Gleichung{1, 2, 0, 0} << Gleichung{1, 2, 0, 2} << P::DivisionDurchNull;
-    QTest::newRow("7: 67/100 for 2/3") << '7' << Gleichung{1, 2, 67, 100} << Gleichung{1, 2, 2, 3} << P::Richtig;
+    QTest::newRow("7: 67/100 for 2/3")
+        << '7' << Gleichung{1, 2, 67, 100} << Gleichung{1, 2, 2, 3} << P::Richtig;
     QTest::newRow("7: 13/20 for 2/3") << '7' << Gleichung{1, 2, 13, 20} << Gleichung{1, 2, 2, 3} << P::Falsch;
     QTest::newRow("7: 33/100 for 1/3 in the slope")
         << '7' << Gleichung{33, 100, 5, 2} << Gleichung{1, 3, 5, 2} << P::Richtig;
@@ -67,8 +73,8 @@ void TestPruefung::gleichungPruefen_data()
         << '7' << Gleichung{3, 10, 5, 2} << Gleichung{1, 3, 5, 2} << P::Falsch;
     QTest::newRow("7: sign-swapped exact fraction")
         << '7' << Gleichung{2, -3, -5, -2} << Gleichung{-2, 3, 5, 2} << P::Richtig;
-    QTest::newRow("7: zero denominator") << '7' << Gleichung{1, 2, 5, 0} << Gleichung{1, 2, 5, 2}
-                                         << P::DivisionDurchNull;
+    QTest::newRow("7: zero denominator")
+        << '7' << Gleichung{1, 2, 5, 0} << Gleichung{1, 2, 5, 2} << P::DivisionDurchNull;
 }
 
 void TestPruefung::gleichungPruefen()
@@ -126,10 +132,11 @@ void TestPruefung::jaNein_data()
     QTest::newRow("practice nein, off the line")
         << false << false << false << true << "  Die Antwort \"nein\" war richtig.  " << 0 << "";
     QTest::newRow("practice nein, on the line")
-        << false << true << false << false << "  Die Antwort \"nein\" war falsch. Der Punkt liegt auf der Geraden.  "
-        << 0 << "";
-    QTest::newRow("test ja, on the line") << true << true << true << true << "  Das war richtig.  ( 6 von 6 Punkten )  "
-                                          << 6 << " ja                    -------------->      6/6";
+        << false << true << false << false
+        << "  Die Antwort \"nein\" war falsch. Der Punkt liegt auf der Geraden.  " << 0 << "";
+    QTest::newRow("test ja, on the line")
+        << true << true << true << true << "  Das war richtig.  ( 6 von 6 Punkten )  " << 6
+        << " ja                    -------------->      6/6";
     QTest::newRow("test ja, off the line")
         << true << false << true << false << "  Das war leider falsch.  ( 0 von 6 Punkten )  " << 0
         << " ja                    nein                 0/6";

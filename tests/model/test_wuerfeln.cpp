@@ -46,29 +46,21 @@ QString verletzung(char typ, bool klausur, std::int32_t ax, std::int32_t ay, con
         return "zufall_2 not in [-anz_x, anz_x] without 0";
     }
 
-    const Menge z3 = typ == '6' ? bereich(-12, 12) : typ == '8' ? bereich(-ay, ay, {z.zufall_1}) : bereich(-ay, ay);
+    const Menge z3 = typ == '6'   ? bereich(-12, 12)
+                     : typ == '8' ? bereich(-ay, ay, {z.zufall_1})
+                                  : bereich(-ay, ay);
     if (!in(z.zufall_3, z3)) return "zufall_3 out of its set";
 
     Menge z4;
     switch (typ) {
-    case '1':
-        z4 = {1, 2};
-        break;
+    case '1': z4 = {1, 2}; break;
     case '2':
-    case '4':
-        z4 = {-2, -1, 1, 2};
-        break;
+    case '4': z4 = {-2, -1, 1, 2}; break;
     case '3':
     case '5':
-    case '8':
-        z4 = bereich(-ax, ax, {0, z.zufall_2});
-        break;
-    case '6':
-        z4 = {1, 2, 4, 5};
-        break;
-    case '7':
-        z4 = klausur ? Menge{1, 2, 4} : Menge{1, 2, 3, 4};
-        break;
+    case '8': z4 = bereich(-ax, ax, {0, z.zufall_2}); break;
+    case '6': z4 = {1, 2, 4, 5}; break;
+    case '7': z4 = klausur ? Menge{1, 2, 4} : Menge{1, 2, 3, 4}; break;
     }
     if (!in(z.zufall_4, z4)) return "zufall_4 out of its set";
     if (kanonisch2 && !teilerfremd(z.zufall_3, z.zufall_4)) return "second pair not reduced";
@@ -244,7 +236,8 @@ void TestWuerfeln::skript_data()
     QTest::addColumn<QList<int>>("ergebnis");
 
     QTest::newRow("1: pairs normalised, then reduced")
-        << '1' << false << 10 << 7 << QList<Zug>{{7, -4}, {10, -6}, {7, 3}, {2, 0}, {2, -2}} << QList<int>{2, 3, -3, 2};
+        << '1' << false << 10 << 7 << QList<Zug>{{7, -4}, {10, -6}, {7, 3}, {2, 0}, {2, -2}}
+        << QList<int>{2, 3, -3, 2};
     QTest::newRow("2: x of A never 0, pairs kept as drawn")
         << '2' << false << 10 << 7 << QList<Zug>{{7, 4}, {10, 0}, {10, 0}, {10, -2}, {7, -5}, {2, -1}}
         << QList<int>{4, -2, -5, -1};
@@ -252,7 +245,8 @@ void TestWuerfeln::skript_data()
         << '3' << false << 10 << 7 << QList<Zug>{{7, 1}, {10, 2}, {7, 1}, {10, 2}, {10, 0}, {10, -1}}
         << QList<int>{1, 2, 1, -1};
     QTest::newRow("4: B's y as a fraction -4/-2 kept")
-        << '4' << true << 10 << 7 << QList<Zug>{{7, -4}, {10, 3}, {7, -4}, {2, -2}} << QList<int>{-4, 3, -4, -2};
+        << '4' << true << 10 << 7 << QList<Zug>{{7, -4}, {10, 3}, {7, -4}, {2, -2}}
+        << QList<int>{-4, 3, -4, -2};
     QTest::newRow("5: extremes of the ranges")
         << '5' << true << 10 << 7 << QList<Zug>{{7, 0}, {10, -10}, {7, 7}, {10, -10}, {10, 10}}
         << QList<int>{0, -10, 7, 10};
@@ -260,9 +254,11 @@ void TestWuerfeln::skript_data()
         << '6' << false << 10 << 7 << QList<Zug>{{7, 0}, {10, -6}, {12, 5}, {5, 3}, {5, 0}, {5, -3}, {5, 2}}
         << QList<int>{0, 6, 5, 2};
     QTest::newRow("6: both pairs normalised and reduced")
-        << '6' << true << 10 << 7 << QList<Zug>{{7, 3}, {10, 9}, {12, -12}, {5, -4}} << QList<int>{1, 3, 3, 1};
+        << '6' << true << 10 << 7 << QList<Zug>{{7, 3}, {10, 9}, {12, -12}, {5, -4}}
+        << QList<int>{1, 3, 3, 1};
     QTest::newRow("7 practice: denominator 3 allowed")
-        << '7' << false << 10 << 7 << QList<Zug>{{7, 2}, {10, 1}, {7, -2}, {4, 0}, {4, 3}} << QList<int>{2, 1, -2, 3};
+        << '7' << false << 10 << 7 << QList<Zug>{{7, 2}, {10, 1}, {7, -2}, {4, 0}, {4, 3}}
+        << QList<int>{2, 1, -2, 3};
     QTest::newRow("7 test: denominators -3, 0, 3 rejected")
         << '7' << true << 10 << 7 << QList<Zug>{{7, 2}, {10, 1}, {7, 2}, {4, 3}, {4, -3}, {4, 0}, {4, -4}}
         << QList<int>{2, 1, -1, 2};
@@ -270,7 +266,8 @@ void TestWuerfeln::skript_data()
         << '8' << true << 10 << 7 << QList<Zug>{{7, 4}, {10, 2}, {7, 2}, {7, 4}, {10, 1}, {10, 0}, {10, -3}}
         << QList<int>{2, 1, 4, -3};
     QTest::newRow("8 with anz_y 0: y of B from [-1, 1]")
-        << '8' << false << 4 << 0 << QList<Zug>{{0, 0}, {4, -2}, {1, 0}, {1, 1}, {4, 1}} << QList<int>{0, 2, 1, 1};
+        << '8' << false << 4 << 0 << QList<Zug>{{0, 0}, {4, -2}, {1, 0}, {1, 1}, {4, 1}}
+        << QList<int>{0, 2, 1, 1};
     QTest::newRow("3 with anz_x 0: x draws from [-1, 1]")
         << '3' << false << 0 << 2 << QList<Zug>{{2, 1}, {1, 0}, {1, -1}, {2, -2}, {1, -1}, {1, 0}, {1, 1}}
         << QList<int>{1, -1, -2, 1};

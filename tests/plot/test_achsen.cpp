@@ -83,8 +83,7 @@ void TestAchsen::rundenHalbZurGeraden_data()
     QTest::newRow("2^52+1") << 4503599627370497.0 << qint64(4503599627370497);
     QTest::newRow("Milliarden") << -85899345880.5 << qint64(-85899345880);
     QTest::newRow("sehr gross") << 1e300 << qint64(9007199254740992);
-    QTest::newRow("minus unendlich") << -std::numeric_limits<double>::infinity()
-                                     << qint64(-9007199254740992);
+    QTest::newRow("minus unendlich") << -std::numeric_limits<double>::infinity() << qint64(-9007199254740992);
     QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << qint64(0);
 }
 
@@ -191,8 +190,7 @@ void TestAchsen::geruest()
     QCOMPARE(c.stiftFarbe, kSchwarz);
 
     for (const QPoint& p : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(w - 1, h - 1), QPoint(0, h - 1),
-                            QPoint(w / 3, 0), QPoint(w / 3, h - 1), QPoint(0, h / 3),
-                            QPoint(w - 1, h / 3)})
+                            QPoint(w / 3, 0), QPoint(w / 3, h - 1), QPoint(0, h / 3), QPoint(w - 1, h / 3)})
         QCOMPARE(c.pixel(p.x(), p.y()), kSchwarz);
     QCOMPARE(c.pixel(1, 1), kWeiss);
 
@@ -257,12 +255,9 @@ void TestAchsen::beschriftung_data()
     QTest::addColumn<int>("einheit");
     QTest::addColumn<QList<int>>("xZahlen");
     QTest::addColumn<QList<int>>("yZahlen");
-    QTest::newRow("gross") << 901 << 521 << 40 << QList<int>{1, 2, 3, 4, 5, 10}
-                           << QList<int>{1, 2, 3, 4, 5};
-    QTest::newRow("klein") << 571 << 241 << 24 << QList<int>{1, 2, 3, 4, 5, 10}
-                           << QList<int>{1, 2, 3, 4};
-    QTest::newRow("mittel") << 739 << 361 << 30 << QList<int>{1, 2, 3, 4, 5, 10}
-                            << QList<int>{1, 2, 3, 4, 5};
+    QTest::newRow("gross") << 901 << 521 << 40 << QList<int>{1, 2, 3, 4, 5, 10} << QList<int>{1, 2, 3, 4, 5};
+    QTest::newRow("klein") << 571 << 241 << 24 << QList<int>{1, 2, 3, 4, 5, 10} << QList<int>{1, 2, 3, 4};
+    QTest::newRow("mittel") << 739 << 361 << 30 << QList<int>{1, 2, 3, 4, 5, 10} << QList<int>{1, 2, 3, 4, 5};
     // Unit 25 in the large class: 18 units along x, 10 along y, so 10 is
     // the last unit of y and stays bare.
     QTest::newRow("gross 25") << 901 << 521 << 25 << QList<int>{1, 2, 3, 4, 5, 10, 15}

@@ -6,8 +6,8 @@
 
 #include <limits>
 
-using qavo::plot::GeradeDaten;
 using qavo::plot::Geometrie;
+using qavo::plot::GeradeDaten;
 using qavo::ui::Leinwand;
 using namespace qavo::pruef;
 namespace plot = qavo::plot;
@@ -103,9 +103,8 @@ void TestGerade::geradeEndzeilen_data()
     QTest::newRow("2147483647 durch 1")
         << max << 0.0 << QList<QPoint>{{450, 0}, {450, 1}, {450, 260}, {450, 520}}
         << QList<QPoint>{{449, 260}, {451, 260}} << 521;
-    QTest::newRow("durch x = 0.5")
-        << max << -max / 2 << QList<QPoint>{{470, 10}, {470, 260}, {470, 510}}
-        << QList<QPoint>{{469, 260}, {471, 260}} << 521;
+    QTest::newRow("durch x = 0.5") << max << -max / 2 << QList<QPoint>{{470, 10}, {470, 260}, {470, 510}}
+                                   << QList<QPoint>{{469, 260}, {471, 260}} << 521;
     QTest::newRow("fallend durch x = 1")
         << -max << max << QList<QPoint>{{490, 1}, {490, 519}} << QList<QPoint>{{489, 260}} << 521;
     QTest::newRow("b weit oben") << 0.0 << max << QList<QPoint>{} << QList<QPoint>{} << 0;
@@ -153,42 +152,41 @@ void TestGerade::steigungsdreieck_data()
 
     auto lauf = [](int x1, int y1, int x2, int y2) { return QRect(QPoint(x1, y1), QPoint(x2, y2)); };
     // First candidate: w = 1, x1 = 0, legs 4 and 3.
-    QTest::newRow("3/4") << 3 << 4 << 0.0 << true << lauf(450, 260, 610, 260)
-                         << lauf(610, 140, 610, 259) << QPoint(525, 261) << QStringLiteral(" 4")
-                         << QPoint(614, 193) << QStringLiteral(" 3");
+    QTest::newRow("3/4") << 3 << 4 << 0.0 << true << lauf(450, 260, 610, 260) << lauf(610, 140, 610, 259)
+                         << QPoint(525, 261) << QStringLiteral(" 4") << QPoint(614, 193)
+                         << QStringLiteral(" 3");
     // x2 = 12 is beyond the range; the leftward pass takes x1 = -1.
-    QTest::newRow("1/12") << 1 << 12 << 0.0 << true << lauf(410, 263, 890, 263)
-                          << lauf(890, 223, 890, 262) << QPoint(645, 264) << QStringLiteral("12")
-                          << QPoint(894, 236) << QStringLiteral(" 1");
+    QTest::newRow("1/12") << 1 << 12 << 0.0 << true << lauf(410, 263, 890, 263) << lauf(890, 223, 890, 262)
+                          << QPoint(645, 264) << QStringLiteral("12") << QPoint(894, 236)
+                          << QStringLiteral(" 1");
     // w = 1 to 3 fail; w = 4 at x1 = 0: legs 0.25 and 5.
-    QTest::newRow("20/1") << 20 << 1 << 0.0 << true << lauf(450, 260, 460, 260)
-                          << lauf(460, 60, 460, 259) << QPoint(450, 261) << QStringLiteral("0.25")
-                          << QPoint(464, 153) << QStringLiteral(" 5");
+    QTest::newRow("20/1") << 20 << 1 << 0.0 << true << lauf(450, 260, 460, 260) << lauf(460, 60, 460, 259)
+                          << QPoint(450, 261) << QStringLiteral("0.25") << QPoint(464, 153)
+                          << QStringLiteral(" 5");
     // w = 2 at x1 = -1: a label longer than its field is written in full.
-    QTest::newRow("3/23") << 3 << 23 << 0.0 << true << lauf(410, 265, 870, 265)
-                          << lauf(870, 205, 870, 264) << QPoint(635, 266)
-                          << QStringLiteral("11.50") << QPoint(874, 228) << QStringLiteral("1.50");
+    QTest::newRow("3/23") << 3 << 23 << 0.0 << true << lauf(410, 265, 870, 265) << lauf(870, 205, 870, 264)
+                          << QPoint(635, 266) << QStringLiteral("11.50") << QPoint(874, 228)
+                          << QStringLiteral("1.50");
     // N < 0: down by the numerator at x1, then right along y2.
-    QTest::newRow("3/-2") << 3 << -2 << 0.0 << true << lauf(450, 380, 530, 380)
-                          << lauf(450, 260, 450, 379) << QPoint(485, 381) << QStringLiteral(" 2")
-                          << QPoint(433, 313) << QStringLiteral(" 3");
+    QTest::newRow("3/-2") << 3 << -2 << 0.0 << true << lauf(450, 380, 530, 380) << lauf(450, 260, 450, 379)
+                          << QPoint(485, 381) << QStringLiteral(" 2") << QPoint(433, 313)
+                          << QStringLiteral(" 3");
     // m > 0 with Z < 0: the horizontal leg is the upper side, its text above.
-    QTest::newRow("-3/-4") << -3 << -4 << 0.0 << true << lauf(450, 140, 610, 140)
-                           << lauf(450, 141, 450, 260) << QPoint(525, 126) << QStringLiteral(" 4")
-                           << QPoint(433, 193) << QStringLiteral(" 3");
+    QTest::newRow("-3/-4") << -3 << -4 << 0.0 << true << lauf(450, 140, 610, 140) << lauf(450, 141, 450, 260)
+                           << QPoint(525, 126) << QStringLiteral(" 4") << QPoint(433, 193)
+                           << QStringLiteral(" 3");
     // Left of x = 0 the line stays above y = 6: found by the rightward pass.
-    QTest::newRow("-1/1 b=8") << -1 << 1 << 8.0 << true << lauf(530, 20, 570, 20)
-                              << lauf(570, 21, 570, 60) << QPoint(545, 6) << QStringLiteral(" 1")
-                              << QPoint(574, 33) << QStringLiteral(" 1");
-    QTest::newRow("1/1 b=20") << 1 << 1 << 20.0 << false << QRect() << QRect() << QPoint()
-                              << QString() << QPoint() << QString();
-    QTest::newRow("2147483647/1") << 2147483647 << 1 << 0.0 << false << QRect() << QRect()
-                                  << QPoint() << QString() << QPoint() << QString();
-    QTest::newRow("1/-2147483648") << 1 << std::numeric_limits<int>::min() << 0.0 << false
-                                   << QRect() << QRect() << QPoint() << QString() << QPoint()
-                                   << QString();
-    QTest::newRow("1/1 b=2147483647") << 1 << 1 << 2147483647.0 << false << QRect() << QRect()
-                                      << QPoint() << QString() << QPoint() << QString();
+    QTest::newRow("-1/1 b=8") << -1 << 1 << 8.0 << true << lauf(530, 20, 570, 20) << lauf(570, 21, 570, 60)
+                              << QPoint(545, 6) << QStringLiteral(" 1") << QPoint(574, 33)
+                              << QStringLiteral(" 1");
+    QTest::newRow("1/1 b=20") << 1 << 1 << 20.0 << false << QRect() << QRect() << QPoint() << QString()
+                              << QPoint() << QString();
+    QTest::newRow("2147483647/1") << 2147483647 << 1 << 0.0 << false << QRect() << QRect() << QPoint()
+                                  << QString() << QPoint() << QString();
+    QTest::newRow("1/-2147483648") << 1 << std::numeric_limits<int>::min() << 0.0 << false << QRect()
+                                   << QRect() << QPoint() << QString() << QPoint() << QString();
+    QTest::newRow("1/1 b=2147483647") << 1 << 1 << 2147483647.0 << false << QRect() << QRect() << QPoint()
+                                      << QString() << QPoint() << QString();
 }
 
 void TestGerade::steigungsdreieck()

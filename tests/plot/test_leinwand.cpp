@@ -136,21 +136,18 @@ void TestLeinwand::linieOhneEndpunkt_data()
     QTest::addColumn<QPoint>("b");
     QTest::addColumn<QList<QPoint>>("erwartet");
 
-    QTest::newRow("waagerecht") << QPoint(1, 2) << QPoint(4, 2)
-                                << QList<QPoint>{{1, 2}, {2, 2}, {3, 2}};
-    QTest::newRow("waagerecht rueckwaerts") << QPoint(4, 2) << QPoint(1, 2)
-                                            << QList<QPoint>{{4, 2}, {3, 2}, {2, 2}};
+    QTest::newRow("waagerecht") << QPoint(1, 2) << QPoint(4, 2) << QList<QPoint>{{1, 2}, {2, 2}, {3, 2}};
+    QTest::newRow("waagerecht rueckwaerts")
+        << QPoint(4, 2) << QPoint(1, 2) << QList<QPoint>{{4, 2}, {3, 2}, {2, 2}};
     QTest::newRow("senkrecht") << QPoint(3, 5) << QPoint(3, 1)
                                << QList<QPoint>{{3, 5}, {3, 4}, {3, 3}, {3, 2}};
-    QTest::newRow("diagonal") << QPoint(0, 0) << QPoint(3, 3)
-                              << QList<QPoint>{{0, 0}, {1, 1}, {2, 2}};
+    QTest::newRow("diagonal") << QPoint(0, 0) << QPoint(3, 3) << QList<QPoint>{{0, 0}, {1, 1}, {2, 2}};
     // 0.5 and 1.5 are ties: they go to the larger row, in both directions.
-    QTest::newRow("flach mit Gleichstand") << QPoint(0, 0) << QPoint(4, 2)
-                                           << QList<QPoint>{{0, 0}, {1, 1}, {2, 1}, {3, 2}};
-    QTest::newRow("flach rueckwaerts") << QPoint(4, 2) << QPoint(0, 0)
-                                       << QList<QPoint>{{4, 2}, {3, 2}, {2, 1}, {1, 1}};
-    QTest::newRow("steil") << QPoint(5, 0) << QPoint(4, 3)
-                           << QList<QPoint>{{5, 0}, {5, 1}, {4, 2}};
+    QTest::newRow("flach mit Gleichstand")
+        << QPoint(0, 0) << QPoint(4, 2) << QList<QPoint>{{0, 0}, {1, 1}, {2, 1}, {3, 2}};
+    QTest::newRow("flach rueckwaerts")
+        << QPoint(4, 2) << QPoint(0, 0) << QList<QPoint>{{4, 2}, {3, 2}, {2, 1}, {1, 1}};
+    QTest::newRow("steil") << QPoint(5, 0) << QPoint(4, 3) << QList<QPoint>{{5, 0}, {5, 1}, {4, 2}};
     QTest::newRow("ein Schritt") << QPoint(6, 6) << QPoint(7, 6) << QList<QPoint>{{6, 6}};
     QTest::newRow("Nulllaenge") << QPoint(6, 6) << QPoint(6, 6) << QList<QPoint>{};
 }
