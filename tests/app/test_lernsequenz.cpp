@@ -185,14 +185,16 @@ void TestLernsequenz::sperreSchaltetDieHandlerStumm()
     Fenster w;
     TForm1& f = w.form;
     f.Lernsequenz1->trigger();
-    // What an open task leaves behind: muted handlers.
-    f.z.sperre = true;
-    const QImage vorher = f.Image1->leinwand().bild();
+    f.atyp5->trigger();  // a posed task mutes the equation panel
+    QVERIFY(f.z.sperre);
+    const double aufgabe_m = f.z.m_wert;
     tippe(f.Zaehler, QStringLiteral("5"));
     tippe(f.Nenner, QStringLiteral("0"));
     QCOMPARE(f.Nenner->text(), QStringLiteral("0"));
-    QCOMPARE(f.z.m_wert, 0.0);
-    QCOMPARE(f.Image1->leinwand().bild(), vorher);
+    QCOMPARE(f.z.m_wert, aufgabe_m);
+    QTest::mouseClick(f.ende, Qt::LeftButton);
+    QVERIFY(f.z.sperre);  // only the learning sequence clears it
+
     f.Lernsequenz1->trigger();
     QVERIFY(!f.z.sperre);
     QCOMPARE(f.Nenner->text(), QStringLiteral("1"));
@@ -202,13 +204,15 @@ void TestLernsequenz::sperreSchaltetDieHandlerStumm()
 
 void TestLernsequenz::nieEinQuotientMitNenner0()
 {
+    // A task leaves numerators over zero denominators; starting the sequence
+    // writes the numerators first, while the denominators still read 0.
     Fenster w;
     TForm1& f = w.form;
-    f.z.sperre = true;
-    f.Zaehler->setzeWert(7);
-    f.Nenner->setzeWert(0);
-    f.b_wert_zaehler->setzeWert(-4);
-    f.b_wert_nenner->setzeWert(0);
+    f.atyp4->trigger();
+    tippe(f.Zaehler, QStringLiteral("7"));
+    tippe(f.b_wert_zaehler, QStringLiteral("-4"));
+    QCOMPARE(f.Nenner->text(), QStringLiteral("0"));
+    QTest::mouseClick(f.ende, Qt::LeftButton);
     bool endlich = true;
     for (ui::SpinEdit* s : {f.Zaehler, f.Nenner, f.b_wert_zaehler, f.b_wert_nenner})
         QObject::connect(s, &ui::SpinEdit::geaendert, &f, [&] {

@@ -3,6 +3,7 @@
 #include "fenster.h"
 #include "help/info.h"
 #include "ui/bildfeld.h"
+#include "ui/schriften.h"
 #include "ui/spinedit.h"
 #include "ui/steuerelemente.h"
 
@@ -41,6 +42,9 @@ private slots:
     void menueFreigebenSchaltetAlleSieben();
     void eingabeSperrenLaesstWerte();
     void programmendeBeendetDieSchleife();
+    void schliessenAmRahmenBeendetDieSchleife();
+    void schriftnamenLandenAufInstalliertenSchriften_data();
+    void schriftnamenLandenAufInstalliertenSchriften();
 };
 
 void TestStart::layoutNachBildschirmklasse_data()
@@ -337,6 +341,40 @@ void TestStart::programmendeBeendetDieSchleife()
     QTimer::singleShot(0, g.form.Programmende1, &QAction::trigger);
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(g.form.z.programm_ende);
+}
+
+void TestStart::schliessenAmRahmenBeendetDieSchleife()
+{
+    Fenster g;
+    QTimer::singleShot(0, &g.form, &QWidget::close);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!g.form.isVisible());
+    QVERIFY(!g.form.z.programm_ende);
+}
+
+void TestStart::schriftnamenLandenAufInstalliertenSchriften_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("familie");
+    QTest::newRow("Arial") << "Arial"
+                           << "Liberation Sans";
+    QTest::newRow("Courier New") << "Courier New"
+                                 << "Liberation Mono";
+    QTest::newRow("Courier") << "Courier"
+                             << "Liberation Mono";
+    QTest::newRow("Comic Sans MS") << "Comic Sans MS"
+                                   << "Comic Neue";
+    QTest::newRow("System") << "System"
+                            << "Liberation Sans";
+}
+
+void TestStart::schriftnamenLandenAufInstalliertenSchriften()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, familie);
+    const QFont f = ui::schriftPixel(name, 13);
+    QCOMPARE(QFontInfo(f).family(), familie);
+    QCOMPARE(QFontInfo(f).pixelSize(), 13);
 }
 
 QTEST_MAIN(TestStart)
