@@ -306,10 +306,12 @@ void TForm1::FormCreate()
     exgr->hide();
     eygr->hide();
 
-    z.ursprung_x = Image1->width() / 2;
-    z.ursprung_y = Image1->height() / 2;
-    z.anz_x = (Image1->width() - z.ursprung_x) / z.einheit_x;
-    z.anz_y = (Image1->height() - z.ursprung_y) / z.einheit_y;
+    const plot::Geometrie g =
+        plot::Geometrie::fuerBild(Image1->width(), Image1->height(), z.einheit_x, z.einheit_y);
+    z.ursprung_x = g.ursprung_x;
+    z.ursprung_y = g.ursprung_y;
+    z.anz_x = g.anz_x;
+    z.anz_y = g.anz_y;
 
     exgr->move(zhgr->x() + Image1->width() - 49, zhgr->y() + z.ursprung_y - 27);
     eygr->move(zhgr->x() + z.ursprung_x - 54, zhgr->y() + 7);
