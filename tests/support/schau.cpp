@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -56,6 +58,13 @@ int main(int argc, char* argv[])
              f.eygr->setzeWert(30);
          }},
         {"hinweise", [&] { f.sieheAnleitungstext1->trigger(); }},
+        {"menue",
+         [&] {
+             const QRect r = f.menuBar()->actionGeometry(f.bungsaufgaben1->menuAction());
+             f.bungsaufgaben1->popup(f.menuBar()->mapToGlobal(r.bottomLeft()));
+             const QRect u = f.bungsaufgaben1->actionGeometry(f.atyp21->menuAction());
+             f.atyp21->popup(f.bungsaufgaben1->mapToGlobal(u.topRight()));
+         }},
     };
     // Tasks: "typN-offen", "typN-falsch", "typN-loesung".
     if (szene.startsWith(QLatin1String("typ"))) {
