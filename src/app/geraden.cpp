@@ -168,6 +168,11 @@ void TForm1::komponentenErzeugen()
 void TForm1::menueErzeugen()
 {
     QMenuBar* leiste = menuBar();
+    // The menu bar speaks in a plain menu font, not the window's bold
+    // "System", and pads its entries narrowly: all seven entries must fit the
+    // smallest window's 621 pixels.
+    leiste->setFont(ui::schriftPixel(QStringLiteral("Arial"), 11));
+    leiste->setStyleSheet(QStringLiteral("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 3px 4px; }"));
     auto eintrag = [](QWidget* in, const QString& text) {
         auto* a = new QAction(text, in);
         in->addAction(a);

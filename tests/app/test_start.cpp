@@ -159,6 +159,12 @@ void TestStart::layoutNachBildschirmklasse()
     QCOMPARE(f.ueberschrift->width(), zhgr.width());
     f.PanelUnterText();
     QCOMPARE(f.Panel1->y(), 142);
+
+    // All seven menu entries fit the bar; none hides behind its extension.
+    for (QAction* a : oberste(f)) {
+        const QRect r = f.menuBar()->actionGeometry(a);
+        QVERIFY2(!r.isEmpty() && r.right() < f.menuBar()->width(), qPrintable(a->text()));
+    }
 }
 
 void TestStart::fensterZentriertUndAngehoben_data()
