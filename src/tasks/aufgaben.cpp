@@ -106,6 +106,8 @@ void TForm1::AufgabeStellen()
     } else {
         Edit1->setText(QString::fromStdString(gestellt.text));
         Edit1->setCursorPosition(0);
+        // The small window cuts the sentence off; the tooltip holds all of it.
+        Edit1->setToolTip(Edit1->text());
     }
     if (typ != '8') Zaehler->setFocus();
 

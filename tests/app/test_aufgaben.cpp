@@ -286,6 +286,7 @@ void TestAufgaben::typ8PunktC()
                  .arg(b.y())
                  .arg(xc)
                  .arg(yc));
+    QCOMPARE(f.Edit1->toolTip(), f.Edit1->text());
     QCOMPARE(w.knoepfe(), (QStringList{"Ja", "Nein"}));
     QVERIFY(!f.Panel1->isVisible());
     QCOMPARE(f.uebPanel->geometry(), QRect(19, 142, 908, 85));
