@@ -63,11 +63,10 @@ JaNeinUrteil jaNeinBewerten(bool antwortJa, bool punktAufGerade, bool klausur)
     return u;
 }
 
-std::array<std::string, 5> jaNeinProtokollieren(ProgrammZustand& z, const JaNeinUrteil& u)
+void jaNeinVerbuchen(ProgrammZustand& z, const JaNeinUrteil& u)
 {
     z.punkte += u.punkte;
     z.prot_zeile3 += u.protokollstueck;
-    return ProtokollSchreiben(z);
 }
 
 }  // namespace qavo

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -55,8 +54,8 @@ struct JaNeinUrteil {
     std::string_view protokollstueck;  // test mode: appended to prot_zeile3
 };
 JaNeinUrteil jaNeinBewerten(bool antwortJa, bool punktAufGerade, bool klausur);
-// Test mode: adds the points to punkte, appends the piece to prot_zeile3 and
-// returns the lines for the protocol memo (ProtokollSchreiben).
-std::array<std::string, 5> jaNeinProtokollieren(ProgrammZustand& z, const JaNeinUrteil& u);
+// Test mode: adds the points to punkte and appends the piece to prot_zeile3;
+// the block is then ready for ProtokollSchreiben.
+void jaNeinVerbuchen(ProgrammZustand& z, const JaNeinUrteil& u);
 
 }  // namespace qavo

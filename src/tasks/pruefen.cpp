@@ -134,8 +134,8 @@ void TForm1::jaNeinClick(bool antwortJa)
     aufgabe_z2->setzeFarbe(farbe(u.urteil.farbe));
     aufgabe_z2->setzeText(text(u.urteil.text));
     if (z.klausur) {
-        for (const std::string& zeile : jaNeinProtokollieren(z, u))
-            protokoll->zeileHinzufuegen(QString::fromStdString(zeile));
+        jaNeinVerbuchen(z, u);
+        ProtokollSchreiben();
     }
     zentrieren(aufgabe_z2);
     ja->hide();

@@ -177,8 +177,8 @@ void TestPruefung::jaNeinImTestProtokolliert_data()
     QTest::newRow("wrong") << true << false << 0;
 }
 
-// A scored Ja/Nein adds its points once, completes line 3 only and hands
-// back one five-line block.
+// A scored Ja/Nein adds its points once and completes line 3 only; the
+// block then written is five lines.
 void TestPruefung::jaNeinImTestProtokolliert()
 {
     QFETCH(bool, antwortJa);
@@ -191,7 +191,8 @@ void TestPruefung::jaNeinImTestProtokolliert()
     protokollSetzen(z, aufgabenspalteTyp8(4, 1, 0, 3, 1, 4, 2));
     const std::string zeile1 = z.prot_zeile1, zeile2 = z.prot_zeile2;
 
-    const auto zeilen = jaNeinProtokollieren(z, jaNeinBewerten(antwortJa, aufGerade, true));
+    jaNeinVerbuchen(z, jaNeinBewerten(antwortJa, aufGerade, true));
+    const auto zeilen = ProtokollSchreiben(z);
 
     QCOMPARE(z.punkte, 17 + zuwachs);
     QCOMPARE(z.prot_zeile1, zeile1);
