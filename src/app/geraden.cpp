@@ -327,10 +327,11 @@ void TForm1::FormCreate()
     Timer1->stop();
     Timer2->stop();
 
-    FontDialog1Font = ui::schriftPunkte(QStringLiteral("Courier"), 10);
-    FontDialog1Font.setFamily(QStringLiteral("Courier"));
+    // The printer takes the dialog font's name, and its size number as the
+    // character-cell height.
+    FontDialog1Font = QFont(QStringLiteral("Courier"), 10);
     DruckerFont = QFont(FontDialog1Font.family());
-    DruckerFont.setPixelSize(10);
+    DruckerFont.setPixelSize(FontDialog1Font.pointSize());
     // The random source was seeded by the environment when it was made.
 
     // Until the first activation sizes it exactly, open at about the right size.

@@ -210,6 +210,8 @@ void TestStart::neutraleAnsichtNachDemStart()
     QCOMPARE(f.windowTitle(), QStringLiteral("Qavo - lineare Funktionen"));
     QCOMPARE(f.DruckerFont.pixelSize(), 10);
     QCOMPARE(f.FontDialog1Font.family(), QStringLiteral("Courier"));
+    QCOMPARE(f.FontDialog1Font.pointSize(), 10);
+    QCOMPARE(f.DruckerFont.family(), QStringLiteral("Courier"));
 }
 
 void TestStart::infoBoxVorDemFensterUndErneutUeberDasMenue()
