@@ -38,8 +38,6 @@ ui::SpinEdit* spinEdit(QWidget* eltern)
     return s;
 }
 
-const QColor kSilber(192, 192, 192);
-
 }  // namespace
 
 TForm1::TForm1(ui::Umgebung& umgebung, QWidget* eltern) : QMainWindow(eltern), umgebung_(umgebung)
@@ -85,18 +83,18 @@ void TForm1::komponentenErzeugen()
     b_wert_nenner = spinEdit(Panel1);
 
     uebPanel = new ui::Panel(client_);
-    uebPanel->setzeFarbe(kSilber);
+    uebPanel->setzeFarbe(ui::silber());
     aufgabe = new ui::Label(QString(), uebPanel);
     aufgabe->move(8, 12);
     const QFont arial13 = ui::schriftPixel(QStringLiteral("Arial"), 13);
     aufgabe_z2 = new ui::Label(QStringLiteral("  Aufgabe "), uebPanel);
     aufgabe_z2->setFont(arial13);
-    aufgabe_z2->setzeFarbe(kSilber);
+    aufgabe_z2->setzeFarbe(ui::silber());
     aufgabe_z2->move(8, 32);
     aufgabe_z2->adjustSize();
     aufgabe_z3 = new ui::Label(QStringLiteral("aufgabe_z3"), uebPanel);
     aufgabe_z3->setFont(arial13);
-    aufgabe_z3->setzeFarbe(kSilber);
+    aufgabe_z3->setzeFarbe(ui::silber());
     aufgabe_z3->move(8, 50);
     aufgabe_z3->adjustSize();
     PruefTaste = knopf(QStringLiteral("überprüfen"), 113, 24, uebPanel);
@@ -128,9 +126,7 @@ void TForm1::komponentenErzeugen()
     protokoll->setFont(courier13);
     protokoll->hide();
 
-    ueberschrift = new ui::Zeile(
-        QString::fromUtf8(qavo::ueberschrift.data(), static_cast<qsizetype>(qavo::ueberschrift.size())),
-        client_);
+    ueberschrift = new ui::Zeile(ui::text(qavo::ueberschrift), client_);
     ueberschrift->setReadOnly(true);
     ueberschrift->setFont(courier13);
     ueberschrift->hide();
@@ -183,19 +179,16 @@ void TForm1::menueErzeugen()
     Lernsequenzbeenden1 = eintrag(leiste, QStringLiteral("Lernsequenz beenden"));
 
     // Task entries take their captions from the table of task types.
-    auto beschriftung = [](std::string_view t) {
-        return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-    };
     auto aufgabe = [&](QWidget* in, char code) {
-        return eintrag(in, beschriftung(aufgabentypVon(code)->beschriftung));
+        return eintrag(in, ui::text(aufgabentypVon(code)->beschriftung));
     };
     bungsaufgaben1 = leiste->addMenu(QStringLiteral("Übungsaufgaben"));
     atyp1 = aufgabe(bungsaufgaben1, '1');
-    atyp21 = bungsaufgaben1->addMenu(beschriftung(zweiPunkteBeschriftung));
-    mitDarstellungimKoordinatensystem1 = atyp21->addMenu(beschriftung(mitKoordinatensystemBeschriftung));
+    atyp21 = bungsaufgaben1->addMenu(ui::text(zweiPunkteBeschriftung));
+    mitDarstellungimKoordinatensystem1 = atyp21->addMenu(ui::text(mitKoordinatensystemBeschriftung));
     atyp2 = aufgabe(mitDarstellungimKoordinatensystem1, '2');
     atyp3 = aufgabe(mitDarstellungimKoordinatensystem1, '3');
-    ohneDarstellungimKoordinatensystem1 = atyp21->addMenu(beschriftung(ohneKoordinatensystemBeschriftung));
+    ohneDarstellungimKoordinatensystem1 = atyp21->addMenu(ui::text(ohneKoordinatensystemBeschriftung));
     atyp4 = aufgabe(ohneDarstellungimKoordinatensystem1, '4');
     atyp5 = aufgabe(ohneDarstellungimKoordinatensystem1, '5');
     atyp6 = aufgabe(bungsaufgaben1, '6');

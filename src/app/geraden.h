@@ -179,7 +179,8 @@ private:
     void komponentenErzeugen();
     void menueErzeugen();
     void verbinden();
-    void nennerChange(ui::SpinEdit* nenner, std::int32_t& alt);
+    // A denominator's change: step over 0, quotient into wert, redraw.
+    void nennerChange(const ui::SpinEdit* zaehler, ui::SpinEdit* nenner, std::int32_t& alt, double& wert);
     // Spreads two buttons over uebPanel with equal gaps (rounding down).
     void paarVerteilen(QPushButton* a, QPushButton* b);
     void aufgabeWaehlen(char typ);

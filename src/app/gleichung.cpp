@@ -35,20 +35,17 @@ void TForm1::b_wert_zaehlerChange()
     GeradeZeichnen();
 }
 
-void TForm1::NennerChange() { nennerChange(Nenner, z.alt_nenner); }
+void TForm1::NennerChange() { nennerChange(Zaehler, Nenner, z.alt_nenner, z.m_wert); }
 
-void TForm1::b_wert_nennerChange() { nennerChange(b_wert_nenner, z.alt_b_nenner); }
+void TForm1::b_wert_nennerChange() { nennerChange(b_wert_zaehler, b_wert_nenner, z.alt_b_nenner, z.b_wert); }
 
-void TForm1::nennerChange(ui::SpinEdit* nenner, std::int32_t& alt)
+void TForm1::nennerChange(const ui::SpinEdit* zaehler, ui::SpinEdit* nenner, std::int32_t& alt, double& wert)
 {
     if (z.sperre) return;
     // Step over 0 in the direction the user came from. Writing the edit runs
     // this handler again, nested, with the new value.
     if (nenner->wert() == 0) nenner->setzeWert(alt > 0 ? -1 : 1);
-    if (nenner == Nenner)
-        quotient(Zaehler, Nenner, z.m_wert);
-    else
-        quotient(b_wert_zaehler, b_wert_nenner, z.b_wert);
+    quotient(zaehler, nenner, wert);
     alt = nenner->wert();
     GeradeZeichnen();
 }

@@ -10,10 +10,6 @@
 
 namespace qavo {
 
-namespace {
-const QColor kSilber(192, 192, 192);
-}
-
 QImage TInfoBox::programmSymbol()
 {
     QImage bild(32, 32, QImage::Format_RGB32);
@@ -53,12 +49,12 @@ TInfoBox::TInfoBox(QSize bildschirm, QWidget* eltern) : QDialog(eltern), bildsch
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setFixedSize(403, 264);
     setFont(ui::schriftPixel(QStringLiteral("System"), 13));
-    ui::setzeHintergrund(this, kSilber);
+    ui::setzeHintergrund(this, ui::silber());
 
     Panel1 = new ui::Panel(this);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setLineWidth(2);
-    Panel1->setzeFarbe(kSilber);
+    Panel1->setzeFarbe(ui::silber());
     Panel1->setGeometry(32, 8, 337, 193);
 
     ProgramIcon = new QLabel(Panel1);
@@ -69,7 +65,7 @@ TInfoBox::TInfoBox(QSize bildschirm, QWidget* eltern) : QDialog(eltern), bildsch
     auto label = [this](const QString& text, int x, int y, const QFont& f) {
         auto* l = new ui::Label(text, Panel1);
         l->setFont(f);
-        l->setzeFarbe(kSilber);
+        l->setzeFarbe(ui::silber());
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, Qt::black);
         l->setPalette(p);

@@ -3,6 +3,7 @@
 
 #include "model/aufgabenstellung.h"
 #include "model/wuerfeln.h"
+#include "tasks/texte.h"
 #include "ui/bildfeld.h"
 #include "ui/spinedit.h"
 #include "ui/steuerelemente.h"
@@ -13,9 +14,7 @@
 
 namespace qavo {
 
-namespace {
-const QColor kSilber(192, 192, 192);
-}
+using ui::text;
 
 void TForm1::bungsaufgaben1Click()
 {
@@ -111,10 +110,9 @@ void TForm1::AufgabeStellen()
     }
     if (typ != '8') Zaehler->setFocus();
 
-    aufgabe->setzeFarbe(kSilber);
-    aufgabe->setzeText(imBild ? QStringLiteral("Wie lautet die Gleichung der Geraden durch A und B ?")
-                              : QString());
-    aufgabe_z2->setzeFarbe(kSilber);
+    aufgabe->setzeFarbe(ui::silber());
+    aufgabe->setzeText(imBild ? text(kFrageZweiPunkte) : QString());
+    aufgabe_z2->setzeFarbe(ui::silber());
     if (typ == '8') {
         aufgabe_z2->setzeText(QString());
         aufgabe_z3->setzeText(QString());
@@ -130,12 +128,12 @@ void TForm1::AufgabeStellen()
         aufgabe_z2->move(aufgabe_z2->x(), 24);
         aufgabe_z3->move(aufgabe_z3->x(), 42);
     }
-    aufgabe_z2->setzeText(QStringLiteral("Tragen Sie die entsprechenden Werte links ein und klicken"));
+    aufgabe_z2->setzeText(text(kEintragen));
     if (z.klausur) {
-        aufgabe_z3->setzeText(QStringLiteral("Sie auf  \"Bewerten\"."));
+        aufgabe_z3->setzeText(text(kBewerten));
         bewerten->show();
     } else {
-        aufgabe_z3->setzeText(QStringLiteral("Sie auf  \"überprüfen\"."));
+        aufgabe_z3->setzeText(text(kUeberpruefen));
         PruefTaste->show();
     }
 }

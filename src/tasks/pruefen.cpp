@@ -3,6 +3,7 @@
 
 #include "model/protokoll.h"
 #include "model/pruefung.h"
+#include "tasks/texte.h"
 #include "ui/spinedit.h"
 #include "ui/steuerelemente.h"
 #include "ui/umgebung.h"
@@ -11,14 +12,11 @@
 
 namespace qavo {
 
+using ui::text;
+
 namespace {
 
-const QColor kSilber(192, 192, 192);
-const QColor kGelb(255, 255, 0);
-
 QColor farbe(Farbe f) { return QColor(f.r, f.g, f.b); }
-
-QString text(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
 
 }  // namespace
 
@@ -60,9 +58,9 @@ void TForm1::PruefTasteClick()
 void TForm1::n_versuchClick()
 {
     loestext->hide();
-    aufgabe->setzeFarbe(kSilber);
+    aufgabe->setzeFarbe(ui::silber());
     aufgabe->move(8, aufgabe->y());
-    aufgabe_z2->setzeFarbe(kSilber);
+    aufgabe_z2->setzeFarbe(ui::silber());
     n_versuch->hide();
     loesung->hide();
     PruefTaste->show();
@@ -70,13 +68,13 @@ void TForm1::n_versuchClick()
     const char typ = z.aufgabentyp;
     if (typ < '2' || typ > '7') return;
     if (typ == '2' || typ == '3')
-        aufgabe->setzeText(QStringLiteral("Wie lautet die Gleichung der Geraden durch A und B ?"));
+        aufgabe->setzeText(text(kFrageZweiPunkte));
     else if (typ == '7')
-        aufgabe->setzeText(QStringLiteral("Wie lautet die Gleichung der obigen Geraden ?"));
+        aufgabe->setzeText(text(kFrageGerade));
     else
         aufgabe->setzeText(QString());
-    aufgabe_z2->setzeText(QStringLiteral("Tragen Sie die entsprechenden Werte links ein und klicken"));
-    aufgabe_z3->setzeText(QStringLiteral("Sie auf  \"überprüfen\"."));
+    aufgabe_z2->setzeText(text(kEintragen));
+    aufgabe_z3->setzeText(text(kUeberpruefen));
     EingabeSperren(false);
 }
 
@@ -89,12 +87,12 @@ void TForm1::loesungClick()
         Nenner->setzeWert(z.loes_m_nenner);
         b_wert_zaehler->setzeWert(z.loes_b_zaehler);
         b_wert_nenner->setzeWert(z.loes_b_nenner);
-        aufgabe->setzeFarbe(kSilber);
+        aufgabe->setzeFarbe(ui::silber());
         aufgabe->setzeText(QString());
         loestext->show();
         aufgabe_z2->setzeText(QString());
         aufgabe_z3->setzeText(QString());
-        Panel1->setzeFarbe(kGelb);
+        Panel1->setzeFarbe(ui::gelb());
     }
     n_versuch->hide();
     loesung->hide();

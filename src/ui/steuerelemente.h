@@ -6,6 +6,8 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
+#include <string_view>
+
 namespace qavo::ui {
 
 // Sets the background a control paints behind itself.
@@ -14,6 +16,12 @@ void setzeHintergrund(QWidget* w, const QColor& farbe);
 // The background colour of buttons and of the tooltip, as the program uses them.
 QColor buttonFarbe();
 QColor tooltipFarbe();
+// Silver behind task texts and the information box; yellow behind a shown solution.
+QColor silber();
+QColor gelb();
+
+// The core's UTF-8 texts for the controls.
+QString text(std::string_view utf8);
 
 // A label that sizes itself to its text.
 class Label : public QLabel {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace qavo {
+
+// Task panel lines that the set-ups and "neuer Versuch" both write.
+inline constexpr std::string_view kFrageZweiPunkte = "Wie lautet die Gleichung der Geraden durch A und B ?";
+inline constexpr std::string_view kFrageGerade = "Wie lautet die Gleichung der obigen Geraden ?";
+inline constexpr std::string_view kEintragen = "Tragen Sie die entsprechenden Werte links ein und klicken";
+inline constexpr std::string_view kUeberpruefen = "Sie auf  \"überprüfen\".";
+inline constexpr std::string_view kBewerten = "Sie auf  \"Bewerten\".";
+
+}  // namespace qavo
