@@ -35,6 +35,37 @@ struct Fenster : test::Fenster {
     void x(int v) { env.zufall_.folge.push_back(v + 11); }
     void von(int v, int unten) { env.zufall_.folge.push_back(v - unten); }
 
+    // The draws of the tasks the cases below share.
+    void typ2BeiAnderthalb()  // A = (2 | 1), B = (0 | 1.5)
+    {
+        y(1);
+        x(2);
+        y(3);
+        von(2, -2);
+    }
+    void typ3GleicheHoehe()  // A = (1 | 2), B = (5 | 2)
+    {
+        y(2);
+        x(1);
+        y(2);
+        x(5);
+    }
+    void typ6(int z3, int z4)  // A = (2 | -1), m = z3/z4
+    {
+        y(-1);
+        x(2);
+        von(z3, -12);
+        von(z4, -5);
+    }
+    void typ8(QPoint a, QPoint b, int xc)
+    {
+        y(a.y());
+        x(a.x());
+        y(b.y());
+        x(b.x());
+        von(xc, -20);
+    }
+
     // Opens "Übungsaufgaben" as the learner does, then picks the entry.
     void stelle(QAction* eintrag)
     {
@@ -121,10 +152,7 @@ void TestAufgaben::typ2PunkteImBild()
     TForm1& f = w.form;
     f.Lernsequenz1->trigger();
     f.Steigungsdreieck->trigger();
-    w.y(1);
-    w.x(2);
-    w.y(3);
-    w.von(2, -2);
+    w.typ2BeiAnderthalb();
     w.stelle(f.atyp2);
 
     QCOMPARE(f.z.aufgabentyp, '2');
@@ -166,10 +194,7 @@ void TestAufgaben::typ3GleicheHoehe()
 {
     Fenster w;
     TForm1& f = w.form;
-    w.y(2);
-    w.x(1);
-    w.y(2);
-    w.x(5);
+    w.typ3GleicheHoehe();
     w.stelle(f.atyp3);
     QCOMPARE(loes(f), (Gleichung{0, 4, 2, 1}));
     QCOMPARE(f.z.m_wert, 0.0);
@@ -237,10 +262,7 @@ void TestAufgaben::typ6Texte()
     QFETCH(QString, m);
     Fenster w;
     TForm1& f = w.form;
-    w.y(-1);
-    w.x(2);
-    w.von(z3, -12);
-    w.von(z4, -5);
+    w.typ6(z3, z4);
     w.stelle(f.atyp6);
     QCOMPARE(f.Edit1->text(),
              QStringLiteral(" Gegeben sind der Punkt A ( 2 | -1 ) und die Steigung m = %1 .  "
@@ -270,11 +292,7 @@ void TestAufgaben::typ8PunktC()
     QFETCH(bool, aufGerade);
     Fenster w;
     TForm1& f = w.form;
-    w.y(a.y());
-    w.x(a.x());
-    w.y(b.y());
-    w.x(b.x());
-    w.von(xc, -20);
+    w.typ8(a, b, xc);
     w.stelle(f.atyp8);
     QCOMPARE(f.z.punkt_auf_gerade, aufGerade);
     QCOMPARE(f.Edit1->text(),
@@ -300,10 +318,7 @@ void TestAufgaben::testmodusProtokollzeilen()
     TForm1& f = w.form;
     f.z.klausur = true;
     f.z.aufgaben_nr = 2;
-    w.y(-1);
-    w.x(2);
-    w.von(1, -12);
-    w.von(2, -5);
+    w.typ6(1, 2);
     f.atyp6->trigger();
     QCOMPARE(f.z.aufgaben_nr, 3);
     QCOMPARE(QString::fromStdString(f.z.prot_zeile1),
@@ -360,16 +375,10 @@ void TestAufgaben::pruefen()
     Fenster w;
     TForm1& f = w.form;
     if (typ == '2') {
-        w.y(1);
-        w.x(2);
-        w.y(3);
-        w.von(2, -2);
+        w.typ2BeiAnderthalb();
         w.stelle(f.atyp2);
     } else {
-        w.y(-1);
-        w.x(2);
-        w.von(-1, -12);
-        w.von(2, -5);
+        w.typ6(-1, 2);
         w.stelle(f.atyp6);
     }
     w.antwort(eingabe[0], eingabe[1], eingabe[2], eingabe[3]);
@@ -420,10 +429,7 @@ void TestAufgaben::wegDurchDieAufgabe()
     Fenster w;
     TForm1& f = w.form;
     // Type 3 with equal heights: the stored answer's slope is 0/4.
-    w.y(2);
-    w.x(1);
-    w.y(2);
-    w.x(5);
+    w.typ3GleicheHoehe();
     w.stelle(f.atyp3);
     w.antwort("7", "3", "1", "1");
     w.klick(f.PruefTaste);
@@ -471,11 +477,7 @@ void TestAufgaben::jaNeinImUebungsmodus()
 {
     Fenster w;
     TForm1& f = w.form;
-    w.y(0);
-    w.x(1);
-    w.y(1);
-    w.x(3);
-    w.von(2, -20);  // C = (2 | 0), not on the line
+    w.typ8(QPoint(1, 0), QPoint(3, 1), 2);  // C = (2 | 0), not on the line
     w.stelle(f.atyp8);
     w.klick(f.ja);
     QCOMPARE(f.aufgabe_z2->text(),
@@ -485,11 +487,7 @@ void TestAufgaben::jaNeinImUebungsmodus()
     QCOMPARE(w.knoepfe(), (QStringList{"neue Aufgabe", "Ende"}));
     QVERIFY(f.protokoll->zeilen().isEmpty());
 
-    w.y(0);
-    w.x(1);
-    w.y(1);
-    w.x(3);
-    w.von(5, -20);  // C = (5 | 2), on the line
+    w.typ8(QPoint(1, 0), QPoint(3, 1), 5);  // C = (5 | 2), on the line
     w.klick(f.weiter);
     QCOMPARE(w.knoepfe(), (QStringList{"Ja", "Nein"}));
     QCOMPARE(f.aufgabe_z2->farbe(), kSilber);
@@ -524,11 +522,7 @@ void TestAufgaben::jaNeinImTestmodus()
     TForm1& f = w.form;
     f.z.klausur = true;
     f.z.punkte = 10;
-    w.y(0);
-    w.x(1);
-    w.y(1);
-    w.x(3);
-    w.von(xc, -20);
+    w.typ8(QPoint(1, 0), QPoint(3, 1), xc);
     f.atyp8->trigger();
     QCOMPARE(w.knoepfe(), (QStringList{"Ja", "Nein"}));
     w.klick(antwortJa ? f.ja : f.nein);
