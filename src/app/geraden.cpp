@@ -235,12 +235,18 @@ void TForm1::verbinden()
     connect(hilfe, &QPushButton::clicked, this, &TForm1::hilfeClick);
 
     connect(bungsaufgaben1, &QMenu::aboutToShow, this, &TForm1::bungsaufgaben1Click);
+    connect(atyp1, &QAction::triggered, this, &TForm1::atyp1Click);
     connect(atyp2, &QAction::triggered, this, &TForm1::atyp2Click);
     connect(atyp3, &QAction::triggered, this, &TForm1::atyp3Click);
     connect(atyp4, &QAction::triggered, this, &TForm1::atyp4Click);
     connect(atyp5, &QAction::triggered, this, &TForm1::atyp5Click);
     connect(atyp6, &QAction::triggered, this, &TForm1::atyp6Click);
+    connect(atyp7, &QAction::triggered, this, &TForm1::atyp7Click);
     connect(atyp8, &QAction::triggered, this, &TForm1::atyp8Click);
+    connect(Image1, &ui::Bildfeld::mausRunter, this,
+            [this](Qt::MouseButton, int x, int y) { Image1MouseDown(x, y); });
+    connect(Image1, &ui::Bildfeld::mausBewegt, this, &TForm1::Image1MouseMove);
+    connect(Image1, &ui::Bildfeld::mausHoch, this, [this] { Image1MouseUp(); });
     connect(PruefTaste, &QPushButton::clicked, this, &TForm1::PruefTasteClick);
     connect(n_versuch, &QPushButton::clicked, this, &TForm1::n_versuchClick);
     connect(loesung, &QPushButton::clicked, this, &TForm1::loesungClick);

@@ -3,7 +3,9 @@
 #include "model/zustand.h"
 
 #include <QFont>
+
 #include <QMainWindow>
+#include <string_view>
 
 class QAction;
 class QLabel;
@@ -151,15 +153,21 @@ public:
     void sieheAnleitungstext1Click();
     void hilfeClick();
 
-    // Practice tasks with given points: set-up, checking and navigation.
+    // Practice tasks: set-ups, drawing a line with the mouse, checking and
+    // navigation.
     void bungsaufgaben1Click();
+    void atyp1Click();
     void atyp2Click();
     void atyp3Click();
     void atyp4Click();
     void atyp5Click();
     void atyp6Click();
+    void atyp7Click();
     void atyp8Click();
     void AufgabeStellen();
+    void Image1MouseDown(int x, int y);
+    void Image1MouseMove(int x, int y);
+    void Image1MouseUp();
     void PruefTasteClick();
     void n_versuchClick();
     void loesungClick();
@@ -184,6 +192,10 @@ private:
     // Spreads two buttons over uebPanel with equal gaps (rounding down).
     void paarVerteilen(QPushButton* a, QPushButton* b);
     void aufgabeWaehlen(char typ);
+    // Kinds '1' and '7': equation panel left, task panel right, under the plot.
+    void panelsUnterBild();
+    // The three task lines of kinds '1' and '7', silver, from the left.
+    void aufgabenzeilen(std::string_view z1, std::string_view z2, std::string_view z3);
     void jaNeinClick(bool antwortJa);
     void zentrieren(ui::Label* label);
 

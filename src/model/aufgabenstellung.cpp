@@ -6,6 +6,9 @@
 #include "model/zufall.h"
 #include "model/zustand.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace qavo {
 
 namespace {
@@ -109,10 +112,96 @@ std::string aufgabentextTyp8(Punkt a, Punkt b, Punkt c)
            " ).  Liegt der Punkt C auf der Geraden durch A und B ?";
 }
 
+namespace {
+
+void loesungSetzen(ProgrammZustand& z, const Gleichung& g)
+{
+    z.loes_m_zaehler = g.m_zaehler;
+    z.loes_m_nenner = g.m_nenner;
+    z.loes_b_zaehler = g.b_zaehler;
+    z.loes_b_nenner = g.b_nenner;
+}
+
+struct Glied {
+    std::int32_t zaehler = 0;
+    std::int32_t nenner = 0;
+};
+
+// A reduced fraction with a positive denominator that may need more than 32
+// bits: both members divided by the smallest k that makes them fit, rounded
+// half to even; the denominator stays >= 1.
+Glied verkleinert(std::int64_t zaehler, std::int64_t nenner)
+{
+    constexpr std::int64_t grenze = std::numeric_limits<std::int32_t>::max();
+    const std::int64_t groesster = std::max(zaehler < 0 ? -zaehler : zaehler, nenner);
+    if (groesster <= grenze) return {static_cast<std::int32_t>(zaehler), static_cast<std::int32_t>(nenner)};
+    const std::int64_t k = groesster / grenze + 1;
+    return {static_cast<std::int32_t>(rundenHalbGerade(zaehler, k)),
+            static_cast<std::int32_t>(std::max<std::int64_t>(rundenHalbGerade(nenner, k), 1))};
+}
+
+}  // namespace
+
+std::optional<GezeichneteGerade> strichAuswerten(std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                                                 std::int32_t y2, std::int32_t ursprung_x,
+                                                 std::int32_t ursprung_y, std::int32_t einheit_x,
+                                                 std::int32_t einheit_y)
+{
+    if (x2 == x1) return std::nullopt;
+    const std::int64_t dx = std::int64_t{x2} - x1;
+    const std::int64_t dy = std::int64_t{y1} - y2;
+    // Below 2^33 · 2^31 = 2^64 / 2: the products fit.
+    std::int64_t mz = dy * einheit_x;
+    std::int64_t mn = dx * einheit_y;
+
+    GezeichneteGerade g;
+    g.m_wert = static_cast<double>(mz) / static_cast<double>(mn);
+    const double sx = static_cast<double>(std::int64_t{x1} - ursprung_x) / einheit_x;
+    const double sy = static_cast<double>(std::int64_t{ursprung_y} - y1) / einheit_y;
+    g.b_wert = sy - g.m_wert * sx;
+
+    // Reduce and make the denominator positive in 64-bit, then fit 32 bits.
+    // A zero slope keeps its denominator, as Kuerzen leaves it.
+    const std::int64_t t = mz == 0 ? 1 : ggT(mz < 0 ? -mz : mz, mn < 0 ? -mn : mn);
+    if (t > 1) {
+        mz /= t;
+        mn /= t;
+    }
+    if (mn < 0) {
+        mz = -mz;
+        mn = -mn;
+    }
+    const Glied m = verkleinert(mz, mn);
+    g.bruch.m_zaehler = m.zaehler;
+    g.bruch.m_nenner = m.nenner;
+    g.bruch.b_zaehler = rundenInt32(g.b_wert * 100.0);
+    g.bruch.b_nenner = 100;
+    Kuerzen(g.bruch.m_zaehler, g.bruch.m_nenner);
+    Kuerzen(g.bruch.b_zaehler, g.bruch.b_nenner);
+    VorzeichenNormieren(g.bruch.m_zaehler, g.bruch.m_nenner);
+    VorzeichenNormieren(g.bruch.b_zaehler, g.bruch.b_nenner);
+    return g;
+}
+
 Aufgabenstellung AufgabeBerechnen(ProgrammZustand& z, Zufall& r)
 {
     const char typ = z.aufgabentyp;
-    if (typ < '2' || typ > '8' || typ == '7') return {};
+    if (typ == '1') {
+        // No line drawn yet; m_wert and b_wert keep the line drawn last.
+        loesungSetzen(z, {});
+        if (z.klausur)
+            protokollSetzen(
+                z, aufgabenspalteTyp1(++z.aufgaben_nr, z.zufall_1, z.zufall_2, z.zufall_3, z.zufall_4));
+        return {};
+    }
+    if (typ == '7') {
+        z.m_wert = static_cast<double>(z.zufall_1) / z.zufall_2;
+        z.b_wert = static_cast<double>(z.zufall_3) / z.zufall_4;
+        loesungSetzen(z, kanonisch({z.zufall_1, z.zufall_2, z.zufall_3, z.zufall_4}));
+        if (z.klausur) protokollSetzen(z, aufgabenspalteTyp7(++z.aufgaben_nr));
+        return {};
+    }
+    if (typ < '2' || typ > '8') return {};
 
     const Punkt a{z.zufall_2, z.zufall_1};
     const Punkt b{z.zufall_4, z.zufall_3};  // types '3', '5', '8'
@@ -127,10 +216,7 @@ Aufgabenstellung AufgabeBerechnen(ProgrammZustand& z, Zufall& r)
         s.c = c.c;
         s.text = aufgabentextTyp8(a, b, c.c);
     } else {
-        z.loes_m_zaehler = l.bruch.m_zaehler;
-        z.loes_m_nenner = l.bruch.m_nenner;
-        z.loes_b_zaehler = l.bruch.b_zaehler;
-        z.loes_b_nenner = l.bruch.b_nenner;
+        loesungSetzen(z, l.bruch);
         z.punkt_a_x = a.x;
         z.punkt_a_y = a.y;
         if (typ <= '5') z.punkt_b_x = (typ == '3' || typ == '5') ? b.x : 0;

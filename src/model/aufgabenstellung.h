@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/bruch.h"
@@ -50,17 +51,37 @@ std::string aufgabentextTyp5(Punkt a, Punkt b);
 std::string aufgabentextTyp6(Punkt a, std::int32_t m_zaehler, std::int32_t m_nenner);
 std::string aufgabentextTyp8(Punkt a, Punkt b, Punkt c);
 
+// The line of a stroke drawn over the plot, from its start (x1, y1) to its
+// end (x2, y2) in image pixels, with the origin and unit sizes of the plot.
+// Empty when the stroke ends in its start column (no slope). Pixel
+// differences and unit sizes are multiplied in 64-bit, so positions far
+// outside the image overflow nothing.
+struct GezeichneteGerade {
+    double m_wert = 0.0;
+    double b_wert = 0.0;
+    // Canonical: the slope exact, the intercept in hundredths (rounded half
+    // to even). A slope whose reduced form needs more than 32 bits is scaled
+    // down to the nearest fraction that fits.
+    Gleichung bruch;
+};
+std::optional<GezeichneteGerade> strichAuswerten(std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                                                 std::int32_t y2, std::int32_t ursprung_x,
+                                                 std::int32_t ursprung_y, std::int32_t einheit_x,
+                                                 std::int32_t einheit_y);
+
 // What AufgabeStellen shows besides the state it writes.
 struct Aufgabenstellung {
     std::string text;  // for Edit1; empty for types '2' and '3' (plot only)
     Punkt c;           // type '8' only
 };
 
-// The computing part of AufgabeStellen, run right after AufgabeWuerfeln for
-// z.aufgabentyp '2' .. '6' or '8' (other codes: nothing). Writes m_wert,
-// b_wert; loes_m_zaehler .. loes_b_nenner and punkt_a_x .. punkt_b_y of types
-// '2' .. '6'; punkt_auf_gerade of type '8', whose C is drawn from r. In test
-// mode it counts aufgaben_nr up and writes prot_zeile1 .. prot_zeile3.
+// The computing part of a task's set-up, run right after AufgabeWuerfeln for
+// z.aufgabentyp '1' .. '8' (other codes: nothing). Writes m_wert, b_wert
+// (not for '1': they keep the line drawn last); loes_m_zaehler ..
+// loes_b_nenner (type '1': all 0, no line drawn yet; type '7': the drawn
+// line) and punkt_a_x .. punkt_b_y of types '2' .. '6'; punkt_auf_gerade of
+// type '8', whose C is drawn from r. In test mode it counts aufgaben_nr up
+// and writes prot_zeile1 .. prot_zeile3.
 Aufgabenstellung AufgabeBerechnen(ProgrammZustand& z, Zufall& r);
 
 }  // namespace qavo

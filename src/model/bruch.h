@@ -30,6 +30,10 @@ void VorzeichenNormieren(std::int32_t& zaehler, std::int32_t& nenner);
 // |zaehler| and |nenner| below 2^62 (products of 32-bit values fit).
 std::int64_t rundenHalbGerade(std::int64_t zaehler, std::int64_t nenner);
 
+// Round(v): nearest whole number, a half to the even neighbour, saturated to
+// -INT32_MAX .. INT32_MAX (so the result can always be negated); NaN is 0.
+std::int32_t rundenInt32(double v);
+
 // Exact equality by value (cross-multiplied in 64-bit): 2/4 == 1/2,
 // 1/-2 == -1/2. A zero denominator on either side is never equal.
 bool gleicherWert(std::int32_t z1, std::int32_t n1, std::int32_t z2, std::int32_t n2);

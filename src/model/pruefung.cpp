@@ -38,6 +38,21 @@ Urteil gleichungsUrteil(char typ, bool richtig)
             Folgetasten::NeuerVersuchUndLoesung};
 }
 
+Urteil geradenUrteil(double me, double be, double m_wert, double b_wert, bool gezeichnet)
+{
+    const Folgetasten nochmal = Folgetasten::NeuerVersuchUndLoesung;
+    const Urteil falsch{false, " Die Gerade ist falsch. ", farbeFalsch, nochmal};
+    if (!gezeichnet) return falsch;
+    const double dm = std::fabs(me - m_wert);
+    const double db = std::fabs(be - b_wert);
+    if (dm < 0.04 && db < 0.04)
+        return {true, "  Das ist richtig !  ", farbeRichtig, Folgetasten::NeueAufgabeUndEnde};
+    if (dm < 0.1 && db < 0.1)
+        return {false, " Die Gerade ist etwas ungenau gezeichnet. ", farbeUngenau, nochmal};
+    if (dm >= 0.25 || db >= 0.25) return falsch;
+    return {false, " Die Gerade ist sehr ungenau gezeichnet. ", farbeUngenau, nochmal};
+}
+
 JaNeinUrteil jaNeinBewerten(bool antwortJa, bool punktAufGerade, bool klausur)
 {
     const bool richtig = antwortJa == punktAufGerade;

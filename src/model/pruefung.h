@@ -17,8 +17,9 @@ struct Farbe {
     std::uint8_t b = 0;
     friend bool operator==(const Farbe&, const Farbe&) = default;
 };
-inline constexpr Farbe farbeRichtig{0, 255, 0};  // lime
-inline constexpr Farbe farbeFalsch{255, 0, 0};   // red
+inline constexpr Farbe farbeRichtig{0, 255, 0};    // lime
+inline constexpr Farbe farbeFalsch{255, 0, 0};     // red
+inline constexpr Farbe farbeUngenau{255, 0, 255};  // fuchsia: a drawn line near the right one
 
 // The buttons a verdict leaves in the task panel.
 enum class Folgetasten {
@@ -46,6 +47,16 @@ enum class Pruefergebnis { Richtig, Falsch, DivisionDurchNull };
 Pruefergebnis gleichungPruefen(char typ, const Gleichung& eingabe, const Gleichung& loesung);
 // Text, colour and next buttons of a judged typed equation, types '2' .. '7'.
 Urteil gleichungsUrteil(char typ, bool richtig);
+
+// "überprüfen" on a drawn line, type '1': the given equation me, be against
+// the drawn line m_wert, b_wert, by the differences of slope and intercept
+// (0.04 right, 0.1 a little inexact, 0.25 and more wrong, else very
+// inexact). gezeichnet is false while no line was drawn in this task: that
+// is judged as a wrong line, never the line some earlier activity left.
+Urteil geradenUrteil(double me, double be, double m_wert, double b_wert, bool gezeichnet);
+// Type '1': the drawn line's slope fraction has denominator 0 until a
+// stroke with a slope is drawn in the task.
+inline bool linieGezeichnet(const Gleichung& gezeichnet) { return gezeichnet.m_nenner != 0; }
 
 // Type '8': "Ja" or "Nein" against punkt_auf_gerade.
 struct JaNeinUrteil {

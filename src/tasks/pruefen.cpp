@@ -27,21 +27,31 @@ void TForm1::zentrieren(ui::Label* label)
 
 void TForm1::PruefTasteClick()
 {
-    EingabeSperren(true);
     const char typ = z.aufgabentyp;
-    if (typ < '2' || typ > '7') return;
+    // Lock the entry only where a verdict follows.
+    if (typ < '1' || typ > '7') return;
+    EingabeSperren(true);
 
-    const Gleichung eingabe{Zaehler->wert(), Nenner->wert(), b_wert_zaehler->wert(), b_wert_nenner->wert()};
     const Gleichung richtig{z.loes_m_zaehler, z.loes_m_nenner, z.loes_b_zaehler, z.loes_b_nenner};
-    const Pruefergebnis ergebnis = gleichungPruefen(typ, eingabe, richtig);
-    if (ergebnis == Pruefergebnis::DivisionDurchNull) {
-        // The box is modal, so the learner corrects the entry only after it.
-        umgebung_.fehlermeldung(this, text(divisionDurchNullText), text(divisionDurchNullTitel));
-        EingabeSperren(false);
-        return;
+    Urteil u;
+    if (typ == '1') {
+        // The given equation against the line drawn in this task, if any.
+        const double me = static_cast<double>(Zaehler->wert()) / Nenner->wert();
+        const double be = static_cast<double>(b_wert_zaehler->wert()) / b_wert_nenner->wert();
+        u = geradenUrteil(me, be, z.m_wert, z.b_wert, linieGezeichnet(richtig));
+    } else {
+        const Gleichung eingabe{Zaehler->wert(), Nenner->wert(), b_wert_zaehler->wert(),
+                                b_wert_nenner->wert()};
+        const Pruefergebnis ergebnis = gleichungPruefen(typ, eingabe, richtig);
+        if (ergebnis == Pruefergebnis::DivisionDurchNull) {
+            // The box is modal, so the learner corrects the entry only after it.
+            umgebung_.fehlermeldung(this, text(divisionDurchNullText), text(divisionDurchNullTitel));
+            EingabeSperren(false);
+            return;
+        }
+        u = gleichungsUrteil(typ, ergebnis == Pruefergebnis::Richtig);
     }
 
-    const Urteil u = gleichungsUrteil(typ, ergebnis == Pruefergebnis::Richtig);
     aufgabe->setzeFarbe(farbe(u.farbe));
     aufgabe->setzeText(text(u.text));
     aufgabe_z2->setzeText(QString());
@@ -52,6 +62,7 @@ void TForm1::PruefTasteClick()
     ende->setVisible(weiterGehts);
     n_versuch->setVisible(!weiterGehts);
     loesung->setVisible(!weiterGehts);
+    if (typ == '1') z.zeichnen_an = false;
     zentrieren(aufgabe);
 }
 
@@ -66,6 +77,18 @@ void TForm1::n_versuchClick()
     PruefTaste->show();
 
     const char typ = z.aufgabentyp;
+    if (typ == '1') {
+        BildLoeschen();
+        AchsenZeichnen();
+        // Back to a posed task: no line drawn, so an empty plot is never
+        // judged by the line that was just cleared away.
+        z.loes_m_zaehler = z.loes_m_nenner = z.loes_b_zaehler = z.loes_b_nenner = 0;
+        aufgabe->setzeText(text(kFrageZeichnen));
+        aufgabe_z2->setzeText(text(kZeichnen));
+        aufgabe_z3->setzeText(text(kKlickenUeberpruefen));
+        z.zeichnen_an = true;
+        return;
+    }
     if (typ < '2' || typ > '7') return;
     if (typ == '2' || typ == '3')
         aufgabe->setzeText(text(kFrageZweiPunkte));
@@ -81,7 +104,15 @@ void TForm1::n_versuchClick()
 void TForm1::loesungClick()
 {
     const char typ = z.aufgabentyp;
-    if (typ >= '2' && typ <= '7') {
+    if (typ == '1') {
+        z.m_wert = static_cast<double>(Zaehler->wert()) / Nenner->wert();
+        z.b_wert = static_cast<double>(b_wert_zaehler->wert()) / b_wert_nenner->wert();
+        GeradeZeichnen();
+        aufgabe->setzeFarbe(ui::gelb());
+        aufgabe->setzeText(text(kRichtigeGerade));
+        zentrieren(aufgabe);
+        z.zeichnen_an = false;
+    } else if (typ >= '2' && typ <= '7') {
         // sperre is set: writing the answer redraws nothing.
         Zaehler->setzeWert(z.loes_m_zaehler);
         Nenner->setzeWert(z.loes_m_nenner);
@@ -105,11 +136,13 @@ void TForm1::weiterClick()
     Panel1->setzeFarbe(ui::buttonFarbe());
     loestext->hide();
     switch (z.aufgabentyp) {
+    case '1': atyp1Click(); break;
     case '2': atyp2Click(); break;
     case '3': atyp3Click(); break;
     case '4': atyp4Click(); break;
     case '5': atyp5Click(); break;
     case '6': atyp6Click(); break;
+    case '7': atyp7Click(); break;
     case '8': atyp8Click(); break;
     default: break;
     }

@@ -1,6 +1,8 @@
 #include <QtTest>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numeric>
 #include <set>
 #include <string>
@@ -67,7 +69,10 @@ private slots:
     void aufgabeBerechnen();
     void aufgabeBerechnenImTest_data();
     void aufgabeBerechnenImTest();
-    void aufgabeBerechnenAndereTypen();
+    void aufgabeBerechnenGeraden();
+    void strich_data();
+    void strich();
+    void strichGrenzfaelle();
 };
 
 void TestAufgabenstellung::loesung_data()
@@ -374,6 +379,11 @@ void TestAufgabenstellung::aufgabeBerechnenImTest_data()
                                    << " 3.  Gegeben sind der Punkt A( 2 | -1 ) und " + blanks(17)
                                    << "     die Steigung m = 0.50" + blanks(35)
                                    << "     Wie lautet die Gleichung der Geraden ?" + blanks(18);
+    QTest::newRow("1: -3/4 and 1/2 as task 5")
+        << '1' << 4 << QList<int>{-3, 4, 1, 2} << QList<Zug>{} << blanks(36) + " -3" + blanks(5) + "  1"
+        << " 5. Zeichnen Sie die Gerade zu  y = --- x + ---" << blanks(36) + "  4" + blanks(5) + "  2";
+    QTest::newRow("7 as task 10") << '7' << 9 << QList<int>{-2, 3, 5, 2} << QList<Zug>{} << blanks(61)
+                                  << "10. Gleichung einer vorgegebenen Geraden" + blanks(21) << blanks(61);
     QTest::newRow("8") << '8' << 9 << QList<int>{-3, 1, -2, -5} << QList<Zug>{{20, -17}}
                        << "10.  Gegeben sind die Punkte A( 1 | -3 ),  B( -5 | -2 )"
                        << "     und C( -17 | 0 )"
@@ -404,16 +414,46 @@ void TestAufgabenstellung::aufgabeBerechnenImTest()
     QCOMPARE(q(z.prot_zeile3), zeile3);
 }
 
-// Kinds with their own set-up, and the plot-only kinds in test mode, leave
-// the count and the protocol alone.
-void TestAufgabenstellung::aufgabeBerechnenAndereTypen()
+// Kind '1' poses with no line drawn and keeps the line drawn last; kind '7'
+// draws the task's own line; the plot-only kinds in test mode leave the count
+// and the protocol alone.
+void TestAufgabenstellung::aufgabeBerechnenGeraden()
 {
-    for (const char typ : {'1', '7', '\0'}) {
+    {
+        ProgrammZustand z = zustand('1', false, {1, 2, 3, 4});
+        z.m_wert = 7.0;
+        z.b_wert = -2.0;
+        SkriptZufall r({});
+        QVERIFY(AufgabeBerechnen(z, r).text.empty());
+        QCOMPARE(z.m_wert, 7.0);
+        QCOMPARE(z.b_wert, -2.0);
+        QCOMPARE((Gleichung{z.loes_m_zaehler, z.loes_m_nenner, z.loes_b_zaehler, z.loes_b_nenner}),
+                 Gleichung{});
+        QCOMPARE(z.aufgaben_nr, 0);
+    }
+    {
+        ProgrammZustand z = zustand('7', false, {-2, 3, 5, 2});
+        SkriptZufall r({});
+        QVERIFY(AufgabeBerechnen(z, r).text.empty());
+        QCOMPARE(z.m_wert, -2.0 / 3.0);
+        QCOMPARE(z.b_wert, 2.5);
+        QCOMPARE((Gleichung{z.loes_m_zaehler, z.loes_m_nenner, z.loes_b_zaehler, z.loes_b_nenner}),
+                 (Gleichung{-2, 3, 5, 2}));
+        QVERIFY(z.prot_zeile1.empty());
+    }
+    {
+        // A horizontal line keeps the drawn denominator of its zero slope.
+        ProgrammZustand z = zustand('7', false, {0, 5, -1, 4});
+        SkriptZufall r({});
+        AufgabeBerechnen(z, r);
+        QCOMPARE((Gleichung{z.loes_m_zaehler, z.loes_m_nenner, z.loes_b_zaehler, z.loes_b_nenner}),
+                 (Gleichung{0, 5, -1, 4}));
+    }
+    for (const char typ : {'\0', '9'}) {
         ProgrammZustand z = zustand(typ, true, {1, 2, 3, 4});
         z.m_wert = 7.0;
         SkriptZufall r({});
-        const Aufgabenstellung s = AufgabeBerechnen(z, r);
-        QVERIFY(s.text.empty());
+        QVERIFY(AufgabeBerechnen(z, r).text.empty());
         QCOMPARE(z.m_wert, 7.0);
         QCOMPARE(z.loes_m_zaehler, 99);
         QCOMPARE(z.aufgaben_nr, 0);
@@ -425,6 +465,73 @@ void TestAufgabenstellung::aufgabeBerechnenAndereTypen()
         QCOMPARE(z.aufgaben_nr, 0);
         QVERIFY(z.prot_zeile1.empty());
     }
+}
+
+// A stroke from (x1, y1) to (x2, y2) over a plot with its origin at
+// (200, 150).
+void TestAufgabenstellung::strich_data()
+{
+    QTest::addColumn<QList<int>>("strich");   // x1, y1, x2, y2
+    QTest::addColumn<QList<int>>("einheit");  // einheit_x, einheit_y
+    QTest::addColumn<double>("m");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<Gleichung>("bruch");
+
+    QTest::newRow("origin to (2 | 1)")
+        << QList<int>{200, 150, 280, 110} << QList<int>{40, 40} << 0.5 << 0.0 << Gleichung{1, 2, 0, 100};
+    QTest::newRow("right to left: same line")
+        << QList<int>{280, 110, 200, 150} << QList<int>{40, 40} << 0.5 << 0.0 << Gleichung{1, 2, 0, 100};
+    QTest::newRow("units 30 x 40, 30 right and 40 up")
+        << QList<int>{200, 150, 230, 110} << QList<int>{30, 40} << 1.0 << 0.0 << Gleichung{1, 1, 0, 100};
+    QTest::newRow("on the y-axis 5 px up: 12.5 hundredths round to 12")
+        << QList<int>{200, 145, 240, 145} << QList<int>{40, 40} << 0.0 << 0.125 << Gleichung{0, 1600, 3, 25};
+    QTest::newRow("falling, start left of the axis")
+        << QList<int>{160, 110, 240, 190} << QList<int>{40, 40} << -1.0 << 0.0 << Gleichung{-1, 1, 0, 100};
+    QTest::newRow("intercept 0.375 rounds to 38 hundredths")
+        << QList<int>{200, 135, 208, 135} << QList<int>{40, 40} << 0.0 << 0.375 << Gleichung{0, 320, 19, 50};
+}
+
+void TestAufgabenstellung::strich()
+{
+    QFETCH(QList<int>, strich);
+    QFETCH(QList<int>, einheit);
+    QFETCH(double, m);
+    QFETCH(double, b);
+    QFETCH(Gleichung, bruch);
+
+    const auto g =
+        strichAuswerten(strich[0], strich[1], strich[2], strich[3], 200, 150, einheit[0], einheit[1]);
+    QVERIFY(g.has_value());
+    QCOMPARE(g->m_wert, m);
+    QCOMPARE(g->b_wert, b);
+    QCOMPARE(g->bruch, bruch);
+}
+
+// No slope without horizontal extent; far-off positions overflow nothing.
+void TestAufgabenstellung::strichGrenzfaelle()
+{
+    QVERIFY(!strichAuswerten(10, 10, 10, 10, 200, 150, 40, 40));
+    QVERIFY(!strichAuswerten(10, 10, 10, 300, 200, 150, 40, 40));
+
+    constexpr std::int32_t gross = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t klein = std::numeric_limits<std::int32_t>::min();
+    // dy · einheit_x is about 2^31 · 2^31: no 32-bit product survives that.
+    const auto steil = strichAuswerten(0, gross, 1, klein, 200, 150, gross, 1);
+    QVERIFY(steil.has_value());
+    QVERIFY(std::isfinite(steil->m_wert) && std::isfinite(steil->b_wert));
+    QVERIFY(steil->m_wert > 9e18);
+    QVERIFY(steil->bruch.m_nenner > 0);
+    QVERIFY(steil->bruch.m_zaehler > 0);
+    // The fitted fraction keeps the slope's size to within the scaling.
+    QVERIFY(double(steil->bruch.m_zaehler) / steil->bruch.m_nenner > 1e9);
+    QCOMPARE(steil->bruch.b_nenner > 0, true);
+
+    const auto weit = strichAuswerten(klein, klein, gross, gross, 200, 150, 160, 5);
+    QVERIFY(weit.has_value());
+    QCOMPARE(weit->m_wert, -32.0);
+    QCOMPARE(weit->bruch.m_zaehler, -32);
+    QCOMPARE(weit->bruch.m_nenner, 1);
+    QVERIFY(std::isfinite(weit->b_wert));
 }
 
 QTEST_GUILESS_MAIN(TestAufgabenstellung)

@@ -15,6 +15,7 @@ QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.s
 Q_DECLARE_METATYPE(qavo::Gleichung)
 Q_DECLARE_METATYPE(qavo::Pruefergebnis)
 Q_DECLARE_METATYPE(qavo::Folgetasten)
+Q_DECLARE_METATYPE(qavo::Farbe)
 
 namespace QTest {
 template <>
@@ -32,6 +33,8 @@ private slots:
     void gleichungPruefen();
     void gleichungsUrteil_data();
     void gleichungsUrteil();
+    void geradenUrteil_data();
+    void geradenUrteil();
     void jaNein_data();
     void jaNein();
     void jaNeinImTestProtokolliert_data();
@@ -112,6 +115,59 @@ void TestPruefung::gleichungsUrteil()
     QCOMPARE(q(u.text), text);
     QCOMPARE(u.farbe, richtig ? (Farbe{0, 255, 0}) : (Farbe{255, 0, 0}));
     QCOMPARE(u.folge, richtig ? Folgetasten::NeueAufgabeUndEnde : Folgetasten::NeuerVersuchUndLoesung);
+}
+
+void TestPruefung::geradenUrteil_data()
+{
+    QTest::addColumn<double>("me");
+    QTest::addColumn<double>("be");
+    QTest::addColumn<double>("m");  // the drawn line
+    QTest::addColumn<double>("b");
+    QTest::addColumn<bool>("gezeichnet");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Farbe>("farbe");
+
+    const QString richtig = "  Das ist richtig !  ";
+    const QString etwas = " Die Gerade ist etwas ungenau gezeichnet. ";
+    const QString sehr = " Die Gerade ist sehr ungenau gezeichnet. ";
+    const QString falsch = " Die Gerade ist falsch. ";
+    const Farbe lime{0, 255, 0}, fuchsia{255, 0, 255}, rot{255, 0, 0};
+
+    QTest::newRow("1/2: 0.52") << 0.5 << 1.0 << 0.52 << 1.0 << true << richtig << lime;
+    QTest::newRow("1/2: 0.56") << 0.5 << 1.0 << 0.56 << 1.0 << true << etwas << fuchsia;
+    QTest::newRow("1/2: 0.7") << 0.5 << 1.0 << 0.7 << 1.0 << true << sehr << fuchsia;
+    QTest::newRow("1/2: 0.75, exactly 0.25 off") << 0.5 << 1.0 << 0.75 << 1.0 << true << falsch << rot;
+    QTest::newRow("slope 0.05 and intercept 0.3 off") << 0.5 << 1.0 << 0.55 << 1.3 << true << falsch << rot;
+    // On and beside each threshold, slope and intercept alike.
+    QTest::newRow("m 0.0399") << 0.0 << 0.0 << 0.0399 << 0.0 << true << richtig << lime;
+    QTest::newRow("m 0.04") << 0.0 << 0.0 << 0.04 << 0.0 << true << etwas << fuchsia;
+    QTest::newRow("b 0.0399") << 0.0 << 0.0 << 0.0 << -0.0399 << true << richtig << lime;
+    QTest::newRow("b 0.04") << 0.0 << 0.0 << 0.0 << -0.04 << true << etwas << fuchsia;
+    QTest::newRow("m 0.0999") << 0.0 << 0.0 << 0.0999 << 0.0 << true << etwas << fuchsia;
+    QTest::newRow("m 0.1") << 0.0 << 0.0 << 0.1 << 0.0 << true << sehr << fuchsia;
+    QTest::newRow("b 0.1") << 0.0 << 0.0 << 0.0 << 0.1 << true << sehr << fuchsia;
+    QTest::newRow("m 0.2499") << 0.0 << 0.0 << 0.2499 << 0.0 << true << sehr << fuchsia;
+    QTest::newRow("b 0.2499, m 0.1") << 0.0 << 0.0 << 0.1 << 0.2499 << true << sehr << fuchsia;
+    QTest::newRow("m 0.25") << 0.0 << 0.0 << 0.25 << 0.0 << true << falsch << rot;
+    QTest::newRow("b 0.25") << 0.0 << 0.0 << 0.0 << 0.25 << true << falsch << rot;
+    // The line some earlier activity left matches, but none was drawn.
+    QTest::newRow("nothing drawn") << 0.5 << 1.0 << 0.5 << 1.0 << false << falsch << rot;
+}
+
+void TestPruefung::geradenUrteil()
+{
+    QFETCH(double, me);
+    QFETCH(double, be);
+    QFETCH(double, m);
+    QFETCH(double, b);
+    QFETCH(bool, gezeichnet);
+    QFETCH(QString, text);
+    QFETCH(Farbe, farbe);
+    const Urteil u = qavo::geradenUrteil(me, be, m, b, gezeichnet);
+    QCOMPARE(q(u.text), text);
+    QCOMPARE(u.farbe, farbe);
+    QCOMPARE(u.richtig, text == "  Das ist richtig !  ");
+    QCOMPARE(u.folge, u.richtig ? Folgetasten::NeueAufgabeUndEnde : Folgetasten::NeuerVersuchUndLoesung);
 }
 
 void TestPruefung::jaNein_data()
