@@ -18,6 +18,7 @@ QColor buttonFarbe() { return QColor(240, 240, 240); }
 QColor tooltipFarbe() { return QColor(255, 255, 225); }
 QColor silber() { return QColor(192, 192, 192); }
 QColor gelb() { return QColor(255, 255, 0); }
+QColor aqua() { return QColor(0, 255, 255); }
 
 QString text(std::string_view utf8)
 {

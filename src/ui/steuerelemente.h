@@ -19,6 +19,8 @@ QColor tooltipFarbe();
 // Silver behind task texts and the information box; yellow behind a shown solution.
 QColor silber();
 QColor gelb();
+// Aqua behind the test's between-tasks dialog.
+QColor aqua();
 
 // The core's UTF-8 texts for the controls.
 QString text(std::string_view utf8);

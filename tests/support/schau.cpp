@@ -69,11 +69,13 @@ int main(int argc, char* argv[])
     // Tasks: "typN-offen", "typN-falsch", "typN-loesung".
     if (szene.startsWith(QLatin1String("typ"))) {
         const char typ = szene.at(3).toLatin1();
-        QAction* eintrag = typ == '2'   ? f.atyp2
+        QAction* eintrag = typ == '1'   ? f.atyp1
+                           : typ == '2' ? f.atyp2
                            : typ == '3' ? f.atyp3
                            : typ == '4' ? f.atyp4
                            : typ == '5' ? f.atyp5
                            : typ == '6' ? f.atyp6
+                           : typ == '7' ? f.atyp7
                                         : f.atyp8;
         f.bungsaufgaben1Click();
         eintrag->trigger();

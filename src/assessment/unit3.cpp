@@ -1,0 +1,66 @@
+#include "assessment/unit3.h"
+
+#include "ui/schriften.h"
+#include "ui/steuerelemente.h"
+#include "ui/umgebung.h"
+
+#include <QPushButton>
+
+namespace qavo {
+
+TForm3::TForm3(QSize bildschirm, QWidget* eltern) : QDialog(eltern), bildschirm_(bildschirm)
+{
+    setWindowTitle(QStringLiteral("Ergebnis der Lernerfolgskontrolle"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+    resize(465, 203);
+    setFont(ui::schriftPixel(QStringLiteral("System"), 13));
+    ui::setzeHintergrund(this, ui::gelb());
+
+    const QFont arial13 = ui::schriftPixel(QStringLiteral("Arial"), 13);
+    auto satz = [&](const QString& text, const QRect& r) {
+        auto* l = new ui::Label(text, this);
+        l->setFont(arial13);
+        l->setGeometry(r);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, Qt::black);
+        l->setPalette(p);
+        return l;
+    };
+    auto zahl = [this](const QRect& r, const QString& name) {
+        auto* z = new ui::Zeile(QString(), this);
+        z->setGeometry(r);
+        z->setReadOnly(true);
+        z->setAlignment(Qt::AlignCenter);
+        z->setAccessibleName(name);
+        return z;
+    };
+    auto knopf = [this](const QString& text, const QRect& r) {
+        auto* k = new QPushButton(text, this);
+        k->setGeometry(r);
+        return k;
+    };
+    Label1 = satz(QStringLiteral("Sie haben in der zur Verfügung stehenden Zeit         Aufgaben bearbeitet"),
+                  QRect(16, 24, 418, 16));
+    aufg_bearb = zahl(QRect(290, 21, 22, 24), QStringLiteral("bearbeitete Aufgaben"));
+    Label2 = satz(QStringLiteral("und dabei         von  52 möglichen Punkten erreicht."), QRect(16, 48, 299, 16));
+    punktzahl = zahl(QRect(80, 45, 22, 24), QStringLiteral("erreichte Punkte"));
+    AWzeigen = knopf(QStringLiteral("Auswertung zeigen"), QRect(16, 96, 201, 25));
+    AWdrucken = knopf(QStringLiteral("Auswertung drucken"), QRect(16, 136, 201, 25));
+    DrFG = knopf(QStringLiteral("Drucker - Font + Größe"), QRect(272, 96, 169, 25));
+    Button1 = knopf(QStringLiteral("Beenden"), QRect(272, 136, 169, 25));
+
+    connect(AWzeigen, &QPushButton::clicked, this, [this] { done(static_cast<int>(ui::ModalErgebnis::Ja)); });
+    connect(AWdrucken, &QPushButton::clicked, this, [this] { done(static_cast<int>(ui::ModalErgebnis::Nein)); });
+    connect(Button1, &QPushButton::clicked, this, [this] { done(static_cast<int>(ui::ModalErgebnis::Ok)); });
+    connect(DrFG, &QPushButton::clicked, this, &TForm3::DrFGClick);
+}
+
+void TForm3::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    const QSize aussen = frameGeometry().size();
+    move((bildschirm_.width() - aussen.width()) / 2, (bildschirm_.height() - aussen.height()) / 2);
+}
+
+}  // namespace qavo
