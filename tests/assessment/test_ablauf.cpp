@@ -537,6 +537,11 @@ void TestAblauf::ergebnisdialog()
              QStringList({"AuswertungVerbergen", "MenueFreigeben(an)", dialog}));
     QVERIFY(f.z.aw_zu);
     QCOMPARE(f.t.phase, Phase::Ergebnisdialog);
+    // Shown a second time, the evaluation waits again.
+    f.los(Ereignis::AuswertungZeigen);
+    QVERIFY(!f.z.aw_zu);
+    f.los(Ereignis::AuswertungSchliessen);
+    QVERIFY(f.z.aw_zu);
 
     QCOMPARE(texte(f.los(Ereignis::AuswertungDrucken)),
              QStringList({"Drucken", "MenueFreigeben(an)", dialog}));
@@ -576,6 +581,12 @@ void TestAblauf::ereignisseAusserDerReiheAendernNichts()
     QVERIFY(f.los(Ereignis::Timer1).empty());
     QCOMPARE(f.form2.size(), std::size_t(1));
     QCOMPARE(f.gestellt.size(), std::size_t(1));
+
+    // The next task starts unanswered, whatever the last one left.
+    f.los(Ereignis::NaechsteAufgabe);
+    QVERIFY(!f.z.bewertet);
+    QVERIFY(f.los(Ereignis::Bewertet).empty());
+    QCOMPARE(f.z.rest_aufgaben, 11);
 }
 
 void TestAblauf::reihenfolgeMitWiederholtenZuegen()
