@@ -125,7 +125,7 @@ std::vector<Wirkung> schritt(Testablauf& t, ProgrammZustand& z, Ereignis e, Zufa
     if (e == Ereignis::Programmende) {
         z.programm_ende = true;
         t.phase = Phase::Programmende;
-        w.push_back(nur(Art::Beenden));
+        w.push_back(nur(Art::ProgrammBeenden));
         return w;
     }
     // Set by the window on its own way out: every wait ends as well.

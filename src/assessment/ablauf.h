@@ -69,7 +69,9 @@ enum class Ereignis {
 
 enum class Art {
     AnsichtZuruecksetzen,  // the window's neutral view; it clears klausur
-    KlausurAn,             // klausur := on, after a view reset of the same step
+    // klausur := on. An effect rather than a write of the step: it must come
+    // after the view reset that precedes it in the same list.
+    KlausurAn,
     MenueFreigeben,        // an
     EinfuehrungZeigen,     // Memo1 with `einfuehrung`, the two buttons, aufgabe_z2/_z3 at left 8,
                            // Panel1 in button face
@@ -78,15 +80,15 @@ enum class Art {
     ProtokollZeile,  // zeile is added to the protocol memo
     AufgabeStellen,  // trigger the menu entry of typ ('1', '4' .. '8') in test mode
     Timer1Starten,   // ms, fires once
-    Timer2Starten,   // ms, periodic; a running timer starts over
+    Timer2Starten,   // ms, periodic; a running timer starts over, so a new test's first minute is whole
     Timer2Stoppen,
     Form2Zeigen,           // anzahl: tasks left
     ErgebnisdialogZeigen,  // anzahl: tasks answered, punkte
     AuswertungZeigen,      // heading, protocol and "Schließen"
     AuswertungVerbergen,
-    Drucken,               // the printout of the protocol
+    Drucken,               // the lines of ausdruckZeilen, in the printer font
     SchriftdialogOeffnen,  // the printer font dialog, over Form3
-    Beenden,               // end the application
+    ProgrammBeenden,       // end the application
 };
 
 struct Wirkung {

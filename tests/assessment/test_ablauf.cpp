@@ -40,7 +40,7 @@ QString text(const Wirkung& w)
     case Art::AuswertungVerbergen: return "AuswertungVerbergen";
     case Art::Drucken: return "Drucken";
     case Art::SchriftdialogOeffnen: return "SchriftdialogOeffnen";
-    case Art::Beenden: return "Beenden";
+    case Art::ProgrammBeenden: return "ProgrammBeenden";
     }
     return "?";
 }
@@ -301,7 +301,9 @@ void TestAblauf::ganzerTest()
     QVERIFY(f.z.weiter_frei);
     QCOMPARE(f.t.phase, Phase::Ergebnisdialog);
     QCOMPARE(f.protokoll.size(), std::size_t(64));
-    QCOMPARE(f.protokoll.back(), std::string(62, ' ') + "entspricht der Note:  gut (minus)");
+    QCOMPARE(f.protokoll[61], std::string(62, ' ') + std::string(47, '-'));
+    QCOMPARE(f.protokoll[62], std::string(62, ' ') + "erreichte Punktzahl:  40/52");
+    QCOMPARE(f.protokoll[63], std::string(62, ' ') + "entspricht der Note:  gut (minus)");
 }
 
 void TestAblauf::abbrechen_data()
@@ -433,7 +435,7 @@ void TestAblauf::programmende()
     }
     QCOMPARE(f.t.phase, wann);
 
-    QCOMPARE(texte(f.los(Ereignis::Programmende)), QStringList({"Beenden"}));
+    QCOMPARE(texte(f.los(Ereignis::Programmende)), QStringList({"ProgrammBeenden"}));
     QVERIFY(f.z.programm_ende);
     QCOMPARE(f.t.phase, Phase::Programmende);
 
