@@ -1,0 +1,123 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qavo {
+
+struct ProgrammZustand;
+class Zufall;
+
+}  // namespace qavo
+
+// The learning-success test as a phase machine. Each event of the windows
+// and timers advances it by one step and returns the effects the window's
+// driver carries out, in order. No step waits: what the test waits for
+// (an answer, a timer, a dialog) is the phase it stays in until that event.
+namespace qavo::ablauf {
+
+inline constexpr std::int32_t aufgabenImTest = 12;
+inline constexpr std::int32_t minutenImTest = 30;
+inline constexpr std::int32_t rueckmeldungMs = 1500;  // Timer1, once per answer
+inline constexpr std::int32_t minuteMs = 60000;       // Timer2, periodic
+
+// The introduction shown in Memo1 when the test is offered.
+inline constexpr std::array<std::string_view, 8> einfuehrung{{
+    " ",
+    "  Hiermit können Sie jetzt Ihren Lernerfolg überprüfen.",
+    "  Im Folgenden werden Ihnen 12 Aufgaben vorgelegt, die Sie in 30 Minuten lösen sollen.",
+    "  Legen Sie bitte Bleistift und Papier bereit, da Sie bei einigen Aufgaben Nebenrechnungen "
+    "durchführen müssen.",
+    "  Klicken Sie jeweils nach dem Eintragen der Lösungswerte auf die \"Bewerten\"-Taste.",
+    "  Um mit der nächsten Aufgabe fortzufahren, klicken Sie auf die \"nächste Aufgabe\"-Taste.",
+    "  Sie erhalten am Ende der Lernerfolgskontrolle eine Auswertung über die erreichten Punktzahlen und "
+    "eine Note.",
+    "  ",
+}};
+
+enum class Phase {
+    KeinTest,
+    Angeboten,       // introduction and the two buttons shown
+    AufgabeOffen,    // a posed task waits for its answer (bewertet)
+    Rueckmeldung,    // the answer's feedback stands until Timer1 fires
+    Zwischendialog,  // Form2 is shown
+    Ergebnisdialog,  // Form3 is shown
+    Auswertung,      // the protocol is shown in the main window (aw_zu off)
+    Programmende,    // every wait has ended; nothing follows
+};
+
+enum class Ereignis {
+    Anbieten,              // menu "Lernerfolgskontrolle"
+    Spaeter,               // "später durchführen"
+    Starten,               // "Lernerfolgskontrolle starten"
+    Bewertet,              // an answer handler has set bewertet
+    Timer1,                // the feedback time is over
+    Timer2,                // a minute has passed
+    NaechsteAufgabe,       // Form2 closed by "nächste Aufgabe" or its close command
+    Abbrechen,             // Form2 closed by "abbrechen"
+    Programmende,          // "Programmende", or the main window is closed
+    AuswertungZeigen,      // Form3 closed by "Auswertung zeigen"
+    AuswertungDrucken,     // Form3 closed by "Auswertung drucken"
+    Beenden,               // Form3 closed by "Beenden"
+    ErgebnisdialogZu,      // Form3 closed by its frame's close button
+    DruckerFontGroesse,    // "Drucker - Font + Größe" in Form3
+    AuswertungSchliessen,  // "Schließen" under the shown protocol
+};
+
+enum class Art {
+    AnsichtZuruecksetzen,  // the window's neutral view; it clears klausur
+    // klausur := on. An effect rather than a write of the step: it must come
+    // after the view reset that precedes it in the same list.
+    KlausurAn,
+    MenueFreigeben,        // an
+    EinfuehrungZeigen,     // Memo1 with `einfuehrung`, the two buttons, aufgabe_z2/_z3 at left 8,
+                           // Panel1 in button face
+    EinfuehrungVerbergen,  // Memo1 and the two buttons
+    ProtokollLeeren,
+    ProtokollZeile,  // zeile is added to the protocol memo
+    AufgabeStellen,  // trigger the menu entry of typ ('1', '4' .. '8') in test mode
+    Timer1Starten,   // ms, fires once
+    Timer2Starten,   // ms, periodic; a running timer starts over, so a new test's first minute is whole
+    Timer2Stoppen,
+    Form2Zeigen,           // anzahl: tasks left
+    ErgebnisdialogZeigen,  // anzahl: tasks answered, punkte
+    AuswertungZeigen,      // heading, protocol and "Schließen"
+    AuswertungVerbergen,
+    Drucken,               // the lines of ausdruckZeilen, in the printer font
+    SchriftdialogOeffnen,  // the printer font dialog, over Form3
+    ProgrammBeenden,       // end the application
+};
+
+struct Wirkung {
+    Art art = Art::AnsichtZuruecksetzen;
+    bool an = false;
+    char typ = '\0';
+    std::int32_t ms = 0;
+    std::int32_t anzahl = 0;
+    std::int32_t punkte = 0;
+    std::string zeile{};
+    friend bool operator==(const Wirkung&, const Wirkung&) = default;
+};
+
+// The test's own memory besides the program state.
+struct Testablauf {
+    Phase phase = Phase::KeinTest;
+    std::array<char, aufgabenImTest> reihenfolge{};  // kinds of the twelve tasks
+    std::int32_t gestellt = 0;                       // tasks posed so far
+};
+
+// Kinds 1, 1, the kinds 4 .. 7 as pairs in a random order, 8, 8. Each pair
+// kind is drawn as zahl(4) + 4, drawn again while already taken, so every
+// order of the four is equally likely.
+std::array<char, aufgabenImTest> reihenfolgeZiehen(Zufall& zufall);
+
+// One step. Reads and writes the test's flags in z (klausur only through
+// its effects, which must follow the view reset they come with); draws the
+// order from zufall on Starten. An event the phase does not wait for
+// changes nothing and returns no effect.
+std::vector<Wirkung> schritt(Testablauf& t, ProgrammZustand& z, Ereignis e, Zufall& zufall);
+
+}  // namespace qavo::ablauf
