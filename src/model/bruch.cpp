@@ -1,5 +1,6 @@
 #include "model/bruch.h"
 
+#include <cmath>
 #include <limits>
 
 namespace qavo {
@@ -61,6 +62,19 @@ std::int64_t rundenHalbGerade(std::int64_t zaehler, std::int64_t nenner)
     }
     if (2 * rest > nenner || (2 * rest == nenner && q % 2 != 0)) ++q;
     return q;
+}
+
+std::int64_t rundenHalbGerade(double v)
+{
+    constexpr double grenze = 9007199254740992.0;  // 2^53
+    if (std::isnan(v)) return 0;
+    if (v >= grenze) return static_cast<std::int64_t>(grenze);
+    if (v <= -grenze) return -static_cast<std::int64_t>(grenze);
+    const double unten = std::floor(v);
+    const double rest = v - unten;  // exact below 2^53
+    auto r = static_cast<std::int64_t>(unten);
+    if (rest > 0.5 || (rest == 0.5 && (r & 1) != 0)) ++r;
+    return r;
 }
 
 bool gleicherWert(std::int32_t z1, std::int32_t n1, std::int32_t z2, std::int32_t n2)

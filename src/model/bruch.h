@@ -30,6 +30,11 @@ void VorzeichenNormieren(std::int32_t& zaehler, std::int32_t& nenner);
 // |zaehler| and |nenner| below 2^62 (products of 32-bit values fit).
 std::int64_t rundenHalbGerade(std::int64_t zaehler, std::int64_t nenner);
 
+// Round(v), the same rule for a real: a half to the even neighbour. Saturated
+// to ±2^53 (beyond it every double is whole already), so that no pixel sum
+// with a 32-bit origin can overflow; NaN gives 0.
+std::int64_t rundenHalbGerade(double v);
+
 // Exact equality by value (cross-multiplied in 64-bit): 2/4 == 1/2,
 // 1/-2 == -1/2. A zero denominator on either side is never equal.
 bool gleicherWert(std::int32_t z1, std::int32_t n1, std::int32_t z2, std::int32_t n2);
