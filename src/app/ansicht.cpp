@@ -1,6 +1,7 @@
-// View and layout helpers of the main window, and its plot.
+// View and layout helpers of the main window, its plot and the usage notes.
 #include "app/geraden.h"
 
+#include "help/hinweise.h"
 #include "plot/plot.h"
 #include "ui/bildfeld.h"
 #include "ui/spinedit.h"
@@ -85,6 +86,25 @@ void TForm1::PunktMarkieren(char buchstabe, double x, double y)
 {
     plot::PunktMarkieren(Image1->leinwand(), geometrie(), buchstabe, x, y);
     Image1->update();
+}
+
+// The usage notes over the plot area, with "Fenster schließen" under them.
+void TForm1::sieheAnleitungstext1Click()
+{
+    AnsichtZuruecksetzen();
+    MenueFreigeben(false);
+    Memo2->leeren();
+    for (const QString& zeile : Nutzungshinweise()) Memo2->zeileHinzufuegen(zeile);
+    Memo2->show();
+    hilfe->move((z.fenster_breite - hilfe->width()) / 2, hilfe->y());
+    hilfe->show();
+}
+
+void TForm1::hilfeClick()
+{
+    Memo2->hide();
+    hilfe->hide();
+    MenueFreigeben(true);
 }
 
 }  // namespace qavo

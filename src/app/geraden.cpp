@@ -18,7 +18,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTimer>
 
 namespace qavo {
 
@@ -155,10 +154,9 @@ void TForm1::komponentenErzeugen()
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(1500);
-    Timer1->setSingleShot(true);
-    Timer2 = new QTimer(this);
+    Timer1 = umgebung_.zeitgeber(true);
+    Timer1->setzeIntervall(1500);
+    Timer2 = umgebung_.zeitgeber(false);
 }
 
 void TForm1::menueErzeugen()
@@ -323,8 +321,8 @@ void TForm1::FormCreate()
     z.zeichnen_an = false;
     z.sperre = false;
     z.programm_ende = false;
-    Timer1->stop();
-    Timer2->stop();
+    Timer1->stoppen();
+    Timer2->stoppen();
 
     // The printer takes the dialog font's name, and its size number as the
     // character-cell height.

@@ -7,11 +7,12 @@
 #include <QMainWindow>
 #include <string_view>
 
+#include <memory>
+
 class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QTimer;
 
 namespace qavo::ui {
 class Bildfeld;
@@ -20,6 +21,7 @@ class Memo;
 class Panel;
 class SpinEdit;
 class Umgebung;
+class Zeitgeber;
 class Zeile;
 }  // namespace qavo::ui
 
@@ -78,10 +80,10 @@ public:
     ui::Zeile* aftext = nullptr;
     QPushButton* hilfe = nullptr;
     ui::Memo* Memo2 = nullptr;
-    QTimer* Timer1 = nullptr;
-    QTimer* Timer2 = nullptr;
-    QFont FontDialog1Font;  // the font dialog's current choice
-    QFont DruckerFont;      // the printer's font; pixelSize carries its height
+    std::unique_ptr<ui::Zeitgeber> Timer1;  // one-shot, 1500 ms: the step between test tasks
+    std::unique_ptr<ui::Zeitgeber> Timer2;  // periodic: the test's minute clock
+    QFont FontDialog1Font;                  // the font dialog's current choice
+    QFont DruckerFont;                      // the printer's font; pixelSize carries its height
 
     // Menu entries.
     QAction* Lernsequenz1 = nullptr;

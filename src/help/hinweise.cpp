@@ -1,9 +1,7 @@
-// The usage notes, shown over the plot area.
-#include "app/geraden.h"
+// The usage notes.
+#include "help/hinweise.h"
 
 #include "ui/steuerelemente.h"
-
-#include <QPushButton>
 
 namespace qavo {
 
@@ -39,22 +37,11 @@ const char* const kHinweise[] = {
 
 }  // namespace
 
-void TForm1::sieheAnleitungstext1Click()
+QStringList Nutzungshinweise()
 {
-    AnsichtZuruecksetzen();
-    MenueFreigeben(false);
-    Memo2->leeren();
-    for (const char* zeile : kHinweise) Memo2->zeileHinzufuegen(QString::fromUtf8(zeile));
-    Memo2->show();
-    hilfe->move((z.fenster_breite - hilfe->width()) / 2, hilfe->y());
-    hilfe->show();
-}
-
-void TForm1::hilfeClick()
-{
-    Memo2->hide();
-    hilfe->hide();
-    MenueFreigeben(true);
+    QStringList zeilen;
+    for (const char* zeile : kHinweise) zeilen << ui::text(zeile);
+    return zeilen;
 }
 
 }  // namespace qavo

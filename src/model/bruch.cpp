@@ -1,5 +1,6 @@
 #include "model/bruch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -64,17 +65,23 @@ std::int64_t rundenHalbGerade(std::int64_t zaehler, std::int64_t nenner)
     return q;
 }
 
-std::int32_t rundenInt32(double v)
+std::int64_t rundenHalbGerade(double v)
 {
-    constexpr double grenze = std::numeric_limits<std::int32_t>::max();
+    constexpr double grenze = 9007199254740992.0;  // 2^53
     if (std::isnan(v)) return 0;
-    if (v >= grenze) return std::numeric_limits<std::int32_t>::max();
-    if (v <= -grenze) return -std::numeric_limits<std::int32_t>::max();
+    if (v >= grenze) return static_cast<std::int64_t>(grenze);
+    if (v <= -grenze) return -static_cast<std::int64_t>(grenze);
     const double unten = std::floor(v);
-    const double rest = v - unten;  // exact: |v| < 2^31
-    auto r = static_cast<std::int32_t>(unten);
+    const double rest = v - unten;  // exact below 2^53
+    auto r = static_cast<std::int64_t>(unten);
     if (rest > 0.5 || (rest == 0.5 && (r & 1) != 0)) ++r;
     return r;
+}
+
+std::int32_t rundenInt32(double v)
+{
+    constexpr std::int64_t grenze = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp(rundenHalbGerade(v), -grenze, grenze));
 }
 
 bool gleicherWert(std::int32_t z1, std::int32_t n1, std::int32_t z2, std::int32_t n2)

@@ -30,8 +30,11 @@ void VorzeichenNormieren(std::int32_t& zaehler, std::int32_t& nenner);
 // |zaehler| and |nenner| below 2^62 (products of 32-bit values fit).
 std::int64_t rundenHalbGerade(std::int64_t zaehler, std::int64_t nenner);
 
-// Round(v): nearest whole number, a half to the even neighbour, saturated to
-// -INT32_MAX .. INT32_MAX (so the result can always be negated); NaN is 0.
+// Round(v), the same rule for a real: a half to the even neighbour. Saturated
+// to ±2^53 (beyond it every double is whole already), so that no pixel sum
+// with a 32-bit origin can overflow; NaN gives 0.
+std::int64_t rundenHalbGerade(double v);
+// The same, saturated to -INT32_MAX .. INT32_MAX (so it can be negated).
 std::int32_t rundenInt32(double v);
 
 // Exact equality by value (cross-multiplied in 64-bit): 2/4 == 1/2,

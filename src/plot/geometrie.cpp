@@ -1,30 +1,9 @@
 #include "plot/plot.h"
 
+#include "model/bruch.h"
 #include "model/zustand.h"
 
-#include <cmath>
-
 namespace qavo::plot {
-
-namespace {
-
-// Beyond 2^53 every double is a whole number already, and no pixel sum
-// with a 32-bit origin can come near the 64-bit limit.
-constexpr double kGrenze = 9007199254740992.0;  // 2^53
-
-}  // namespace
-
-std::int64_t runden(double v)
-{
-    if (std::isnan(v)) return 0;
-    if (v >= kGrenze) return static_cast<std::int64_t>(kGrenze);
-    if (v <= -kGrenze) return -static_cast<std::int64_t>(kGrenze);
-    const double unten = std::floor(v);
-    const double rest = v - unten;  // exact below 2^53
-    auto r = static_cast<std::int64_t>(unten);
-    if (rest > 0.5 || (rest == 0.5 && (r & 1) != 0)) ++r;
-    return r;
-}
 
 Geometrie Geometrie::aus(const ProgrammZustand& z, int breite, int hoehe)
 {
@@ -54,8 +33,14 @@ Geometrie Geometrie::fuerBild(int breite, int hoehe, int einheit_x, int einheit_
     return g;
 }
 
-std::int64_t Geometrie::px(double x) const { return ursprung_x + runden(static_cast<double>(einheit_x) * x); }
+std::int64_t Geometrie::px(double x) const
+{
+    return ursprung_x + rundenHalbGerade(static_cast<double>(einheit_x) * x);
+}
 
-std::int64_t Geometrie::py(double y) const { return ursprung_y - runden(static_cast<double>(einheit_y) * y); }
+std::int64_t Geometrie::py(double y) const
+{
+    return ursprung_y - rundenHalbGerade(static_cast<double>(einheit_y) * y);
+}
 
 }  // namespace qavo::plot

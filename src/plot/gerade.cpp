@@ -1,5 +1,6 @@
 #include "plot/plot.h"
 
+#include "model/bruch.h"
 #include "ui/leinwand.h"
 
 #include <QString>
@@ -55,9 +56,7 @@ QString schenkelText(std::int32_t zahl, int w)
 {
     const std::int64_t betrag = std::llabs(static_cast<std::int64_t>(zahl));
     if (betrag % w == 0) return QStringLiteral("%1").arg(betrag / w, 2);
-    std::int64_t hundertstel = betrag * 100 / w;
-    const std::int64_t rest = betrag * 100 % w;
-    if (2 * rest > w || (2 * rest == w && hundertstel % 2 != 0)) ++hundertstel;
+    const std::int64_t hundertstel = rundenHalbGerade(betrag * 100, w);
     return QStringLiteral("%1.%2").arg(hundertstel / 100).arg(hundertstel % 100, 2, 10, QLatin1Char('0'));
 }
 
@@ -112,10 +111,12 @@ void dreieckZeichnen(ui::Leinwand& c, const Geometrie& g, const GeradeDaten& d, 
     const bool steigt = d.m_wert >= 0;
     const std::int64_t zeile =
         d.zaehler >= 0 ? (steigt ? g.py(t.y1) : g.py(t.y2)) + 1 : (steigt ? g.py(t.y2) : g.py(t.y1)) - 14;
-    c.textAus(alsInt(runden(ex * (t.x1 + t.x2) / 2 + ox - 5)), alsInt(zeile), schenkelText(d.nenner, t.w));
+    c.textAus(alsInt(rundenHalbGerade(ex * (t.x1 + t.x2) / 2 + ox - 5)), alsInt(zeile),
+              schenkelText(d.nenner, t.w));
 
-    const std::int64_t mitte = g.ursprung_y - runden(ey * t.y1 + ey * (t.y2 - t.y1) / 2 + 7);
-    const std::int64_t spalte = d.nenner > 0 ? runden(ex * t.x2 + ox + 4) : runden(ex * t.x1 + ox - 17);
+    const std::int64_t mitte = g.ursprung_y - rundenHalbGerade(ey * t.y1 + ey * (t.y2 - t.y1) / 2 + 7);
+    const std::int64_t spalte =
+        d.nenner > 0 ? rundenHalbGerade(ex * t.x2 + ox + 4) : rundenHalbGerade(ex * t.x1 + ox - 17);
     c.textAus(alsInt(spalte), alsInt(mitte), schenkelText(d.zaehler, t.w));
 }
 
@@ -145,11 +146,11 @@ void GeradeZeichnen(ui::Leinwand& c, const Geometrie& g, const GeradeDaten& d)
     double s0 = 0, z0 = g.ursprung_y - ey * yl;
     double s1 = g.breite - 1, z1 = g.ursprung_y - ey * yr;
     if (std::abs(z0) <= kZeilenGrenze && std::abs(z1) <= kZeilenGrenze) {
-        c.bewegeZu(0, g.ursprung_y - runden(ey * yl));
-        c.linieZu(g.breite - 1, g.ursprung_y - runden(ey * yr));
+        c.bewegeZu(0, g.ursprung_y - rundenHalbGerade(ey * yl));
+        c.linieZu(g.breite - 1, g.ursprung_y - rundenHalbGerade(ey * yr));
     } else if (zeilenBegrenzen(s0, z0, s1, z1)) {
-        c.bewegeZu(runden(s0), runden(z0));
-        c.linieZu(runden(s1), runden(z1));
+        c.bewegeZu(rundenHalbGerade(s0), rundenHalbGerade(z0));
+        c.linieZu(rundenHalbGerade(s1), rundenHalbGerade(z1));
     }
 
     if (!d.steigungsdreieck) return;

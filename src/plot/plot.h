@@ -35,10 +35,6 @@ struct Geometrie {
     std::int64_t py(double y) const;
 };
 
-// Round half to even, saturated to a range that no pixel arithmetic can
-// overflow.
-std::int64_t runden(double v);
-
 // What the line drawing reads besides the geometry.
 struct GeradeDaten {
     double m_wert = 0.0;

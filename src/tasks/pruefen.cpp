@@ -181,8 +181,7 @@ void TForm1::jaNeinClick(bool antwortJa)
 
 void TForm1::ProtokollSchreiben()
 {
-    for (const std::string& zeile : qavo::ProtokollSchreiben(z))
-        protokoll->zeileHinzufuegen(QString::fromStdString(zeile));
+    for (const std::string& zeile : qavo::ProtokollSchreiben(z)) protokoll->zeileHinzufuegen(text(zeile));
 }
 
 }  // namespace qavo

@@ -3,21 +3,132 @@
 #include "model/zufall.h"
 
 #include <QDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
-#include <memory>
+#include <algorithm>
+#include <cmath>
 
 namespace qavo::ui {
+
+ModalErgebnis ergebnisVonDialog(int code)
+{
+    switch (code) {
+    case QDialog::Accepted: return ModalErgebnis::Ok;
+    case static_cast<int>(ModalErgebnis::Abbruch): return ModalErgebnis::Abbruch;
+    case static_cast<int>(ModalErgebnis::Ja): return ModalErgebnis::Ja;
+    case static_cast<int>(ModalErgebnis::Nein): return ModalErgebnis::Nein;
+    default: return ModalErgebnis::Keins;
+    }
+}
+
+ModalErgebnis ergebnisVonNachricht(int knopf)
+{
+    switch (knopf) {
+    case QMessageBox::Ok: return ModalErgebnis::Ok;
+    case QMessageBox::Yes: return ModalErgebnis::Ja;
+    case QMessageBox::No: return ModalErgebnis::Nein;
+    case QMessageBox::Abort:
+    case QMessageBox::Cancel: return ModalErgebnis::Abbruch;
+    default: return ModalErgebnis::Keins;
+    }
+}
+
+ModalErgebnis ergebnisVon(const QDialog& dialog, int code)
+{
+    // A message box finishes with the button it was closed by.
+    return qobject_cast<const QMessageBox*>(&dialog) ? ergebnisVonNachricht(code) : ergebnisVonDialog(code);
+}
+
+int druckPunkte(int zellenHoehe)
+{
+    // 72 points to 96 screen pixels; std::lround rounds half away from zero.
+    return static_cast<int>(std::lround(zellenHoehe * 0.75));
+}
+
+void Zeitgeber::setzeIntervall(int ms)
+{
+    intervall_ = ms;
+    if (aktiv()) anlaufen();
+}
+
+void Zeitgeber::starten(int ms)
+{
+    intervall_ = ms;
+    anlaufen();
+}
+
+void Zeitgeber::tick()
+{
+    if (einmalig_) stoppen();
+    // A copy: the handler may replace itself.
+    const std::function<void()> f = beimTick;
+    if (f) f();
+}
+
+namespace {
+
+class QtZeitgeber final : public Zeitgeber {
+public:
+    explicit QtZeitgeber(bool einmalig) : Zeitgeber(einmalig)
+    {
+        timer_.setSingleShot(einmalig);
+        // The minute clock of the test must not drift by a coarse timer's 5 %.
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { tick(); });
+    }
+    void stoppen() override { timer_.stop(); }
+    bool aktiv() const override { return timer_.isActive(); }
+
+protected:
+    void anlaufen() override { timer_.start(intervall()); }
+
+private:
+    QTimer timer_;
+};
+
+// One printed line per entry, top to bottom, a new page when the next line
+// would not fit. The font's pixel size is a cell height in screen pixels.
+bool zeilenDrucken(QPrinter& drucker, const QStringList& zeilen, const QFont& schrift)
+{
+    drucker.setPageOrientation(QPageLayout::Portrait);
+    QPainter p;
+    if (!p.begin(&drucker)) return false;
+    QFont f(schrift, &drucker);
+    if (schrift.pixelSize() > 0) f.setPointSize(std::max(1, druckPunkte(schrift.pixelSize())));
+    p.setFont(f);
+    const QFontMetrics fm(f, &drucker);
+    const int hoehe = drucker.pageLayout().paintRectPixels(drucker.resolution()).height();
+    int y = 0;
+    for (const QString& zeile : zeilen) {
+        if (y > 0 && y + fm.height() > hoehe) {
+            if (!drucker.newPage()) return false;
+            y = 0;
+        }
+        p.drawText(0, y + fm.ascent(), zeile);
+        y += fm.lineSpacing();
+    }
+    return p.end();
+}
+
+}  // namespace
 
 struct QtUmgebung::Daten {
     MersenneZufall zufall{static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())};
 };
 
-QtUmgebung::QtUmgebung() : d_(new Daten) {}
+QtUmgebung::QtUmgebung() : d_(std::make_unique<Daten>()) {}
 
-QtUmgebung::~QtUmgebung() { delete d_; }
+QtUmgebung::~QtUmgebung() = default;
 
 QSize QtUmgebung::bildschirm() const
 {
@@ -29,12 +140,17 @@ Zufall& QtUmgebung::zufall() { return d_->zufall; }
 
 QDateTime QtUmgebung::jetzt() const { return QDateTime::currentDateTime(); }
 
+std::unique_ptr<Zeitgeber> QtUmgebung::zeitgeber(bool einmalig)
+{
+    return std::make_unique<QtZeitgeber>(einmalig);
+}
+
 void QtUmgebung::modalZeigen(QDialog& dialog, std::function<void(ModalErgebnis)> danach)
 {
     QObject::connect(
         &dialog, &QDialog::finished, &dialog,
-        [danach = std::move(danach)](int r) {
-            if (danach) danach(static_cast<ModalErgebnis>(r));
+        [&dialog, danach = std::move(danach)](int r) {
+            if (danach) danach(ergebnisVon(dialog, r));
         },
         Qt::SingleShotConnection);
     dialog.setWindowModality(Qt::ApplicationModal);
@@ -45,8 +161,78 @@ void QtUmgebung::fehlermeldung(QWidget* eltern, const QString& text, const QStri
 {
     auto* box = new QMessageBox(QMessageBox::Critical, titel, text, QMessageBox::Ok, eltern);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::ApplicationModal);
-    box->show();
+    modalZeigen(*box, nullptr);
+}
+
+void QtUmgebung::frage(QWidget* eltern, const QString& text, const QString& titel,
+                       std::function<void(bool)> danach)
+{
+    auto* box =
+        new QMessageBox(QMessageBox::Question, titel, text, QMessageBox::Yes | QMessageBox::No, eltern);
+    box->button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
+    box->button(QMessageBox::No)->setText(QStringLiteral("Nein"));
+    box->setEscapeButton(QMessageBox::No);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    modalZeigen(*box, [danach = std::move(danach)](ModalErgebnis r) {
+        if (danach) danach(r == ModalErgebnis::Ja);
+    });
+}
+
+void QtUmgebung::schriftWaehlen(QWidget* eltern, const QFont& start,
+                                std::function<void(std::optional<QFont>)> danach)
+{
+    auto* dlg = new QFontDialog(start, eltern);
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(
+        dlg, &QDialog::finished, dlg,
+        [dlg, danach = std::move(danach)](int r) {
+            if (!danach) return;
+            danach(r == QDialog::Accepted ? std::optional<QFont>(dlg->selectedFont()) : std::nullopt);
+        },
+        Qt::SingleShotConnection);
+    dlg->open();
+}
+
+void QtUmgebung::speicherortWaehlen(QWidget* eltern, const QString& vorschlag,
+                                    std::function<void(std::optional<QString>)> danach)
+{
+    auto* dlg = new QFileDialog(eltern);
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->setAcceptMode(QFileDialog::AcceptSave);
+    dlg->setFileMode(QFileDialog::AnyFile);
+    dlg->setNameFilter(QStringLiteral("PDF (*.pdf)"));
+    dlg->setDefaultSuffix(QStringLiteral("pdf"));
+    dlg->selectFile(vorschlag);
+    QObject::connect(
+        dlg, &QDialog::finished, dlg,
+        [dlg, danach = std::move(danach)](int r) {
+            if (!danach) return;
+            const QStringList gewaehlt = dlg->selectedFiles();
+            if (r == QDialog::Accepted && !gewaehlt.isEmpty())
+                danach(gewaehlt.front());
+            else
+                danach(std::nullopt);
+        },
+        Qt::SingleShotConnection);
+    dlg->open();
+}
+
+bool QtUmgebung::druckerVorhanden() const { return !QPrinterInfo::defaultPrinter().isNull(); }
+
+bool QtUmgebung::drucken(const QStringList& zeilen, const QFont& schrift)
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) return false;
+    QPrinter drucker(info, QPrinter::HighResolution);
+    return zeilenDrucken(drucker, zeilen, schrift);
+}
+
+bool QtUmgebung::alsPdf(const QStringList& zeilen, const QFont& schrift, const QString& pfad)
+{
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(pfad);
+    return zeilenDrucken(drucker, zeilen, schrift);
 }
 
 }  // namespace qavo::ui

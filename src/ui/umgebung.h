@@ -3,10 +3,14 @@
 #include <QDateTime>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QDialog;
+class QFont;
 class QWidget;
 
 namespace qavo {
@@ -18,9 +22,56 @@ namespace qavo::ui {
 // Results of the program's modal windows.
 enum class ModalErgebnis { Keins = 0, Ok = 1, Abbruch = 3, Ja = 6, Nein = 7 };
 
+// A dialog's result code as the program reads it: Accepted is Ok, Rejected
+// (also the frame's close button) is Keins, and the program's own dialogs end
+// with the codes of ModalErgebnis. Any other code is Keins.
+ModalErgebnis ergebnisVonDialog(int code);
+
+// A message box's result, a QMessageBox::StandardButton: Yes, No, Ok; Abort
+// and Cancel both read as Abbruch. Any other button is Keins.
+ModalErgebnis ergebnisVonNachricht(int knopf);
+
+// The code a dialog finished with, read by the dialog's kind.
+ModalErgebnis ergebnisVon(const QDialog& dialog, int code);
+
+// The printed point size of a font whose height is a character cell of
+// zellenHoehe screen pixels (96 per inch): rounded, half away from zero.
+int druckPunkte(int zellenHoehe);
+
+// A timer on the event loop. The handler runs on each tick; a one-shot timer
+// is stopped before its handler runs, so the handler may start it again.
+class Zeitgeber {
+public:
+    explicit Zeitgeber(bool einmalig) : einmalig_(einmalig) {}
+    virtual ~Zeitgeber() = default;
+    Zeitgeber(const Zeitgeber&) = delete;
+    Zeitgeber& operator=(const Zeitgeber&) = delete;
+
+    bool einmalig() const { return einmalig_; }
+    int intervall() const { return intervall_; }  // milliseconds
+    // Sets the interval without starting; a running timer starts over with it.
+    void setzeIntervall(int ms);
+    // Starts with the given interval; a running timer starts over.
+    void starten(int ms);
+    virtual void stoppen() = 0;
+    virtual bool aktiv() const = 0;
+
+    std::function<void()> beimTick;
+
+protected:
+    virtual void anlaufen() = 0;  // (re)start with intervall()
+    void tick();
+
+private:
+    bool einmalig_;
+    int intervall_ = 0;
+};
+
 // Everything the program asks of the outside world. Production wires Qt; tests
-// wire doubles with a fixed screen, a seeded random source and recorded
-// dialogs, so that no test depends on the machine or waits.
+// wire doubles with a fixed screen, a seeded random source, timers ticked by
+// hand, recorded dialogs and a recording printer, so that no test depends on
+// the machine or waits. Dialogs never run a nested event loop: each reports
+// through a callback that runs once, when it closes.
 class Umgebung {
 public:
     virtual ~Umgebung() = default;
@@ -29,29 +80,70 @@ public:
     virtual Zufall& zufall() = 0;
     virtual QDateTime jetzt() const = 0;
 
-    // Shows a dialog application-modally without a nested event loop; danach
-    // runs once with the dialog's result when it closes.
+    // A new stopped timer; the caller owns it. The environment outlives it.
+    virtual std::unique_ptr<Zeitgeber> zeitgeber(bool einmalig) = 0;
+
+    // Shows a dialog application-modally; danach runs once with the dialog's
+    // result when it closes.
     virtual void modalZeigen(QDialog& dialog, std::function<void(ModalErgebnis)> danach) = 0;
 
     // The modal error message box: error symbol and one button "OK".
     virtual void fehlermeldung(QWidget* eltern, const QString& text, const QString& titel) = 0;
+
+    // A modal question with the buttons "Ja" and "Nein"; danach gets true for
+    // "Ja". Closing it otherwise counts as "Nein".
+    virtual void frage(QWidget* eltern, const QString& text, const QString& titel,
+                       std::function<void(bool)> danach) = 0;
+
+    // The font dialog, starting at start; nullopt when cancelled.
+    virtual void schriftWaehlen(QWidget* eltern, const QFont& start,
+                                std::function<void(std::optional<QFont>)> danach) = 0;
+
+    // A save dialog for a PDF file; nullopt when cancelled.
+    virtual void speicherortWaehlen(QWidget* eltern, const QString& vorschlag,
+                                    std::function<void(std::optional<QString>)> danach) = 0;
+
+    // Whether a default printer is there to print on.
+    virtual bool druckerVorhanden() const = 0;
+
+    // Prints the lines as a portrait text job on the default printer, one
+    // printed line per entry in schrift (its pixel size is a cell height in
+    // screen pixels), a new page when one is full. False when nothing could
+    // be printed.
+    virtual bool drucken(const QStringList& zeilen, const QFont& schrift) = 0;
+
+    // The same printout as a PDF file at pfad; false when it cannot be written.
+    virtual bool alsPdf(const QStringList& zeilen, const QFont& schrift, const QString& pfad) = 0;
 };
 
-// The real world: the primary screen, a clock-seeded random source, Qt dialogs.
-class QtUmgebung : public Umgebung {
+// The real world: the primary screen, a clock-seeded random source, Qt timers,
+// dialogs and printers.
+class QtUmgebung final : public Umgebung {
 public:
     QtUmgebung();
     ~QtUmgebung() override;
+    QtUmgebung(const QtUmgebung&) = delete;
+    QtUmgebung& operator=(const QtUmgebung&) = delete;
 
     QSize bildschirm() const override;
     Zufall& zufall() override;
     QDateTime jetzt() const override;
+    std::unique_ptr<Zeitgeber> zeitgeber(bool einmalig) override;
     void modalZeigen(QDialog& dialog, std::function<void(ModalErgebnis)> danach) override;
     void fehlermeldung(QWidget* eltern, const QString& text, const QString& titel) override;
+    void frage(QWidget* eltern, const QString& text, const QString& titel,
+               std::function<void(bool)> danach) override;
+    void schriftWaehlen(QWidget* eltern, const QFont& start,
+                        std::function<void(std::optional<QFont>)> danach) override;
+    void speicherortWaehlen(QWidget* eltern, const QString& vorschlag,
+                            std::function<void(std::optional<QString>)> danach) override;
+    bool druckerVorhanden() const override;
+    bool drucken(const QStringList& zeilen, const QFont& schrift) override;
+    bool alsPdf(const QStringList& zeilen, const QFont& schrift, const QString& pfad) override;
 
 private:
     struct Daten;
-    Daten* d_;
+    std::unique_ptr<Daten> d_;
 };
 
 }  // namespace qavo::ui

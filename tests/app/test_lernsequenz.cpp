@@ -48,6 +48,8 @@ private slots:
     void nennerUeberspringtNull();
     void einsamesMinusImZaehlerZaehltNull();
     void sperreSchaltetDieHandlerStumm();
+    void gestellteAufgabeBleibtImBildStehen_data();
+    void gestellteAufgabeBleibtImBildStehen();
     void nieEinQuotientMitNenner0();
     void extremeSteigungZeichnetOhneUeberlauf();
     void beendenBehaeltWerte();
@@ -200,6 +202,52 @@ void TestLernsequenz::sperreSchaltetDieHandlerStumm()
     QCOMPARE(f.Nenner->text(), QStringLiteral("1"));
     tippe(f.Zaehler, QStringLiteral("2"));
     QCOMPARE(f.z.m_wert, 2.0);
+}
+
+void TestLernsequenz::gestellteAufgabeBleibtImBildStehen_data()
+{
+    QTest::addColumn<char>("typ");
+    QTest::addColumn<int>("feld");  // 0 Zaehler, 1 Nenner, 2 b_wert_zaehler, 3 b_wert_nenner
+    QTest::addColumn<QString>("eingabe");
+    for (const char typ : {'2', '3', '8'}) {
+        const QByteArray t = QByteArray("typ ") + typ;
+        QTest::newRow(t + " Zaehler") << typ << 0 << QStringLiteral("5");
+        QTest::newRow(t + " Nenner") << typ << 1 << QStringLiteral("3");
+        QTest::newRow(t + " b_wert_zaehler") << typ << 2 << QStringLiteral("-2");
+        QTest::newRow(t + " b_wert_nenner") << typ << 3 << QStringLiteral("4");
+    }
+    // A 0 typed into a denominator stays: the step over 0 is muted too.
+    QTest::newRow("Nenner 0") << '2' << 1 << QStringLiteral("0");
+    QTest::newRow("b_wert_nenner 0") << '2' << 3 << QStringLiteral("0");
+}
+
+// What the learner sees of a posed task: its points in the plot and no line.
+// Typing the answer must leave every pixel of it as it is.
+void TestLernsequenz::gestellteAufgabeBleibtImBildStehen()
+{
+    QFETCH(char, typ);
+    QFETCH(int, feld);
+    QFETCH(QString, eingabe);
+    Fenster w;
+    TForm1& f = w.form;
+    f.Lernsequenz1->trigger();
+    QAction* eintrag = typ == '2' ? f.atyp2 : typ == '3' ? f.atyp3 : f.atyp8;
+    eintrag->trigger();
+    QVERIFY(f.zhgr->isVisible());
+    const QImage vorher = f.Image1->leinwand().bild().copy();
+    const double m = f.z.m_wert, b = f.z.b_wert;
+
+    ui::SpinEdit* const felder[] = {f.Zaehler, f.Nenner, f.b_wert_zaehler, f.b_wert_nenner};
+    tippe(felder[feld], eingabe);
+    QCOMPARE(felder[feld]->text(), eingabe);
+
+    const QImage& nachher = f.Image1->leinwand().bild();
+    int anders = 0;
+    for (int y = 0; y < vorher.height(); ++y)
+        for (int x = 0; x < vorher.width(); ++x) anders += vorher.pixel(x, y) != nachher.pixel(x, y);
+    QVERIFY2(anders == 0, qPrintable(QStringLiteral("%1 pixels changed").arg(anders)));
+    QCOMPARE(f.z.m_wert, m);
+    QCOMPARE(f.z.b_wert, b);
 }
 
 void TestLernsequenz::nieEinQuotientMitNenner0()

@@ -201,9 +201,15 @@ void TestStart::neutraleAnsichtNachDemStart()
     QVERIFY(f.Beschriftung->isChecked());
     QVERIFY(!f.Einheiten->isChecked());
     QVERIFY(!f.Steigungsdreieck->isChecked());
-    QVERIFY(!f.Timer1->isActive());
-    QVERIFY(!f.Timer2->isActive());
-    QCOMPARE(f.Timer1->interval(), 1500);
+    QVERIFY(!f.Timer1->aktiv());
+    QVERIFY(!f.Timer2->aktiv());
+    QCOMPARE(f.Timer1->intervall(), 1500);
+    QVERIFY(f.Timer1->einmalig());
+    QVERIFY(!f.Timer2->einmalig());
+    // Both come from the environment, so a test ticks them by hand.
+    QCOMPARE(g.env.zeitgeberListe.size(), size_t(2));
+    QCOMPARE(g.env.zeitgeberListe[0], f.Timer1.get());
+    QCOMPARE(g.env.zeitgeberListe[1], f.Timer2.get());
     QVERIFY(!f.z.klausur && !f.z.sperre && !f.z.zeichnen_an && !f.z.programm_ende);
     QCOMPARE(f.z.aufgabentyp, '\0');
     QCOMPARE(f.z.m_wert, 0.0);

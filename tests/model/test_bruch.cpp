@@ -29,6 +29,8 @@ private slots:
     void kanonischeFormRundherum();
     void rundenHalbGerade_data();
     void rundenHalbGerade();
+    void rundenHalbGeradeReell_data();
+    void rundenHalbGeradeReell();
     void gleicherWert_data();
     void gleicherWert();
 };
@@ -225,6 +227,30 @@ void TestBruch::rundenHalbGerade()
     QFETCH(qint64, n);
     QFETCH(qint64, ergebnis);
     QCOMPARE(qavo::rundenHalbGerade(z, n), ergebnis);
+}
+
+void TestBruch::rundenHalbGeradeReell_data()
+{
+    QTest::addColumn<double>("wert");
+    QTest::addColumn<qint64>("erwartet");
+    QTest::newRow("2.5") << 2.5 << qint64(2);
+    QTest::newRow("3.5") << 3.5 << qint64(4);
+    QTest::newRow("-2.5") << -2.5 << qint64(-2);
+    QTest::newRow("-3.5") << -3.5 << qint64(-4);
+    QTest::newRow("0.4999") << 0.49999999999999994 << qint64(0);
+    QTest::newRow("-0.51") << -0.51 << qint64(-1);
+    QTest::newRow("2^52+1") << 4503599627370497.0 << qint64(4503599627370497);
+    QTest::newRow("Milliarden") << -85899345880.5 << qint64(-85899345880);
+    QTest::newRow("sehr gross") << 1e300 << qint64(9007199254740992);
+    QTest::newRow("minus unendlich") << -std::numeric_limits<double>::infinity() << qint64(-9007199254740992);
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << qint64(0);
+}
+
+void TestBruch::rundenHalbGeradeReell()
+{
+    QFETCH(double, wert);
+    QFETCH(qint64, erwartet);
+    QCOMPARE(qavo::rundenHalbGerade(wert), erwartet);
 }
 
 void TestBruch::gleicherWert_data()

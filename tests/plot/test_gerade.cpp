@@ -167,6 +167,15 @@ void TestGerade::steigungsdreieck_data()
     QTest::newRow("3/23") << 3 << 23 << 0.0 << true << lauf(410, 265, 870, 265) << lauf(870, 205, 870, 264)
                           << QPoint(635, 266) << QStringLiteral("11.50") << QPoint(874, 228)
                           << QStringLiteral("1.50");
+    // Legs over 12 units up to w = 5: w = 6 at x1 = 0, legs 1/6 and 67/6.
+    QTest::newRow("67/1 b=-5.5") << 67 << 1 << -5.5 << true << lauf(450, 480, 457, 480)
+                                 << lauf(457, 33, 457, 479) << QPoint(448, 481) << QStringLiteral("0.17")
+                                 << QPoint(461, 250) << QStringLiteral("11.17");
+    // w = 8: 1/8 and 89/8 end in an exact half of a hundredth, which goes to
+    // the even neighbour (0.125 -> 0.12, 11.125 -> 11.12).
+    QTest::newRow("89/1 b=-5.5") << 89 << 1 << -5.5 << true << lauf(450, 480, 455, 480)
+                                 << lauf(455, 35, 455, 479) << QPoint(448, 481) << QStringLiteral("0.12")
+                                 << QPoint(459, 250) << QStringLiteral("11.12");
     // N < 0: down by the numerator at x1, then right along y2.
     QTest::newRow("3/-2") << 3 << -2 << 0.0 << true << lauf(450, 380, 530, 380) << lauf(450, 260, 450, 379)
                           << QPoint(485, 381) << QStringLiteral(" 2") << QPoint(433, 313)

@@ -4,10 +4,14 @@
 #include "ui/umgebung.h"
 
 #include <QDialog>
+#include <QFont>
 #include <QPointer>
 
 #include <deque>
+#include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace qavo::test {
@@ -31,8 +35,36 @@ private:
     MersenneZufall rest_{12345};
 };
 
-// A fixed screen, a scripted random source and a fixed clock; dialogs are
-// shown for real (offscreen) and recorded, message boxes only recorded.
+// A timer that ticks only when a test says so.
+class TestZeitgeber final : public ui::Zeitgeber {
+public:
+    using Zeitgeber::Zeitgeber;
+    void stoppen() override { aktiv_ = false; }
+    bool aktiv() const override { return aktiv_; }
+
+    // One tick, as the event loop would give it once the interval is over.
+    // A stopped timer has no ticks to give.
+    void ticken()
+    {
+        if (!aktiv_) throw std::logic_error("tick of a stopped timer");
+        tick();
+    }
+    int starts = 0;  // every start and restart
+
+protected:
+    void anlaufen() override
+    {
+        aktiv_ = true;
+        ++starts;
+    }
+
+private:
+    bool aktiv_ = false;
+};
+
+// A fixed screen, a scripted random source, a fixed clock and hand-driven
+// timers; dialogs are shown for real (offscreen) and recorded, message boxes,
+// font and save dialogs answer from queues, and the printer records.
 class TestUmgebung final : public ui::Umgebung {
 public:
     explicit TestUmgebung(QSize schirm = QSize(1280, 1024)) : schirm_(schirm) {}
@@ -46,8 +78,8 @@ public:
         gezeigt.push_back(&dialog);
         QObject::connect(
             &dialog, &QDialog::finished, &dialog,
-            [danach = std::move(danach)](int r) {
-                if (danach) danach(static_cast<ui::ModalErgebnis>(r));
+            [&dialog, danach = std::move(danach)](int r) {
+                if (danach) danach(ui::ergebnisVon(dialog, r));
             },
             Qt::SingleShotConnection);
         dialog.setWindowModality(Qt::ApplicationModal);
@@ -57,6 +89,50 @@ public:
     void fehlermeldung(QWidget*, const QString& text, const QString& titel) override
     {
         meldungen.push_back({text, titel});
+    }
+
+    std::unique_ptr<ui::Zeitgeber> zeitgeber(bool einmalig) override
+    {
+        auto t = std::make_unique<TestZeitgeber>(einmalig);
+        zeitgeberListe.push_back(t.get());
+        return t;
+    }
+
+    // The answers come from the queues, at once; an empty queue is a test
+    // that forgot to script the dialog.
+    void frage(QWidget*, const QString& text, const QString& titel, std::function<void(bool)> danach) override
+    {
+        fragen.push_back({text, titel});
+        const bool ja = naechste(fragenAntworten, "question");
+        if (danach) danach(ja);
+    }
+    void schriftWaehlen(QWidget*, const QFont& start,
+                        std::function<void(std::optional<QFont>)> danach) override
+    {
+        schriftStarts.push_back(start);
+        const std::optional<QFont> f = naechste(schriftAntworten, "font dialog");
+        if (danach) danach(f);
+    }
+    void speicherortWaehlen(QWidget*, const QString& vorschlag,
+                            std::function<void(std::optional<QString>)> danach) override
+    {
+        speicherVorschlaege.push_back(vorschlag);
+        const std::optional<QString> p = naechste(speicherAntworten, "save dialog");
+        if (danach) danach(p);
+    }
+
+    bool druckerVorhanden() const override { return drucker; }
+    bool drucken(const QStringList& zeilen, const QFont& schrift) override
+    {
+        if (!drucker || druckFehler) return false;
+        gedruckt.push_back({zeilen, schrift, QString()});
+        return true;
+    }
+    bool alsPdf(const QStringList& zeilen, const QFont& schrift, const QString& pfad) override
+    {
+        if (druckFehler) return false;
+        gedruckt.push_back({zeilen, schrift, pfad});
+        return true;
     }
 
     // Closes the dialog shown last with the given result, as its button would.
@@ -71,11 +147,39 @@ public:
         QString titel;
     };
     std::vector<Meldung> meldungen;
+    std::vector<Meldung> fragen;
+    std::deque<bool> fragenAntworten;
+    std::vector<QFont> schriftStarts;
+    std::deque<std::optional<QFont>> schriftAntworten;
+    std::vector<QString> speicherVorschlaege;
+    std::deque<std::optional<QString>> speicherAntworten;
+
+    // Every timer made, in order; each valid while its owner keeps it.
+    std::vector<TestZeitgeber*> zeitgeberListe;
+
+    // A printout: its lines and font; pfad is empty on the printer.
+    struct Druck {
+        QStringList zeilen;
+        QFont schrift;
+        QString pfad;
+    };
+    std::vector<Druck> gedruckt;
+    bool drucker = true;       // a default printer exists
+    bool druckFehler = false;  // every printout fails
     std::vector<QPointer<QDialog>> gezeigt;
     SkriptZufall zufall_;
     QDateTime zeit = QDateTime(QDate(2026, 12, 15), QTime(10, 30, 0));
 
 private:
+    template <typename T>
+    static T naechste(std::deque<T>& q, const char* was)
+    {
+        if (q.empty()) throw std::logic_error(std::string("no answer queued for the ") + was);
+        T v = std::move(q.front());
+        q.pop_front();
+        return v;
+    }
+
     QSize schirm_;
 };
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QStringList>
+
+namespace qavo {
+
+// The usage notes, one memo line each, blanks included.
+QStringList Nutzungshinweise();
+
+}  // namespace qavo
