@@ -130,7 +130,7 @@ public:
     }
     bool alsPdf(const QStringList& zeilen, const QFont& schrift, const QString& pfad) override
     {
-        if (druckFehler) return false;
+        if (druckFehler || pdfFehlerPfade.contains(pfad)) return false;
         gedruckt.push_back({zeilen, schrift, pfad});
         return true;
     }
@@ -164,8 +164,9 @@ public:
         QString pfad;
     };
     std::vector<Druck> gedruckt;
-    bool drucker = true;       // a default printer exists
-    bool druckFehler = false;  // every printout fails
+    bool drucker = true;         // a default printer exists
+    bool druckFehler = false;    // every printout fails
+    QStringList pdfFehlerPfade;  // PDF files that cannot be written
     std::vector<QPointer<QDialog>> gezeigt;
     SkriptZufall zufall_;
     QDateTime zeit = QDateTime(QDate(2026, 12, 15), QTime(10, 30, 0));
