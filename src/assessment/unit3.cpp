@@ -46,6 +46,8 @@ TForm3::TForm3(QSize bildschirm, QWidget* eltern) : QDialog(eltern), bildschirm_
     Label2 =
         satz(QStringLiteral("und dabei         von  52 möglichen Punkten erreicht."), QRect(16, 48, 299, 16));
     punktzahl = zahl(QRect(80, 45, 22, 24), QStringLiteral("erreichte Punkte"));
+    ui::inLueckeSetzen(aufg_bearb, Label1);
+    ui::inLueckeSetzen(punktzahl, Label2);
     AWzeigen = knopf(QStringLiteral("Auswertung zeigen"), QRect(16, 96, 201, 25));
     AWdrucken = knopf(QStringLiteral("Auswertung drucken"), QRect(16, 136, 201, 25));
     DrFG = knopf(QStringLiteral("Drucker - Font + Größe"), QRect(272, 96, 169, 25));

@@ -25,6 +25,20 @@ QString text(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+void inLueckeSetzen(QWidget* feld, const QLabel* satz)
+{
+    const QString t = satz->text();
+    const qsizetype anfang = t.indexOf(QLatin1String("   "), 2);
+    if (anfang < 0) return;
+    qsizetype ende = anfang;
+    while (ende < t.size() && t.at(ende) == QLatin1Char(' ')) ++ende;
+    const QFontMetrics fm(satz->font());
+    const int links = fm.horizontalAdvance(t.left(anfang));
+    const int breite = fm.horizontalAdvance(t.mid(anfang, ende - anfang));
+    const int mitte = satz->x() + satz->contentsRect().x() + links + breite / 2;
+    feld->move(mitte - feld->width() / 2, feld->y());
+}
+
 Label::Label(const QString& text, QWidget* eltern) : QLabel(eltern)
 {
     setTextFormat(Qt::PlainText);

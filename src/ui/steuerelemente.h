@@ -25,6 +25,10 @@ QColor aqua();
 // The core's UTF-8 texts for the controls.
 QString text(std::string_view utf8);
 
+// Centres a number field over the run of blanks in a sentence label, so that
+// the sentence reads around it whatever the installed font's blank width.
+void inLueckeSetzen(QWidget* feld, const QLabel* satz);
+
 // A label that sizes itself to its text.
 class Label : public QLabel {
     Q_OBJECT
