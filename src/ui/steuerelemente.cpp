@@ -14,11 +14,6 @@ void setzeHintergrund(QWidget* w, const QColor& farbe)
     w->setAutoFillBackground(true);
 }
 
-QColor buttonFarbe() { return QColor(240, 240, 240); }
-QColor tooltipFarbe() { return QColor(255, 255, 225); }
-QColor silber() { return QColor(192, 192, 192); }
-QColor gelb() { return QColor(255, 255, 0); }
-
 QString text(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
