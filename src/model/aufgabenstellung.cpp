@@ -10,7 +10,8 @@ namespace qavo {
 
 namespace {
 
-Gleichung kanonisch(Gleichung g)
+// Both fractions reduced first, then given a positive denominator.
+Gleichung kuerzenUndNormieren(Gleichung g)
 {
     Kuerzen(g.m_zaehler, g.m_nenner);
     Kuerzen(g.b_zaehler, g.b_nenner);
@@ -58,7 +59,7 @@ Loesung loesungBerechnen(char typ, std::int32_t z1, std::int32_t z2, std::int32_
         break;
     default: return l;
     }
-    l.bruch = kanonisch(l.bruch);
+    l.bruch = kuerzenUndNormieren(l.bruch);
     return l;
 }
 
