@@ -110,7 +110,7 @@ std::string aufgabentextTyp8(Punkt a, Punkt b, Punkt c)
            " ).  Liegt der Punkt C auf der Geraden durch A und B ?";
 }
 
-Aufgabenstellung AufgabeBerechnen(ProgrammZustand& z, Zufall& r)
+Aufgabenstellung aufgabeBerechnen(ProgrammZustand& z, Zufall& r)
 {
     const char typ = z.aufgabentyp;
     if (typ < '2' || typ > '8' || typ == '7') return {};

@@ -337,7 +337,7 @@ void TestAufgabenstellung::aufgabeBerechnen()
     SkriptZufall r(zuege);
     Aufgabenstellung s;
     try {
-        s = AufgabeBerechnen(z, r);
+        s = qavo::aufgabeBerechnen(z, r);
     } catch (const std::exception& e) {
         QFAIL(e.what());
     }
@@ -394,7 +394,7 @@ void TestAufgabenstellung::aufgabeBerechnenImTest()
     z.aufgaben_nr = nrVorher;
     SkriptZufall r(zuege);
     try {
-        AufgabeBerechnen(z, r);
+        qavo::aufgabeBerechnen(z, r);
     } catch (const std::exception& e) {
         QFAIL(e.what());
     }
@@ -412,7 +412,7 @@ void TestAufgabenstellung::aufgabeBerechnenAndereTypen()
         ProgrammZustand z = zustand(typ, true, {1, 2, 3, 4});
         z.m_wert = 7.0;
         SkriptZufall r({});
-        const Aufgabenstellung s = AufgabeBerechnen(z, r);
+        const Aufgabenstellung s = qavo::aufgabeBerechnen(z, r);
         QVERIFY(s.text.empty());
         QCOMPARE(z.m_wert, 7.0);
         QCOMPARE(z.loes_m_zaehler, 99);
@@ -421,7 +421,7 @@ void TestAufgabenstellung::aufgabeBerechnenAndereTypen()
     for (const char typ : {'2', '3'}) {
         ProgrammZustand z = zustand(typ, true, {1, 2, 3, 4});
         SkriptZufall r({});
-        AufgabeBerechnen(z, r);
+        qavo::aufgabeBerechnen(z, r);
         QCOMPARE(z.aufgaben_nr, 0);
         QVERIFY(z.prot_zeile1.empty());
     }
