@@ -50,15 +50,25 @@ Zeile::Zeile(const QString& text, QWidget* eltern) : QLineEdit(text, eltern) {}
 
 Memo::Memo(QWidget* eltern) : QPlainTextEdit(eltern) {}
 
-void Memo::leeren() { clear(); }
+void Memo::leeren()
+{
+    clear();
+    zeilenDa_ = false;
+}
 
-void Memo::zeileHinzufuegen(const QString& zeile) { appendPlainText(zeile); }
+void Memo::zeileHinzufuegen(const QString& zeile)
+{
+    appendPlainText(zeile);
+    zeilenDa_ = true;
+}
 
 QStringList Memo::zeilen() const
 {
     QStringList z;
     for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) z << b.text();
-    if (z.size() == 1 && z.front().isEmpty() && document()->isEmpty()) z.clear();
+    // An empty document still has one empty block; it is a line only if one
+    // was added.
+    if (!zeilenDa_ && document()->isEmpty()) z.clear();
     return z;
 }
 

@@ -63,6 +63,9 @@ public:
     void leeren();
     void zeileHinzufuegen(const QString& zeile);
     QStringList zeilen() const;
+
+private:
+    bool zeilenDa_ = false;  // a line was added since the last leeren()
 };
 
 }  // namespace qavo::ui
