@@ -94,7 +94,7 @@ void TForm1::sieheAnleitungstext1Click()
     AnsichtZuruecksetzen();
     MenueFreigeben(false);
     Memo2->leeren();
-    for (const QString& zeile : Nutzungshinweise()) Memo2->zeileHinzufuegen(zeile);
+    for (const QString& zeile : nutzungshinweise()) Memo2->zeileHinzufuegen(zeile);
     Memo2->show();
     hilfe->move((z.fenster_breite - hilfe->width()) / 2, hilfe->y());
     hilfe->show();

@@ -183,22 +183,31 @@ void TForm1::menueErzeugen()
     Lernsequenz1 = eintrag(leiste, QStringLiteral("Lernsequenz starten"));
     Lernsequenzbeenden1 = eintrag(leiste, QStringLiteral("Lernsequenz beenden"));
 
-    // Task entries take their captions from the table of task types.
-    auto aufgabe = [&](QWidget* in, char code) {
-        return eintrag(in, ui::text(aufgabentypVon(code)->beschriftung));
-    };
+    // The task entries come from the table of task types, in its order, each
+    // under the menu its place names; a submenu is made with its first entry.
     bungsaufgaben1 = leiste->addMenu(QStringLiteral("Übungsaufgaben"));
-    atyp1 = aufgabe(bungsaufgaben1, '1');
-    atyp21 = bungsaufgaben1->addMenu(ui::text(zweiPunkteBeschriftung));
-    mitDarstellungimKoordinatensystem1 = atyp21->addMenu(ui::text(mitKoordinatensystemBeschriftung));
-    atyp2 = aufgabe(mitDarstellungimKoordinatensystem1, '2');
-    atyp3 = aufgabe(mitDarstellungimKoordinatensystem1, '3');
-    ohneDarstellungimKoordinatensystem1 = atyp21->addMenu(ui::text(ohneKoordinatensystemBeschriftung));
-    atyp4 = aufgabe(ohneDarstellungimKoordinatensystem1, '4');
-    atyp5 = aufgabe(ohneDarstellungimKoordinatensystem1, '5');
-    atyp6 = aufgabe(bungsaufgaben1, '6');
-    atyp7 = aufgabe(bungsaufgaben1, '7');
-    atyp8 = aufgabe(bungsaufgaben1, '8');
+    QAction** const typEintraege[] = {&atyp1, &atyp2, &atyp3, &atyp4, &atyp5, &atyp6, &atyp7, &atyp8};
+    auto untermenue = [](QMenu*& menue, QMenu* in, std::string_view name, std::string_view text) {
+        if (!menue) {
+            menue = in->addMenu(ui::text(text));
+            menue->setObjectName(ui::text(name));
+        }
+        return menue;
+    };
+    for (const Aufgabentyp& t : aufgabentypen) {
+        QMenu* in = bungsaufgaben1;
+        if (t.platz != MenuePlatz::Uebungsaufgaben) {
+            untermenue(atyp21, bungsaufgaben1, zweiPunkteEintrag, zweiPunkteBeschriftung);
+            in = t.platz == MenuePlatz::MitKoordinatensystem
+                     ? untermenue(mitDarstellungimKoordinatensystem1, atyp21, mitKoordinatensystemEintrag,
+                                  mitKoordinatensystemBeschriftung)
+                     : untermenue(ohneDarstellungimKoordinatensystem1, atyp21, ohneKoordinatensystemEintrag,
+                                  ohneKoordinatensystemBeschriftung);
+        }
+        QAction* a = eintrag(in, ui::text(t.beschriftung));
+        a->setObjectName(ui::text(t.eintrag));
+        *typEintraege[t.code - '1'] = a;
+    }
 
     Lernerfolgskontrolle1 = eintrag(leiste, QStringLiteral("Lernerfolgskontrolle"));
 

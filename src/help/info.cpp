@@ -13,12 +13,12 @@ namespace qavo {
 QImage TInfoBox::programmSymbol()
 {
     QImage bild(32, 32, QImage::Format_RGB32);
-    bild.fill(Qt::white);
+    bild.fill(ui::rgb(farben::weiss));
     auto punkt = [&](int x, int y, QRgb c) {
         if (x >= 0 && x < 32 && y >= 0 && y < 32) bild.setPixel(x, y, c);
     };
-    const QRgb schwarz = qRgb(0, 0, 0), gruen = qRgb(0, 128, 0), blau = qRgb(0, 0, 255),
-               silber = qRgb(192, 192, 192);
+    const QRgb schwarz = ui::rgb(farben::schwarz), gruen = ui::rgb(farben::gruen),
+               blau = ui::rgb(farben::blau), silber = ui::rgb(farben::silber);
     // Grid dots, axes with arrows, then a green line with its slope triangle.
     for (int x = 4; x < 32; x += 6)
         for (int y = 4; y < 32; y += 6) punkt(x, y, silber);

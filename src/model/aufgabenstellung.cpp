@@ -13,7 +13,8 @@ namespace qavo {
 
 namespace {
 
-Gleichung kanonisch(Gleichung g)
+// Both fractions reduced first, then given a positive denominator.
+Gleichung kuerzenUndNormieren(Gleichung g)
 {
     Kuerzen(g.m_zaehler, g.m_nenner);
     Kuerzen(g.b_zaehler, g.b_nenner);
@@ -61,7 +62,7 @@ Loesung loesungBerechnen(char typ, std::int32_t z1, std::int32_t z2, std::int32_
         break;
     default: return l;
     }
-    l.bruch = kanonisch(l.bruch);
+    l.bruch = kuerzenUndNormieren(l.bruch);
     return l;
 }
 
@@ -183,7 +184,7 @@ std::optional<GezeichneteGerade> strichAuswerten(std::int32_t x1, std::int32_t y
     return g;
 }
 
-Aufgabenstellung AufgabeBerechnen(ProgrammZustand& z, Zufall& r)
+Aufgabenstellung aufgabeBerechnen(ProgrammZustand& z, Zufall& r)
 {
     const char typ = z.aufgabentyp;
     if (typ == '1') {

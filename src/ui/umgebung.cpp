@@ -49,6 +49,18 @@ ModalErgebnis ergebnisVon(const QDialog& dialog, int code)
     return qobject_cast<const QMessageBox*>(&dialog) ? ergebnisVonNachricht(code) : ergebnisVonDialog(code);
 }
 
+void modalOeffnen(QDialog& dialog, std::function<void(ModalErgebnis)> danach)
+{
+    QObject::connect(
+        &dialog, &QDialog::finished, &dialog,
+        [&dialog, danach = std::move(danach)](int r) {
+            if (danach) danach(ergebnisVon(dialog, r));
+        },
+        Qt::SingleShotConnection);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+}
+
 int druckPunkte(int zellenHoehe)
 {
     // 72 points to 96 screen pixels; std::lround rounds half away from zero.
@@ -147,14 +159,7 @@ std::unique_ptr<Zeitgeber> QtUmgebung::zeitgeber(bool einmalig)
 
 void QtUmgebung::modalZeigen(QDialog& dialog, std::function<void(ModalErgebnis)> danach)
 {
-    QObject::connect(
-        &dialog, &QDialog::finished, &dialog,
-        [&dialog, danach = std::move(danach)](int r) {
-            if (danach) danach(ergebnisVon(dialog, r));
-        },
-        Qt::SingleShotConnection);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.show();
+    modalOeffnen(dialog, std::move(danach));
 }
 
 void QtUmgebung::fehlermeldung(QWidget* eltern, const QString& text, const QString& titel)

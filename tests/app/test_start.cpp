@@ -283,6 +283,15 @@ void TestStart::menueAufbau()
     QCOMPARE(texte(f.Hilfe1), (QStringList{"Nutzungshinweise", "-", "Inf&o..."}));
     QCOMPARE(f.atyp2->parent(), f.mitDarstellungimKoordinatensystem1);
     QCOMPARE(f.atyp5->parent(), f.ohneDarstellungimKoordinatensystem1);
+    // Each task entry and submenu carries its name, and each member is its own entry.
+    const QList<QAction*> eintraege{f.atyp1, f.atyp2, f.atyp3, f.atyp4, f.atyp5, f.atyp6, f.atyp7, f.atyp8};
+    for (int i = 0; i < eintraege.size(); ++i)
+        QCOMPARE(f.findChild<QAction*>(QStringLiteral("atyp%1").arg(i + 1)), eintraege[i]);
+    QCOMPARE(f.findChild<QMenu*>(QStringLiteral("atyp21")), f.atyp21);
+    QCOMPARE(f.findChild<QMenu*>(QStringLiteral("mitDarstellungimKoordinatensystem1")),
+             f.mitDarstellungimKoordinatensystem1);
+    QCOMPARE(f.findChild<QMenu*>(QStringLiteral("ohneDarstellungimKoordinatensystem1")),
+             f.ohneDarstellungimKoordinatensystem1);
 }
 
 void TestStart::ansichtZuruecksetzenIstIdempotent()
