@@ -198,7 +198,7 @@ Aufgabenstellung aufgabeBerechnen(ProgrammZustand& z, Zufall& r)
     if (typ == '7') {
         z.m_wert = static_cast<double>(z.zufall_1) / z.zufall_2;
         z.b_wert = static_cast<double>(z.zufall_3) / z.zufall_4;
-        loesungSetzen(z, kanonisch({z.zufall_1, z.zufall_2, z.zufall_3, z.zufall_4}));
+        loesungSetzen(z, kuerzenUndNormieren({z.zufall_1, z.zufall_2, z.zufall_3, z.zufall_4}));
         if (z.klausur) protokollSetzen(z, aufgabenspalteTyp7(++z.aufgaben_nr));
         return {};
     }
