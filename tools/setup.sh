@@ -4,7 +4,7 @@
 set -eu
 
 pakete="g++ make cmake pkg-config qt6-base-dev libgl-dev libbenchmark-dev \
-fonts-liberation2 fonts-comic-neue xvfb xauth"
+fonts-liberation2 fonts-comic-neue xvfb xauth poppler-utils"
 
 fehlend=""
 for p in $pakete; do

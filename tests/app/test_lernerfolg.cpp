@@ -9,10 +9,13 @@
 #include "ui/bildfeld.h"
 #include "ui/spinedit.h"
 #include "ui/steuerelemente.h"
+#include "ui/umgebung.h"
 
 #include <QAction>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -113,6 +116,7 @@ private slots:
     void fensterSchliessenBeendetJedesWarten();
     void ergebnisdialogSchleife();
     void druckerFehltPdfStattdessen();
+    void pdfLiestSichWieDerBildschirm();
 };
 
 void TestLernerfolg::angebotUndSpaeter()
@@ -571,6 +575,68 @@ void TestLernerfolg::druckerFehltPdfStattdessen()
     QVERIFY(f.Form3->isVisible());
     w.klick(f.Form3->Button1);
     QVERIFY(w.menueFrei());
+}
+
+// The printout of a whole test, written by the real PDF writer and read
+// back as text: title, heading, every protocol line and the footer, columns
+// where the screen has them, umlauts intact.
+void TestLernerfolg::pdfLiestSichWieDerBildschirm()
+{
+    Fenster w;
+    TForm1& f = w.form;
+    w.starten();
+    for (int i = 0; i < 12; ++i) {
+        w.richtigAntworten();
+        w.weiter();
+    }
+    w.klick(f.Form3->AWdrucken);
+    QCOMPARE(w.env.gedruckt.size(), size_t(1));
+    const test::TestUmgebung::Druck& druck = w.env.gedruckt[0];
+
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString pdf = qEnvironmentVariableIsSet("QAVO_PDF")
+                            ? qEnvironmentVariable("QAVO_PDF")
+                            : ordner.filePath(QStringLiteral("auswertung.pdf"));
+    ui::QtUmgebung echt;
+    QVERIFY(echt.alsPdf(druck.zeilen, druck.schrift, pdf));
+
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY2(text.waitForFinished(30000), "pdftotext (poppler-utils) did not run");
+    QCOMPARE(text.exitCode(), 0);
+    QStringList gelesen = QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (QString& z : gelesen) {
+        z.remove(QLatin1Char('\f'));
+        while (z.endsWith(QLatin1Char(' '))) z.chop(1);
+    }
+    gelesen.removeAll(QString());
+
+    // The text reader re-spaces runs inside a line; the columns stay.
+    auto finde = [&](const QString& teil) {
+        for (const QString& z : gelesen)
+            if (z.simplified().contains(teil.simplified())) return z;
+        return QString();
+    };
+    const QString titel = druck.zeilen.at(0);
+    QCOMPARE(finde(QStringLiteral("Lernerfolgskontrolle am")).simplified(), titel.simplified());
+    const QString kopf = finde(QStringLiteral("Ihre Lösung"));
+    QCOMPARE(kopf, f.ueberschrift->text());
+    // Every non-blank printed line is there, in order, as on the screen.
+    qsizetype ab = 0;
+    for (const QString& zeile : w.protokoll()) {
+        if (zeile.trimmed().isEmpty()) continue;
+        const QString gesucht = zeile.trimmed();
+        qsizetype i = ab;
+        while (i < gelesen.size() && gelesen.at(i).trimmed().simplified() != gesucht.simplified()) ++i;
+        QVERIFY2(i < gelesen.size(), qPrintable(zeile));
+        ab = i + 1;
+    }
+    // The columns: the footer starts where "Ihre Lösung" stands in the heading.
+    const QString punkte = finde(QStringLiteral("erreichte Punktzahl:  52/52"));
+    QCOMPARE(punkte.indexOf(QStringLiteral("erreichte")) - kopf.indexOf(QStringLiteral("Nr.")),
+             kopf.indexOf(QStringLiteral("Ihre Lösung")) - kopf.indexOf(QStringLiteral("Nr.")));
+    QVERIFY(!finde(QStringLiteral("entspricht der Note:  sehr gut")).isEmpty());
 }
 
 QTEST_MAIN(TestLernerfolg)
