@@ -5,6 +5,7 @@
 #include "model/protokoll.h"
 #include "plot/plot.h"
 #include "ui/bildfeld.h"
+#include "ui/rahmen.h"
 #include "ui/schriften.h"
 #include "ui/spinedit.h"
 #include "ui/steuerelemente.h"
@@ -19,6 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 namespace qavo {
 
@@ -340,16 +342,27 @@ void TForm1::paarVerteilen(QPushButton* a, QPushButton* b)
 
 void TForm1::FormActivate()
 {
-    const QSize rahmen = frameGeometry().size() - geometry().size();
-    resize(z.fenster_breite - rahmen.width(), z.fenster_hoehe - rahmen.height());
-    const QSize schirm = umgebung_.bildschirm();
-    move((schirm.width() - z.fenster_breite) / 2,
-         (schirm.height() - z.fenster_hoehe) / 2 - z.fenster_anhebung);
+    fensterPlatzieren();
+    // The window manager frames the window only after this first showing:
+    // size and place it once more by the frame it then has.
+    ui::wennGerahmt(this, [this] { fensterPlatzieren(); });
 
     AWschliessen->move((z.fenster_breite - AWschliessen->width()) / 2, protokoll->height() + 50);
     AWschliessen->hide();
     AnsichtZuruecksetzen();
     umgebung_.modalZeigen(*InfoBox, nullptr);
+}
+
+void TForm1::fensterPlatzieren()
+{
+    // The native window knows the frame before the widget does; the client
+    // rect is placed exactly, whatever the window manager's gravity.
+    const QMargins rahmen = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize schirm = umgebung_.bildschirm();
+    const QRect aussen((schirm.width() - z.fenster_breite) / 2,
+                       (schirm.height() - z.fenster_hoehe) / 2 - z.fenster_anhebung, z.fenster_breite,
+                       z.fenster_hoehe);
+    setGeometry(aussen.marginsRemoved(rahmen));
 }
 
 void TForm1::showEvent(QShowEvent* e)

@@ -176,6 +176,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // Outer size and place of the window by the frame known now.
+    void fensterPlatzieren();
     void komponentenErzeugen();
     void menueErzeugen();
     void verbinden();

@@ -1,5 +1,6 @@
 #include "help/info.h"
 
+#include "ui/rahmen.h"
 #include "ui/schriften.h"
 #include "ui/steuerelemente.h"
 #include "ui/umgebung.h"
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QWindow>
 
 namespace qavo {
 
@@ -52,8 +54,10 @@ TInfoBox::TInfoBox(QSize bildschirm, QWidget* eltern) : QDialog(eltern), bildsch
     ui::setzeHintergrund(this, ui::silber());
 
     Panel1 = new ui::Panel(this);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel1->setLineWidth(2);
+    // A groove: lowered outer ring, raised inner ring, one pixel each.
+    Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Panel1->setLineWidth(1);
+    Panel1->setMidLineWidth(0);
     Panel1->setzeFarbe(ui::silber());
     Panel1->setGeometry(32, 8, 337, 193);
 
@@ -93,11 +97,22 @@ TInfoBox::TInfoBox(QSize bildschirm, QWidget* eltern) : QDialog(eltern), bildsch
 
 void TInfoBox::Button1Click() { done(static_cast<int>(ui::ModalErgebnis::Ok)); }
 
+void TInfoBox::zentrieren()
+{
+    const QMargins rahmen = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize aussen = size().grownBy(rahmen);
+    const QRect innen(QPoint((bildschirm_.width() - aussen.width()) / 2 + rahmen.left(),
+                             (bildschirm_.height() - aussen.height()) / 2 + rahmen.top()),
+                      size());
+    setGeometry(innen);
+}
+
 void TInfoBox::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    const QSize aussen = frameGeometry().size();
-    move((bildschirm_.width() - aussen.width()) / 2, (bildschirm_.height() - aussen.height()) / 2);
+    zentrieren();
+    // At the first showing the frame is not known yet.
+    ui::wennGerahmt(this, [this] { zentrieren(); });
 }
 
 }  // namespace qavo

@@ -40,6 +40,9 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // Centres the box on the screen by its outer frame.
+    void zentrieren();
+
     QSize bildschirm_;
 };
 

@@ -10,7 +10,8 @@ namespace qavo::ui {
 // user types on the way to a number ("", "-"); it reads as 0, or as the
 // minimum of a bounded edit, until it is a whole 32-bit number. Both limits 0
 // mean unbounded. A bounded range is enforced when the program writes a value
-// and when the user leaves the field, never while typing.
+// and when the user leaves the field, never while typing, on Return or while
+// a menu is open. Every key and wheel steps by 1.
 class SpinEdit : public QAbstractSpinBox {
     Q_OBJECT
 
@@ -39,6 +40,8 @@ protected:
     StepEnabled stepEnabled() const override;
     QValidator::State validate(QString& eingabe, int& pos) const override;
     void fixup(QString& eingabe) const override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "ui/umgebung.h"
 
 #include "model/zufall.h"
+#include "ui/rahmen.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -37,6 +38,7 @@ void QtUmgebung::modalZeigen(QDialog& dialog, std::function<void(ModalErgebnis)>
             if (danach) danach(static_cast<ModalErgebnis>(r));
         },
         Qt::SingleShotConnection);
+    elternAktivierenNachSchliessen(dialog);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.show();
 }
@@ -45,6 +47,7 @@ void QtUmgebung::fehlermeldung(QWidget* eltern, const QString& text, const QStri
 {
     auto* box = new QMessageBox(QMessageBox::Critical, titel, text, QMessageBox::Ok, eltern);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    elternAktivierenNachSchliessen(*box);
     box->setWindowModality(Qt::ApplicationModal);
     box->show();
 }
