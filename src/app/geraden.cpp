@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -156,6 +157,31 @@ void TForm1::komponentenErzeugen()
     Memo2->setFont(ui::schriftPixel(QStringLiteral("Comic Sans MS"), 13));
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    // What a screen reader says for controls without a text of their own.
+    Zaehler->setAccessibleName(QStringLiteral("Zähler der Steigung"));
+    Nenner->setAccessibleName(QStringLiteral("Nenner der Steigung"));
+    b_wert_zaehler->setAccessibleName(QStringLiteral("Zähler des y-Abschnitts"));
+    b_wert_nenner->setAccessibleName(QStringLiteral("Nenner des y-Abschnitts"));
+    exgr->setAccessibleName(QStringLiteral("Einheitengröße der x-Achse in Pixeln"));
+    eygr->setAccessibleName(QStringLiteral("Einheitengröße der y-Achse in Pixeln"));
+    Panel1->setAccessibleName(QStringLiteral("Gleichung"));
+    gltext->setAccessibleName(QStringLiteral("Y gleich Steigung mal X plus y-Abschnitt"));
+    uebPanel->setAccessibleName(QStringLiteral("Aufgabe"));
+    Edit1->setAccessibleName(QStringLiteral("Aufgabentext"));
+    aftext->setAccessibleName(QStringLiteral("Aufgabe"));
+    Memo1->setAccessibleName(QStringLiteral("Einführung in die Lernerfolgskontrolle"));
+    protokoll->setAccessibleName(QStringLiteral("Protokoll"));
+    ueberschrift->setAccessibleName(QStringLiteral("Spalten des Protokolls"));
+    zhgr->setAccessibleName(QStringLiteral("Koordinatensystem"));
+    Image1->setAccessibleName(QStringLiteral("Koordinatensystem"));
+    Memo2->setAccessibleName(QStringLiteral("Nutzungshinweise"));
+    hintergrund->setAccessibleName(QStringLiteral("Hintergrund"));
+
+    // Through the equation from left to right, then the task's buttons.
+    QWidget* folge[] = {Zaehler, Nenner, b_wert_zaehler, b_wert_nenner, PruefTaste, bewerten,
+                        ja,      nein,   n_versuch,      loesung,       weiter,     ende};
+    for (std::size_t i = 1; i < std::size(folge); ++i) setTabOrder(folge[i - 1], folge[i]);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1500);
@@ -372,6 +398,20 @@ void TForm1::showEvent(QShowEvent* e)
         aktiviert_ = true;
         FormActivate();
     }
+}
+
+void TForm1::keyPressEvent(QKeyEvent* e)
+{
+    // Enter in the equation panel checks the answer with whichever check
+    // button the task shows.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        for (QPushButton* k : {PruefTaste, bewerten})
+            if (k->isVisible() && k->isEnabled()) {
+                k->click();
+                return;
+            }
+    }
+    QMainWindow::keyPressEvent(e);
 }
 
 void TForm1::closeEvent(QCloseEvent* e)

@@ -65,6 +65,8 @@ TInfoBox::TInfoBox(QSize bildschirm, QWidget* eltern) : QDialog(eltern), bildsch
     ProgramIcon->setGeometry(8, 8, 65, 57);
     ProgramIcon->setScaledContents(true);
     ProgramIcon->setPixmap(QPixmap::fromImage(programmSymbol()));
+    Panel1->setAccessibleName(QStringLiteral("Qavo – lineare Funktionen"));
+    ProgramIcon->setAccessibleName(QStringLiteral("Programmsymbol: eine Gerade im Koordinatensystem"));
 
     auto label = [this](const QString& text, int x, int y, const QFont& f) {
         auto* l = new ui::Label(text, Panel1);

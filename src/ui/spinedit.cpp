@@ -1,5 +1,6 @@
 #include "ui/spinedit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -26,12 +27,26 @@ SpinEdit::SpinEdit(QWidget* eltern) : QAbstractSpinBox(eltern)
     setAccelerated(false);
     setKeyboardTracking(true);
     connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::geaendert);
+    connect(this, &SpinEdit::geaendert, this, [this] {
+        QAccessibleValueChangeEvent e(this, wert());
+        QAccessible::updateAccessibility(&e);
+    });
 }
 
 void SpinEdit::setzeGrenzen(std::int32_t minimum, std::int32_t maximum)
 {
     min_ = minimum;
     max_ = maximum;
+}
+
+std::int32_t SpinEdit::untereGrenze() const
+{
+    return begrenzt() ? min_ : std::numeric_limits<std::int32_t>::min();
+}
+
+std::int32_t SpinEdit::obereGrenze() const
+{
+    return begrenzt() ? max_ : std::numeric_limits<std::int32_t>::max();
 }
 
 std::int32_t SpinEdit::begrenze(std::int64_t v) const

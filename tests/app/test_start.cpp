@@ -42,6 +42,7 @@ private slots:
     void nachModalemFensterIstDasHauptfensterAktiv_data();
     void nachModalemFensterIstDasHauptfensterAktiv();
     void infoBoxMitGrubeAlsRand();
+    void enterPrueftMitDerSichtbarenTaste();
     void menueAufbau();
     void ansichtZuruecksetzenIstIdempotent();
     void menueFreigebenSchaltetAlleSieben();
@@ -309,6 +310,28 @@ void TestStart::infoBoxMitGrubeAlsRand()
     QCOMPARE(bild.pixel(r - 1, 10), dunkel);
     QCOMPARE(bild.pixel(10, u - 1), dunkel);
     QCOMPARE(bild.pixel(2, 10), g.form.InfoBox->Panel1->farbe().rgb());
+}
+
+// Enter in a spin edit of the equation presses the check button the task shows.
+void TestStart::enterPrueftMitDerSichtbarenTaste()
+{
+    Fenster g;
+    TForm1& f = g.form;
+    f.bungsaufgaben1->popup(QPoint());
+    f.bungsaufgaben1->hide();
+    f.atyp6->trigger();
+    QVERIFY(f.PruefTaste->isVisible());
+    for (ui::SpinEdit* s : {f.Zaehler, f.Nenner, f.b_wert_zaehler, f.b_wert_nenner})
+        test::tippe(s, QStringLiteral("7"));
+    QTest::keyClick(f.Zaehler, Qt::Key_Return);
+    QVERIFY(!f.PruefTaste->isVisible());
+    QVERIFY(f.aufgabe->text().contains(QStringLiteral("Gleichung")));
+    // Without a check button in sight Enter does nothing.
+    f.endeClick();
+    f.Lernsequenz1->trigger();
+    test::tippe(f.Zaehler, QStringLiteral("2"));
+    QTest::keyClick(f.Zaehler, Qt::Key_Return);
+    QCOMPARE(f.Zaehler->wert(), 2);
 }
 
 void TestStart::menueAufbau()
