@@ -21,7 +21,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
-#include <QWindow>
 
 namespace qavo {
 
@@ -369,9 +368,6 @@ void TForm1::paarVerteilen(QPushButton* a, QPushButton* b)
 void TForm1::FormActivate()
 {
     fensterPlatzieren();
-    // The window manager frames the window only after this first showing:
-    // size and place it once more by the frame it then has.
-    ui::wennGerahmt(this, [this] { fensterPlatzieren(); });
 
     AWschliessen->move((z.fenster_breite - AWschliessen->width()) / 2, protokoll->height() + 50);
     AWschliessen->hide();
@@ -381,14 +377,11 @@ void TForm1::FormActivate()
 
 void TForm1::fensterPlatzieren()
 {
-    // The native window knows the frame before the widget does; the client
-    // rect is placed exactly, whatever the window manager's gravity.
-    const QMargins rahmen = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const QSize schirm = umgebung_.bildschirm();
     const QRect aussen((schirm.width() - z.fenster_breite) / 2,
                        (schirm.height() - z.fenster_hoehe) / 2 - z.fenster_anhebung, z.fenster_breite,
                        z.fenster_hoehe);
-    setGeometry(aussen.marginsRemoved(rahmen));
+    ui::aussenPlatzieren(this, [aussen](QMargins) { return aussen; });
 }
 
 void TForm1::showEvent(QShowEvent* e)

@@ -177,7 +177,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    // Outer size and place of the window by the frame known now.
+    // Outer size and place of the window, frame included, now and once the
+    // window manager has framed it.
     void fensterPlatzieren();
     void komponentenErzeugen();
     void menueErzeugen();

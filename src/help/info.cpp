@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QWindow>
 
 namespace qavo {
 
@@ -101,20 +100,19 @@ void TInfoBox::Button1Click() { done(static_cast<int>(ui::ModalErgebnis::Ok)); }
 
 void TInfoBox::zentrieren()
 {
-    const QMargins rahmen = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize aussen = size().grownBy(rahmen);
-    const QRect innen(QPoint((bildschirm_.width() - aussen.width()) / 2 + rahmen.left(),
-                             (bildschirm_.height() - aussen.height()) / 2 + rahmen.top()),
-                      size());
-    setGeometry(innen);
+    const QSize schirm = bildschirm_;
+    const QSize innen = size();
+    ui::aussenPlatzieren(this, [schirm, innen](QMargins rahmen) {
+        const QSize aussen = innen.grownBy(rahmen);
+        return QRect(QPoint((schirm.width() - aussen.width()) / 2, (schirm.height() - aussen.height()) / 2),
+                     aussen);
+    });
 }
 
 void TInfoBox::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     zentrieren();
-    // At the first showing the frame is not known yet.
-    ui::wennGerahmt(this, [this] { zentrieren(); });
 }
 
 }  // namespace qavo

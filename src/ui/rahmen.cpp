@@ -9,43 +9,68 @@ namespace qavo::ui {
 
 namespace {
 
-// Watches the native window: the window manager's reparenting arrives as a
-// move or resize of the QWindow, never of the widget, whose client geometry
-// stays the same.
+constexpr int kVersuche = 4;
+
+QMargins rahmenVon(const QWidget* fenster)
+{
+    const QWindow* w = fenster->windowHandle();
+    return w ? w->frameMargins() : QMargins();
+}
+
+void anwenden(QWidget* fenster, const std::function<QRect(QMargins)>& ziel)
+{
+    const QMargins m = rahmenVon(fenster);
+    fenster->setGeometry(ziel(m).marginsRemoved(m));
+}
+
+// Watches the native window: the window manager's reparenting and placing
+// arrive as moves and resizes of the QWindow, not always of the widget.
 class RahmenWaechter : public QObject {
 public:
-    RahmenWaechter(QWindow* w, std::function<void()> tun) : QObject(w), fenster_(w), tun_(std::move(tun))
+    RahmenWaechter(QWidget* fenster, std::function<QRect(QMargins)> ziel)
+        : QObject(fenster->windowHandle()), fenster_(fenster), ziel_(std::move(ziel))
     {
-        w->installEventFilter(this);
+        fenster->windowHandle()->installEventFilter(this);
     }
 
-    bool eventFilter(QObject* o, QEvent* e) override
+    bool eventFilter(QObject*, QEvent* e) override
     {
-        if (o == fenster_ && !erledigt_ &&
-            (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Expose) &&
-            !fenster_->frameMargins().isNull()) {
-            erledigt_ = true;
-            fenster_->removeEventFilter(this);
-            deleteLater();
+        if ((e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Expose) &&
+            !rahmenVon(fenster_).isNull() && !angestossen_) {
             // Queued: the widget takes the new frame from this very event.
-            QMetaObject::invokeMethod(fenster_, std::move(tun_), Qt::QueuedConnection);
+            angestossen_ = true;
+            QMetaObject::invokeMethod(
+                this, [this] { pruefen(); }, Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
-    QWindow* fenster_;
-    std::function<void()> tun_;
-    bool erledigt_ = false;
+    void pruefen()
+    {
+        angestossen_ = false;
+        const QWindow* w = fenster_->windowHandle();
+        const QRect soll = ziel_(w->frameMargins());
+        if (w->frameGeometry() == soll || versuche_ >= kVersuche) {
+            deleteLater();
+            return;
+        }
+        ++versuche_;
+        anwenden(fenster_, ziel_);
+    }
+
+    QWidget* fenster_;
+    std::function<QRect(QMargins)> ziel_;
+    int versuche_ = 0;
+    bool angestossen_ = false;
 };
 
 }  // namespace
 
-void wennGerahmt(QWidget* fenster, std::function<void()> tun)
+void aussenPlatzieren(QWidget* fenster, std::function<QRect(QMargins)> ziel)
 {
-    QWindow* w = fenster->windowHandle();
-    if (!w || !w->frameMargins().isNull()) return;
-    new RahmenWaechter(w, std::move(tun));
+    anwenden(fenster, ziel);
+    if (fenster->windowHandle() && rahmenVon(fenster).isNull()) new RahmenWaechter(fenster, std::move(ziel));
 }
 
 void elternAktivierenNachSchliessen(QDialog& dialog)

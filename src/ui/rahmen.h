@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QMargins>
+#include <QRect>
+
 #include <functional>
 
 class QDialog;
@@ -7,14 +10,14 @@ class QWidget;
 
 namespace qavo::ui {
 
-// A window manager frames a window only after it is mapped, so a window sized
-// or placed by its outer frame at its first showing gets it wrong by the
-// frame. Runs tun once, as soon as the frame of the shown top-level window
-// becomes known. Does nothing if the frame is known already (the placement
-// was exact) or the window has no native window; without a window manager
-// the frame never comes and tun never runs. Later moves by the user are never
-// answered.
-void wennGerahmt(QWidget* fenster, std::function<void()> tun);
+// Places a top-level window by its outer frame. ziel gives the outer
+// rectangle for the frame margins known at the time. A window manager frames
+// a window only after it is mapped, and may place it its own way at first:
+// so the rectangle is applied at once and again as soon as the frame is
+// known, until the window stands there (a few tries at most). Once it does,
+// or without a window manager, nothing moves the window again: the user's
+// own moves are never answered.
+void aussenPlatzieren(QWidget* fenster, std::function<QRect(QMargins)> ziel);
 
 // When the modal dialog closes, asks the window manager to activate the
 // window it blocked. Left to the window manager's own focus fallback, the
