@@ -1,6 +1,7 @@
 #include "ui/umgebung.h"
 
 #include "model/zufall.h"
+#include "ui/rahmen.h"
 
 #include <QDialog>
 #include <QFileDialog>
@@ -159,6 +160,7 @@ std::unique_ptr<Zeitgeber> QtUmgebung::zeitgeber(bool einmalig)
 
 void QtUmgebung::modalZeigen(QDialog& dialog, std::function<void(ModalErgebnis)> danach)
 {
+    elternAktivierenNachSchliessen(dialog);
     modalOeffnen(dialog, std::move(danach));
 }
 
