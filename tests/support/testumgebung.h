@@ -130,7 +130,7 @@ public:
     }
     bool alsPdf(const QStringList& zeilen, const QFont& schrift, const QString& pfad) override
     {
-        if (druckFehler) return false;
+        if (druckFehler || (!unbeschreibbar.isEmpty() && pfad.startsWith(unbeschreibbar))) return false;
         gedruckt.push_back({zeilen, schrift, pfad});
         return true;
     }
@@ -166,6 +166,7 @@ public:
     std::vector<Druck> gedruckt;
     bool drucker = true;       // a default printer exists
     bool druckFehler = false;  // every printout fails
+    QString unbeschreibbar;    // a folder no PDF file can be written to
     std::vector<QPointer<QDialog>> gezeigt;
     SkriptZufall zufall_;
     QDateTime zeit = QDateTime(QDate(2026, 12, 15), QTime(10, 30, 0));

@@ -1,0 +1,91 @@
+// The long random run: at least a million learner actions from one seed.
+// Prints the actions per second and the seed; a failure prints the seed and
+// the shortest action list found that still fails.
+#include "zufallsbedienung.h"
+
+#include <QApplication>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <thread>
+
+namespace {
+
+std::atomic<std::size_t> g_schritt{0};
+std::uint64_t g_saat = 0;
+std::atomic<bool> g_wache{true};  // off while shrinking, which reports no steps
+
+// A hang cannot be shrunk in the process it hangs: name the seed and the
+// action, and end.
+void wachhund(int sekunden)
+{
+    std::size_t zuletzt = SIZE_MAX;
+    int still = 0;
+    for (;;) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        const std::size_t jetzt = g_schritt.load();
+        still = jetzt == zuletzt ? still + 1 : 0;
+        zuletzt = jetzt;
+        if (g_wache.load() && still >= sekunden) {
+            std::fprintf(stderr, "HÄNGT: Saat %llu, Aktion %zu läuft seit %d s\n",
+                         static_cast<unsigned long long>(g_saat), jetzt, sekunden);
+            std::fflush(stderr);
+            std::_Exit(3);
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    std::uint64_t saat = std::random_device{}();
+    std::size_t anzahl = 1000000;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--saat"))
+            saat = std::strtoull(argv[i + 1], nullptr, 10);
+        else if (!std::strcmp(argv[i], "--aktionen"))
+            anzahl = std::strtoull(argv[i + 1], nullptr, 10);
+    }
+    g_saat = saat;
+#ifdef QAVO_SANITIZER_BUILD
+    const char* build = "mit AddressSanitizer und UBSan";
+#else
+    const char* build = "ohne Sanitizer";
+#endif
+    std::printf("Saat %llu, %zu Aktionen, Build %s\n", static_cast<unsigned long long>(saat), anzahl, build);
+    std::fflush(stdout);
+    std::thread(wachhund, 60).detach();
+
+    const std::vector<qavo::test::Aktion> folge = qavo::test::folgeWuerfeln(saat, anzahl);
+    const auto start = std::chrono::steady_clock::now();
+    const qavo::test::Ergebnis e = qavo::test::ausfuehren(folge, [](std::size_t k) {
+        g_schritt.store(k + 1);
+        if ((k + 1) % 100000 == 0) {
+            std::printf("  %zu Aktionen\n", k + 1);
+            std::fflush(stdout);
+        }
+    });
+    const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("Aktionen: %zu (wirksam %zu), %.1f s, %.0f Aktionen/s, Saat %llu, Build %s\n", e.ausgefuehrt,
+                e.wirksam, sekunden, e.ausgefuehrt / sekunden, static_cast<unsigned long long>(saat), build);
+    if (e.fehler.isEmpty()) return 0;
+
+    std::printf("FEHLER bei Aktion %zu (Saat %llu):\n", e.fehlerBei, static_cast<unsigned long long>(saat));
+    for (const QString& f : e.fehler) std::printf("  %s\n", qPrintable(f));
+    std::fflush(stdout);
+    g_wache.store(false);
+    const std::vector<qavo::test::Aktion> kurz = qavo::test::schrumpfen(folge);
+    std::printf("Kürzeste Folge, die noch scheitert (%zu Aktionen):\n", kurz.size());
+    for (const qavo::test::Aktion& a : kurz) std::printf("  %s\n", qPrintable(qavo::test::beschreibung(a)));
+    const qavo::test::Ergebnis k = qavo::test::ausfuehren(kurz);
+    for (const QString& f : k.fehler) std::printf("  -> %s\n", qPrintable(f));
+    return 1;
+}
