@@ -1,5 +1,8 @@
 #include "app/geraden.h"
 
+#include "assessment/kontrolle.h"
+#include "assessment/unit2.h"
+#include "assessment/unit3.h"
 #include "help/info.h"
 #include "model/aufgabentypen.h"
 #include "model/protokoll.h"
@@ -50,6 +53,10 @@ TForm1::TForm1(ui::Umgebung& umgebung, QWidget* eltern) : QMainWindow(eltern), u
     // origin is known would never be shown.
     verbinden();
     InfoBox = new TInfoBox(umgebung_.bildschirm(), this);
+    Form2 = new TForm2(umgebung_.bildschirm(), this);
+    Form3 = new TForm3(umgebung_.bildschirm(), this);
+    kontrolle_ = std::make_unique<Kontrolle>(*this);
+    connect(Form3, &TForm3::DrFGClick, this, &TForm1::Drucker1Click);
 }
 
 TForm1::~TForm1() = default;
@@ -216,6 +223,15 @@ void TForm1::verbinden()
     connect(Programmende1, &QAction::triggered, this, &TForm1::Programmende1Click);
     connect(Info1, &QAction::triggered, this, &TForm1::Info1Click);
 
+    connect(Lernerfolgskontrolle1, &QAction::triggered, this, &TForm1::Lernerfolgskontrolle1Click);
+    connect(lerfk_spaeter, &QPushButton::clicked, this, &TForm1::lerfk_spaeterClick);
+    connect(lernerf_kontrolle, &QPushButton::clicked, this, &TForm1::lernerf_kontrolleClick);
+    connect(bewerten, &QPushButton::clicked, this, &TForm1::bewertenClick);
+    connect(AWschliessen, &QPushButton::clicked, this, &TForm1::AWschliessenClick);
+    connect(Drucker1, &QAction::triggered, this, &TForm1::Drucker1Click);
+    Timer1->beimTick = [this] { Timer1Timer(); };
+    Timer2->beimTick = [this] { Timer2Timer(); };
+
     connect(Zaehler, &ui::SpinEdit::geaendert, this, &TForm1::ZaehlerChange);
     connect(Nenner, &ui::SpinEdit::geaendert, this, &TForm1::NennerChange);
     connect(b_wert_zaehler, &ui::SpinEdit::geaendert, this, &TForm1::b_wert_zaehlerChange);
@@ -365,17 +381,17 @@ void TForm1::showEvent(QShowEvent* e)
     }
 }
 
+// Closing by the window frame ends every wait of the test, as
+// "Programmende" does, and stops its timers.
 void TForm1::closeEvent(QCloseEvent* e)
 {
     e->accept();
-    QCoreApplication::exit(0);
+    Timer1->stoppen();
+    Timer2->stoppen();
+    kontrolle_->ereignis(ablauf::Ereignis::Programmende);
 }
 
-void TForm1::Programmende1Click()
-{
-    z.programm_ende = true;
-    QCoreApplication::exit(0);
-}
+void TForm1::Programmende1Click() { kontrolle_->ereignis(ablauf::Ereignis::Programmende); }
 
 void TForm1::Info1Click() { umgebung_.modalZeigen(*InfoBox, nullptr); }
 

@@ -5,6 +5,8 @@
 #include <QFont>
 
 #include <QMainWindow>
+#include <functional>
+#include <memory>
 #include <string_view>
 
 #include <memory>
@@ -31,6 +33,9 @@ struct Geometrie;
 
 namespace qavo {
 
+class Kontrolle;
+class TForm2;
+class TForm3;
 class TInfoBox;
 
 // The main window (unit Geraden). Controls are owned by their Qt parents;
@@ -113,6 +118,8 @@ public:
     QAction* Programmende1 = nullptr;
 
     TInfoBox* InfoBox = nullptr;
+    TForm2* Form2 = nullptr;  // between the test's tasks
+    TForm3* Form3 = nullptr;  // the test's result
 
     // Start-up and end.
     void FormCreate();
@@ -181,6 +188,25 @@ public:
     // The test protocol memo: appends the current task's block.
     void ProtokollSchreiben();
 
+    // The learning-success test: offer, start, scoring, the two timers, the
+    // evaluation and its printout. The flow itself is `kontrolle()`.
+    void Lernerfolgskontrolle1Click();
+    void lerfk_spaeterClick();
+    void lernerf_kontrolleClick();
+    void bewertenClick();
+    void Timer1Timer();
+    void Timer2Timer();
+    void AWschliessenClick();
+    void Drucker1Click();
+    // Prints the evaluation; where no printer takes it, offers a PDF file.
+    // danach runs once when the learner is through with it.
+    void AuswertungDrucken(std::function<void()> danach);
+    Kontrolle& kontrolle() { return *kontrolle_; }
+
+    ui::Umgebung& umgebung() { return umgebung_; }
+    // The menu entry of a task kind '1' .. '8'.
+    QAction* aufgabeAction(char typ) const;
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -200,8 +226,13 @@ private:
     void aufgabenzeilen(std::string_view z1, std::string_view z2, std::string_view z3);
     void jaNeinClick(bool antwortJa);
     void zentrieren(ui::Label* label);
+    // Offers to save the printout as a PDF file, asking again while the
+    // chosen file cannot be written.
+    void pdfAnbieten(const QString& frage, const QStringList& zeilen, const QString& vorschlag,
+                     std::function<void()> danach);
 
     ui::Umgebung& umgebung_;
+    std::unique_ptr<Kontrolle> kontrolle_;
     QWidget* client_ = nullptr;
     bool aktiviert_ = false;
 };

@@ -1,6 +1,8 @@
 // Checking an answer, the verdicts, and the way through a practice task.
 #include "app/geraden.h"
 
+#include "assessment/kontrolle.h"
+
 #include "model/protokoll.h"
 #include "model/pruefung.h"
 #include "tasks/texte.h"
@@ -173,6 +175,7 @@ void TForm1::jaNeinClick(bool antwortJa)
     nein->hide();
     if (z.klausur) {
         z.bewertet = true;
+        kontrolle().ereignis(ablauf::Ereignis::Bewertet);
     } else {
         weiter->show();
         ende->show();

@@ -363,7 +363,8 @@ void TestStart::schliessenAmRahmenBeendetDieSchleife()
     QTimer::singleShot(0, &g.form, &QWidget::close);
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(!g.form.isVisible());
-    QVERIFY(!g.form.z.programm_ende);
+    // As "Programmende": a test waiting for anything stops waiting.
+    QVERIFY(g.form.z.programm_ende);
 }
 
 void TestStart::schriftnamenLandenAufInstalliertenSchriften_data()
