@@ -39,11 +39,19 @@ void wachhund(int sekunden)
     }
 }
 
+// Every new window makes the offscreen platform say it cannot size to hints.
+void meldung(QtMsgType typ, const QMessageLogContext& ort, const QString& text)
+{
+    if (text.contains(QLatin1String("propagateSizeHints"))) return;
+    qt_message_output(typ, ort, text);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(meldung);
     QApplication app(argc, argv);
 
     std::uint64_t saat = std::random_device{}();
@@ -76,6 +84,14 @@ int main(int argc, char** argv)
     const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("Aktionen: %zu (wirksam %zu), %.1f s, %.0f Aktionen/s, Saat %llu, Build %s\n", e.ausgefuehrt,
                 e.wirksam, sekunden, e.ausgefuehrt / sekunden, static_cast<unsigned long long>(saat), build);
+    const char* phasen[] = {"KeinTest",       "Angeboten",      "AufgabeOffen", "Rueckmeldung",
+                            "Zwischendialog", "Ergebnisdialog", "Auswertung",   "Programmende"};
+    std::printf("Aktionen nach Phase des Tests:");
+    for (std::size_t i = 0; i < e.phasen.size(); ++i) std::printf(" %s %zu", phasen[i], e.phasen[i]);
+    std::printf("\nwirksame Aktionen je Zeile der Tabelle:");
+    for (std::size_t i = 0; i < e.zeilen.size(); ++i)
+        std::printf(" %s %zu;", qavo::test::aktionstabelle()[i].name, e.zeilen[i]);
+    std::printf("\nAusdrucke und PDF-Dateien: %zu\n", e.drucke);
     if (e.fehler.isEmpty()) return 0;
 
     std::printf("FEHLER bei Aktion %zu (Saat %llu):\n", e.fehlerBei, static_cast<unsigned long long>(saat));

@@ -1,5 +1,6 @@
 #include "zufallsbedienung.h"
 
+#include "assessment/kontrolle.h"
 #include "fenster.h"
 #include "ui/bildfeld.h"
 #include "ui/steuerelemente.h"
@@ -133,6 +134,10 @@ void keineParameter(std::mt19937_64&, Aktion&) {}
 
 void zielWuerfeln(std::mt19937_64& g, Aktion& a) { a.ziel = bis(g, 1000); }
 
+// Mostly a dialog's first button ("nächste Aufgabe", "Auswertung zeigen"):
+// a learner who cancels every other time never finishes a test.
+void dialogZielWuerfeln(std::mt19937_64& g, Aktion& a) { a.ziel = bis(g, 4) == 0 ? bis(g, 1000) : 0; }
+
 // Of the entries, buttons or spin edits a learner can use now, the one the
 // action's ziel picks.
 template <typename T, typename Frei>
@@ -148,10 +153,19 @@ bool menueAusfuehren(Lauf& l, const Aktion& a)
 {
     if (!frei(l) || l.mausUnten) return false;
     QMenuBar* leiste = l.form().menuBar();
-    QObject* o = waehlen(l.menueEintraege, a.ziel,
-                         [&](QObject* x) { return menuePfad(static_cast<QAction*>(x), leiste).has_value(); });
+    QObject* o = waehlen(l.menueEintraege, a.ziel, [&](QObject* x) {
+        return x != l.form().Programmende1 && menuePfad(static_cast<QAction*>(x), leiste).has_value();
+    });
     if (!o || !menueWaehlen(l, static_cast<QAction*>(o))) return false;
     if (l.form().z.programm_ende) l.beendet = true;
+    return true;
+}
+
+// "Programmende" has a row of its own, rarer than the other entries.
+bool programmendeAusfuehren(Lauf& l, const Aktion&)
+{
+    if (!frei(l) || l.mausUnten || !menueWaehlen(l, l.form().Programmende1)) return false;
+    l.beendet = l.form().z.programm_ende;
     return true;
 }
 
@@ -310,9 +324,9 @@ bool schriftAntwortAusfuehren(Lauf& l, const Aktion& a)
 {
     if (l.beendet) return false;
     if (a.text.isEmpty())
-        l.env().schriftAntworten.push_back(std::nullopt);
+        l.env().schriftAntworten.push_front(std::nullopt);
     else
-        l.env().schriftAntworten.push_back(QFont(a.text, a.x));
+        l.env().schriftAntworten.push_front(QFont(a.text, a.x));
     return true;
 }
 
@@ -324,14 +338,14 @@ bool speicherAntwortAusfuehren(Lauf& l, const Aktion& a)
     std::optional<QString> p;
     if (a.x == 1) p = QStringLiteral("/tmp/auswertung.pdf");
     if (a.x == 2) p = kUnbeschreibbar + QStringLiteral("auswertung.pdf");
-    l.env().speicherAntworten.push_back(p);
+    l.env().speicherAntworten.push_front(p);
     return true;
 }
 
 bool frageAntwortAusfuehren(Lauf& l, const Aktion& a)
 {
     if (l.beendet) return false;
-    l.env().fragenAntworten.push_back(a.x != 0);
+    l.env().fragenAntworten.push_front(a.x != 0);
     return true;
 }
 
@@ -339,24 +353,28 @@ bool frageAntwortAusfuehren(Lauf& l, const Aktion& a)
 
 const std::vector<Aktionsart>& aktionstabelle()
 {
+    // Weights in thousandths. Ending the program is rare, so that a run gets
+    // through whole tests; timer ticks and dialog answers are frequent, as
+    // the test waits for them.
     static const std::vector<Aktionsart> tabelle{
-        {"Menüeintrag", 14, zielWuerfeln, menueAusfuehren},
-        {"Knopf", 22, zielWuerfeln, knopfAusfuehren},
-        {"Tippen", 20, tippenWuerfeln, tippenAusfuehren},
-        {"Pfeiltaste", 4, pfeilWuerfeln, pfeilAusfuehren},
-        {"Maus drücken", 4, druckenWuerfeln, mausRunterAusfuehren},
-        {"Maus ziehen", 8, zugWuerfeln, mausZiehenAusfuehren},
-        {"Maus loslassen", 4, zugWuerfeln, mausHochAusfuehren},
-        {"Timer1 tickt", 5, keineParameter, timer1Ausfuehren},
-        {"Timer2 tickt", 5, keineParameter, timer2Ausfuehren},
-        {"Dialogknopf", 6, zielWuerfeln, dialogKnopfAusfuehren},
-        {"Dialog schließen", 2, keineParameter, dialogSchliessenAusfuehren},
+        {"Menüeintrag", 120, zielWuerfeln, menueAusfuehren},
+        {"Knopf", 200, zielWuerfeln, knopfAusfuehren},
+        {"Tippen", 180, tippenWuerfeln, tippenAusfuehren},
+        {"Pfeiltaste", 30, pfeilWuerfeln, pfeilAusfuehren},
+        {"Maus drücken", 40, druckenWuerfeln, mausRunterAusfuehren},
+        {"Maus ziehen", 80, zugWuerfeln, mausZiehenAusfuehren},
+        {"Maus loslassen", 40, zugWuerfeln, mausHochAusfuehren},
+        {"Timer1 tickt", 60, keineParameter, timer1Ausfuehren},
+        {"Timer2 tickt", 60, keineParameter, timer2Ausfuehren},
+        {"Dialogknopf", 80, dialogZielWuerfeln, dialogKnopfAusfuehren},
+        {"Dialog schließen", 20, keineParameter, dialogSchliessenAusfuehren},
         {"Hauptfenster schließen", 1, keineParameter, fensterSchliessenAusfuehren},
-        {"Drucker fällt aus", 1, schalterWuerfeln, druckerFehlerAusfuehren},
-        {"kein Drucker", 1, schalterWuerfeln, druckerDaAusfuehren},
-        {"Schriftdialog antwortet", 1, schriftWuerfeln, schriftAntwortAusfuehren},
-        {"Speicherdialog antwortet", 1, speicherWuerfeln, speicherAntwortAusfuehren},
-        {"Frage antwortet", 1, schalterWuerfeln, frageAntwortAusfuehren},
+        {"Drucker fällt aus", 10, schalterWuerfeln, druckerFehlerAusfuehren},
+        {"kein Drucker", 10, schalterWuerfeln, druckerDaAusfuehren},
+        {"Schriftdialog antwortet", 10, schriftWuerfeln, schriftAntwortAusfuehren},
+        {"Speicherdialog antwortet", 10, speicherWuerfeln, speicherAntwortAusfuehren},
+        {"Frage antwortet", 10, schalterWuerfeln, frageAntwortAusfuehren},
+        {"Programmende", 2, keineParameter, programmendeAusfuehren},
     };
     return tabelle;
 }
@@ -365,7 +383,7 @@ int menueZiel(Lauf& l, const QObject* eintrag)
 {
     int i = 0;
     for (QObject* o : l.menueEintraege) {
-        if (!menuePfad(static_cast<QAction*>(o), l.form().menuBar())) continue;
+        if (o == l.form().Programmende1 || !menuePfad(static_cast<QAction*>(o), l.form().menuBar())) continue;
         if (o == eintrag) return i;
         ++i;
     }
@@ -476,12 +494,13 @@ QStringList Lauf::schritt(const Aktion& a)
 QStringList Lauf::schrittImLauf(const Aktion& a)
 {
     basisEbene_ = QThread::currentThread()->loopLevel();
-    // A dialog that asks is answered "Nein", "Abbrechen" unless an action
-    // queued another answer.
+    // A dialog that asks gets the answer an action queued last, else "Nein",
+    // "Abbrechen": defaults wait at the back, so that a printout that asks
+    // again and again always meets one.
     TestUmgebung& e = env();
-    if (e.fragenAntworten.empty()) e.fragenAntworten.push_back(false);
-    if (e.schriftAntworten.empty()) e.schriftAntworten.push_back(std::nullopt);
-    if (e.speicherAntworten.empty()) e.speicherAntworten.push_back(std::nullopt);
+    while (e.fragenAntworten.size() < 4) e.fragenAntworten.push_back(false);
+    while (e.schriftAntworten.size() < 4) e.schriftAntworten.push_back(std::nullopt);
+    while (e.speicherAntworten.size() < 4) e.speicherAntworten.push_back(std::nullopt);
 
     QStringList fehler;
     Schleifenwaechter& w = waechter();
@@ -515,7 +534,7 @@ bool sichtbar(const QWidget* w) { return w && w->isVisible(); }
 
 }  // namespace
 
-QStringList invariantenPruefen(const TForm1& f)
+QStringList invariantenPruefen(TForm1& f)
 {
     QStringList fehler;
     const ProgrammZustand& z = f.z;
@@ -527,11 +546,19 @@ QStringList invariantenPruefen(const TForm1& f)
 
     // The seven top-level entries, all alike, disabled exactly while a task,
     // the test (its offer included), the evaluation or the usage notes show.
-    const bool gesperrt = sichtbar(f.uebPanel) || sichtbar(f.Memo2) || sichtbar(f.protokoll) ||
-                          sichtbar(f.lernerf_kontrolle) || z.klausur;
+    // Behind the result dialog either is right: the loop around it frees the
+    // menu bar only after its first showing.
+    using ablauf::Phase;
+    const Phase phase = f.kontrolle().ablauf().phase;
+    const bool test = phase == Phase::Angeboten || phase == Phase::AufgabeOffen ||
+                      phase == Phase::Rueckmeldung || phase == Phase::Zwischendialog;
+    const bool gesperrt = sichtbar(f.uebPanel) || sichtbar(f.Memo2) || sichtbar(f.protokoll) || test;
     const QList<QAction*> oben = f.menuBar()->actions();
     for (QAction* a : oben) {
-        if (a->isEnabled() == gesperrt)
+        if (a->isEnabled() != oben.front()->isEnabled())
+            fehler << QStringLiteral("Menü \"%1\" und \"%2\" verschieden frei")
+                          .arg(a->text(), oben.front()->text());
+        if (phase != Phase::Ergebnisdialog && a->isEnabled() == gesperrt)
             fehler << QStringLiteral("Menü \"%1\" ist %2, soll %3 sein")
                           .arg(a->text(),
                                a->isEnabled() ? QStringLiteral("frei") : QStringLiteral("gesperrt"),
@@ -595,11 +622,19 @@ std::vector<Aktion> folgeWuerfeln(std::uint64_t saat, std::size_t n)
 Ergebnis ausfuehren(const std::vector<Aktion>& folge, const std::function<void(std::size_t)>& fortschritt)
 {
     Ergebnis e;
+    e.phasen.assign(static_cast<std::size_t>(ablauf::Phase::Programmende) + 1, 0);
+    e.zeilen.assign(aktionstabelle().size(), 0);
     Lauf l;
     for (std::size_t k = 0; k < folge.size(); ++k) {
+        const std::size_t vorher = l.beendet ? 0 : l.env().gedruckt.size();
         const QStringList f = l.schritt(folge[k]);
         ++e.ausgefuehrt;
-        if (l.ausgefuehrt()) ++e.wirksam;
+        if (l.ausgefuehrt()) {
+            ++e.wirksam;
+            ++e.zeilen[static_cast<std::size_t>(folge[k].art)];
+        }
+        ++e.phasen[static_cast<std::size_t>(l.form().kontrolle().ablauf().phase)];
+        e.drucke += l.env().gedruckt.size() - vorher;
         if (fortschritt) fortschritt(k);
         if (!f.isEmpty()) {
             e.fehlerBei = k;

@@ -95,7 +95,7 @@ private:
 };
 
 // The invariants that hold after every action, as messages for the broken ones.
-QStringList invariantenPruefen(const TForm1& form);
+QStringList invariantenPruefen(TForm1& form);
 
 // Protocol memo lines: a leading " ", then blocks of three lines and two " "
 // whose points stand at column 105, then at most the three footer lines.
@@ -110,6 +110,11 @@ struct Ergebnis {
     std::size_t wirksam = 0;           // of which a learner could do
     std::size_t fehlerBei = SIZE_MAX;  // index of the first failing action
     QStringList fehler;
+    // Where the run went: actions after which the test stood in each phase,
+    // by the phase's number; rows of the table run; printouts made.
+    std::vector<std::size_t> phasen;
+    std::vector<std::size_t> zeilen;
+    std::size_t drucke = 0;
 };
 
 // Runs the actions in one fresh program; stops at the first broken invariant
