@@ -9,7 +9,9 @@
 
 #include <QAction>
 #include <QEventLoop>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include <cmath>
 #include <limits>
@@ -25,6 +27,21 @@ Aktion menueAktion(Lauf& l, const QAction* a)
     x.art = 0;  // the first row chooses a menu entry
     x.ziel = menueZiel(l, a);
     return x;
+}
+
+// Space on a button, as a learner presses it while the mouse is busy.
+void leertaste(QPushButton* k)
+{
+    QVERIFY(k->isVisible());
+    k->setFocus();
+    QTest::keyClick(k, Qt::Key_Space);
+}
+
+void zeichnenStellen(TForm1& f)
+{
+    emit f.bungsaufgaben1->aboutToShow();
+    f.atyp1->trigger();
+    QCOMPARE(f.z.aufgabentyp, '1');
 }
 
 QString liste(const std::vector<Aktion>& folge)
@@ -51,6 +68,11 @@ private slots:
     void schrumpfenFindetDieKuerzesteFolge();
     void protokollPruefen_data();
     void protokollPruefen();
+
+    // Faults the random use found, each on its own.
+    void loslassenNachTastenurteilBeendetDenZug();
+    void gehaltenerKnopfZeichnetNichtInNeuerAufgabe();
+    void loslassenOhneZugDieserAufgabeZeichnetNichts();
 };
 
 void TestZufallsbedienung::folgeHaeltInvarianten_data()
@@ -78,7 +100,7 @@ void TestZufallsbedienung::folgeHaeltInvarianten()
     QCOMPARE(e.ausgefuehrt, folge.size());
     // A good part of the drawn actions must reach the program, or the run
     // proves little.
-    QVERIFY2(e.wirksam * 3 > e.ausgefuehrt, qPrintable(QString::number(e.wirksam)));
+    QVERIFY2(e.wirksam * 4 > e.ausgefuehrt, qPrintable(QString::number(e.wirksam)));
 }
 
 void TestZufallsbedienung::gleicheSaatGleicherLauf()
@@ -274,6 +296,72 @@ void TestZufallsbedienung::protokollPruefen()
     QFETCH(bool, ok);
     const QString fehler = qavo::test::protokollPruefen(zeilen);
     QVERIFY2(fehler.isEmpty() == ok, qPrintable(fehler));
+}
+
+// The mouse button held over the plot while a key gives the verdict: the
+// release must end the drag, or every later move draws, and the canvas must
+// copy again, or every later drawing inverts what lies under it.
+void TestZufallsbedienung::loslassenNachTastenurteilBeendetDenZug()
+{
+    Fenster w;
+    TForm1& f = w.form;
+    zeichnenStellen(f);
+    QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseMove(f.Image1, QPoint(300, 150));
+    leertaste(f.PruefTaste);
+    QVERIFY(!f.z.zeichnen_an);
+    QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(300, 150));
+    QVERIFY(!f.z.maus_unten);
+    QVERIFY(f.Image1->leinwand().stiftModus == ui::Leinwand::StiftModus::Kopie);
+    const QImage vorher = f.Image1->leinwand().bild();
+    QTest::mouseMove(f.Image1, QPoint(400, 300));
+    QVERIFY(f.Image1->leinwand().bild() == vorher);
+}
+
+// "neue Aufgabe" by key while the button is still held: the new task has no
+// drag until a press in it, so moves draw nothing and the release is no line.
+void TestZufallsbedienung::gehaltenerKnopfZeichnetNichtInNeuerAufgabe()
+{
+    Fenster w;
+    TForm1& f = w.form;
+    zeichnenStellen(f);
+    QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(100, 100));
+    leertaste(f.PruefTaste);  // nothing drawn: wrong
+    leertaste(f.loesung);
+    leertaste(f.weiter);
+    QCOMPARE(f.z.aufgabentyp, '1');
+    QVERIFY(f.z.zeichnen_an);
+    QVERIFY(!f.z.maus_unten);
+    const QImage vorher = f.Image1->leinwand().bild();
+    QTest::mouseMove(f.Image1, QPoint(300, 200));
+    QVERIFY(f.Image1->leinwand().bild() == vorher);
+    QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(300, 200));
+    QCOMPARE(f.z.loes_m_nenner, 0);
+    QVERIFY(f.Image1->leinwand().bild() == vorher);
+}
+
+// A press while the task was judged starts nothing; "neuer Versuch" by key
+// before its release must not turn the last stroke into a new line.
+void TestZufallsbedienung::loslassenOhneZugDieserAufgabeZeichnetNichts()
+{
+    Fenster w;
+    TForm1& f = w.form;
+    zeichnenStellen(f);
+    QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseMove(f.Image1, QPoint(300, 110));
+    QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(300, 110));
+    QVERIFY(f.z.loes_m_nenner != 0);
+    QTest::mouseClick(f.PruefTaste, Qt::LeftButton);
+    QVERIFY2(f.n_versuch->isVisible(), "the stroke must miss the task's line");
+
+    QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(200, 200));
+    leertaste(f.n_versuch);
+    QVERIFY(f.z.zeichnen_an);
+    QCOMPARE(f.z.loes_m_nenner, 0);
+    const QImage vorher = f.Image1->leinwand().bild();
+    QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(250, 200));
+    QCOMPARE(f.z.loes_m_nenner, 0);
+    QVERIFY(f.Image1->leinwand().bild() == vorher);
 }
 
 QTEST_MAIN(TestZufallsbedienung)

@@ -13,6 +13,12 @@
 #include <random>
 #include <thread>
 
+#include <unistd.h>
+#include <csignal>
+#ifdef QAVO_SANITIZER_BUILD
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 namespace {
 
 std::atomic<std::size_t> g_schritt{0};
@@ -37,6 +43,33 @@ void wachhund(int sekunden)
             std::_Exit(3);
         }
     }
+}
+
+// A crash cannot be shrunk in the process that crashed: name the seed and
+// the action (async-signal-safe: write(2) only).
+void absturzMelden()
+{
+    char text[96] = "ABSTURZ: Saat ";
+    std::size_t n = std::strlen(text);
+    auto zahl = [&](unsigned long long v) {
+        char ziffern[24];
+        int k = 0;
+        do ziffern[k++] = static_cast<char>('0' + v % 10);
+        while ((v /= 10) != 0);
+        while (k > 0) text[n++] = ziffern[--k];
+    };
+    zahl(g_saat);
+    for (const char* t = ", Aktion "; *t; ++t) text[n++] = *t;
+    zahl(g_schritt.load());
+    text[n++] = '\n';
+    [[maybe_unused]] const ssize_t w = write(2, text, n);
+}
+
+void signalMelden(int signal)
+{
+    absturzMelden();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
 }
 
 // Every new window makes the offscreen platform say it cannot size to hints.
@@ -71,11 +104,15 @@ int main(int argc, char** argv)
     std::printf("Saat %llu, %zu Aktionen, Build %s\n", static_cast<unsigned long long>(saat), anzahl, build);
     std::fflush(stdout);
     std::thread(wachhund, 60).detach();
+    for (int sig : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) std::signal(sig, signalMelden);
+#ifdef QAVO_SANITIZER_BUILD
+    __sanitizer_set_death_callback(absturzMelden);
+#endif
 
     const std::vector<qavo::test::Aktion> folge = qavo::test::folgeWuerfeln(saat, anzahl);
     const auto start = std::chrono::steady_clock::now();
     const qavo::test::Ergebnis e = qavo::test::ausfuehren(folge, [](std::size_t k) {
-        g_schritt.store(k + 1);
+        g_schritt.store(k + 1);  // the next action's index
         if ((k + 1) % 100000 == 0) {
             std::printf("  %zu Aktionen\n", k + 1);
             std::fflush(stdout);

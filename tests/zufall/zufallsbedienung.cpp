@@ -178,6 +178,18 @@ bool knopfAusfuehren(Lauf& l, const Aktion& a)
     return true;
 }
 
+// A key on a button: Space presses the focused button, also while the mouse
+// button is held over the plot.
+bool tasteAusfuehren(Lauf& l, const Aktion& a)
+{
+    if (!frei(l)) return false;
+    QWidget* k = waehlen(l.knoepfe, a.ziel, bedienbar);
+    if (!k) return false;
+    k->setFocus();
+    QTest::keyClick(k, Qt::Key_Space);
+    return true;
+}
+
 void tippenWuerfeln(std::mt19937_64& g, Aktion& a)
 {
     a.ziel = bis(g, 1000);
@@ -375,6 +387,7 @@ const std::vector<Aktionsart>& aktionstabelle()
         {"Speicherdialog antwortet", 10, speicherWuerfeln, speicherAntwortAusfuehren},
         {"Frage antwortet", 10, schalterWuerfeln, frageAntwortAusfuehren},
         {"Programmende", 2, keineParameter, programmendeAusfuehren},
+        {"Leertaste auf Knopf", 30, zielWuerfeln, tasteAusfuehren},
     };
     return tabelle;
 }
@@ -524,7 +537,15 @@ QStringList Lauf::schrittImLauf(const Aktion& a)
     if (QThread::currentThread()->loopLevel() != basisEbene_)
         fehler << QStringLiteral("Ereignisschleife auf Ebene %1").arg(QThread::currentThread()->loopLevel());
     if (nullNenner) fehler << QStringLiteral("Division durch 0 oder ungültige Gleitkommaoperation");
-    if (!beendet) fehler << invariantenPruefen(form());
+    if (!beendet) {
+        fehler << invariantenPruefen(form());
+        // A drag over the plot lasts from a press to its release; without a
+        // held button no move may draw, and the canvas copies.
+        if (form().z.maus_unten && !mausUnten)
+            fehler << QStringLiteral("maus_unten ohne gedrückte Maustaste");
+        if (!mausUnten && form().Image1->leinwand().stiftModus != ui::Leinwand::StiftModus::Kopie)
+            fehler << QStringLiteral("Stiftmodus nicht Kopie ohne gedrückte Maustaste");
+    }
     return fehler;
 }
 
