@@ -55,6 +55,8 @@ void TForm1::atyp1Click()
     BildLoeschen();
     AchsenZeichnen();
     z.zeichnen_an = true;
+    // A button still held from before the task starts no stroke in it.
+    z.maus_unten = false;
     panelsUnterBild();
     aufgabenzeilen(kFrageZeichnen, kZeichnen, z.klausur ? kKlickenBewerten : kKlickenUeberpruefen);
     (z.klausur ? bewerten : PruefTaste)->show();
@@ -118,9 +120,13 @@ void TForm1::Image1MouseMove(int x, int y)
 
 void TForm1::Image1MouseUp()
 {
-    if (!z.zeichnen_an) return;
+    // A release ends any drag, also one whose task a key judged meanwhile:
+    // no later move may draw, and the canvas copies again. Only a drag of
+    // this task is a line.
+    const bool gezogen = z.maus_unten;
     z.maus_unten = false;
     Image1->leinwand().stiftModus = ui::Leinwand::StiftModus::Kopie;
+    if (!z.zeichnen_an || !gezogen) return;
     // The end is the last position the move handler saw, not the release's.
     const std::optional<GezeichneteGerade> g = strichAuswerten(
         z.maus_x1, z.maus_y1, z.maus_x2, z.maus_y2, z.ursprung_x, z.ursprung_y, z.einheit_x, z.einheit_y);

@@ -551,7 +551,7 @@ void TestLernerfolg::druckerFehltPdfStattdessen()
     w.env.drucker = false;
     w.env.fragenAntworten = {true, true};
     w.env.speicherAntworten = {QStringLiteral("/gesperrt/a.pdf"), QStringLiteral("/tmp/b.pdf")};
-    w.env.pdfFehlerPfade = {QStringLiteral("/gesperrt/a.pdf")};
+    w.env.unbeschreibbar = QStringLiteral("/gesperrt/");
     w.klick(f.Form3->AWdrucken);
     QCOMPARE(w.env.fragen.size(), size_t(2));
     QVERIFY(w.env.fragen[0].text.startsWith(QStringLiteral("Es ist kein Drucker eingerichtet.")));

@@ -123,7 +123,7 @@ public:
     }
     bool alsPdf(const QStringList& zeilen, const QFont& schrift, const QString& pfad) override
     {
-        if (druckFehler || pdfFehlerPfade.contains(pfad)) return false;
+        if (druckFehler || (!unbeschreibbar.isEmpty() && pfad.startsWith(unbeschreibbar))) return false;
         gedruckt.push_back({zeilen, schrift, pfad});
         return true;
     }
@@ -157,9 +157,9 @@ public:
         QString pfad;
     };
     std::vector<Druck> gedruckt;
-    bool drucker = true;         // a default printer exists
-    bool druckFehler = false;    // every printout fails
-    QStringList pdfFehlerPfade;  // PDF files that cannot be written
+    bool drucker = true;       // a default printer exists
+    bool druckFehler = false;  // every printout fails
+    QString unbeschreibbar;    // a folder no PDF file can be written to
     std::vector<QPointer<QDialog>> gezeigt;
     SkriptZufall zufall_;
     QDateTime zeit = QDateTime(QDate(2026, 12, 15), QTime(10, 30, 0));

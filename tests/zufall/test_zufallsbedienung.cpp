@@ -1,0 +1,368 @@
+// Random use of the whole program: seeded sequences of learner actions over
+// every view, with the invariants checked after each action; and the
+// harness's own checks, each shown to catch what it is for.
+#include "zufallsbedienung.h"
+
+#include "fenster.h"
+#include "ui/bildfeld.h"
+#include "ui/steuerelemente.h"
+
+#include <QAction>
+#include <QEventLoop>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <cmath>
+#include <limits>
+
+using namespace qavo;
+using namespace qavo::test;
+
+namespace {
+
+Aktion menueAktion(Lauf& l, const QAction* a)
+{
+    Aktion x;
+    x.art = 0;  // the first row chooses a menu entry
+    x.ziel = menueZiel(l, a);
+    return x;
+}
+
+// Space on a button, as a learner presses it while the mouse is busy.
+void leertaste(QPushButton* k)
+{
+    QVERIFY(k->isVisible());
+    k->setFocus();
+    QTest::keyClick(k, Qt::Key_Space);
+}
+
+void zeichnenStellen(TForm1& f)
+{
+    emit f.bungsaufgaben1->aboutToShow();
+    f.atyp1->trigger();
+    QCOMPARE(f.z.aufgabentyp, '1');
+}
+
+QString liste(const std::vector<Aktion>& folge)
+{
+    QString s;
+    for (const Aktion& a : folge) s += QStringLiteral("\n  ") + beschreibung(a);
+    return s;
+}
+
+}  // namespace
+
+class TestZufallsbedienung : public QObject {
+    Q_OBJECT
+
+private slots:
+    void folgeHaeltInvarianten_data();
+    void folgeHaeltInvarianten();
+    void gleicheSaatGleicherLauf();
+    void menueeintragFolgtDemMenue();
+    void invariantenFangen_data();
+    void invariantenFangen();
+    void verschachtelteSchleifeWirdGemeldet();
+    void divisionDurchNullWirdGemeldet();
+    void schrumpfenFindetDieKuerzesteFolge();
+    void protokollPruefen_data();
+    void protokollPruefen();
+
+    // Faults the random use found, each on its own.
+    void loslassenNachTastenurteilBeendetDenZug();
+    void gehaltenerKnopfZeichnetNichtInNeuerAufgabe();
+    void loslassenOhneZugDieserAufgabeZeichnetNichts();
+};
+
+void TestZufallsbedienung::folgeHaeltInvarianten_data()
+{
+    QTest::addColumn<quint64>("saat");
+    QTest::addColumn<int>("anzahl");
+    QTest::newRow("saat 1") << quint64{1} << 1500;
+    QTest::newRow("saat 20261215") << quint64{20261215} << 1500;
+    QTest::newRow("saat 7777") << quint64{7777} << 1500;
+}
+
+void TestZufallsbedienung::folgeHaeltInvarianten()
+{
+    QFETCH(quint64, saat);
+    QFETCH(int, anzahl);
+    const std::vector<Aktion> folge = folgeWuerfeln(saat, static_cast<std::size_t>(anzahl));
+    const Ergebnis e = ausfuehren(folge);
+    if (!e.fehler.isEmpty()) {
+        const std::vector<Aktion> kurz = schrumpfen(folge);
+        QFAIL(qPrintable(QStringLiteral("Saat %1, Aktion %2: %3\nkürzeste Folge:%4")
+                             .arg(saat)
+                             .arg(e.fehlerBei)
+                             .arg(e.fehler.join(QStringLiteral("; ")), liste(kurz))));
+    }
+    QCOMPARE(e.ausgefuehrt, folge.size());
+    // A good part of the drawn actions must reach the program, or the run
+    // proves little.
+    QVERIFY2(e.wirksam * 4 > e.ausgefuehrt, qPrintable(QString::number(e.wirksam)));
+}
+
+void TestZufallsbedienung::gleicheSaatGleicherLauf()
+{
+    const std::vector<Aktion> a = folgeWuerfeln(42, 400);
+    const std::vector<Aktion> b = folgeWuerfeln(42, 400);
+    QCOMPARE(liste(a), liste(b));
+    QVERIFY(liste(a) != liste(folgeWuerfeln(43, 400)));
+
+    auto endzustand = [](const std::vector<Aktion>& folge) {
+        Lauf l;
+        for (const Aktion& x : folge) l.schritt(x);
+        return std::make_tuple(l.form().z.m_wert, l.form().z.b_wert, l.form().z.aufgabentyp,
+                               l.form().Image1->leinwand().bild());
+    };
+    QVERIFY(endzustand(a) == endzustand(b));
+}
+
+// A menu entry is chosen only through its open parents, as a learner must.
+void TestZufallsbedienung::menueeintragFolgtDemMenue()
+{
+    Lauf l;
+    TForm1& f = l.form();
+    QVERIFY(menueAktion(l, f.atyp5).ziel >= 0);
+    QVERIFY(l.schritt(menueAktion(l, f.atyp5)).isEmpty());
+    QVERIFY(l.ausgefuehrt());
+    QCOMPARE(f.z.aufgabentyp, '5');
+    // The task disables the menu bar; its entries are out of reach.
+    QCOMPARE(menueAktion(l, f.atyp2).ziel, -1);
+    f.z.aufgabentyp = '\0';
+    for (int ziel = 0; ziel < 40; ++ziel) {
+        Aktion x;
+        x.ziel = ziel;
+        QVERIFY(l.schritt(x).isEmpty());
+        QVERIFY(!l.ausgefuehrt());
+    }
+    QCOMPARE(f.z.aufgabentyp, '\0');
+}
+
+void TestZufallsbedienung::invariantenFangen_data()
+{
+    QTest::addColumn<int>("fall");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("m_wert NaN") << 0 << "m_wert";
+    QTest::newRow("b_wert unendlich") << 1 << "b_wert";
+    QTest::newRow("punkte über 52") << 2 << "punkte";
+    QTest::newRow("punkte unter 0") << 3 << "punkte";
+    QTest::newRow("rest_aufgaben 13") << 4 << "rest_aufgaben";
+    QTest::newRow("Menü gesperrt im neutralen Bild") << 5 << "Menü";
+    QTest::newRow("Menü frei bei Aufgabe") << 6 << "Menü";
+    QTest::newRow("Menü frei bei Hinweisen") << 7 << "Menü";
+    QTest::newRow("Protokoll ohne Block") << 8 << "Protokoll";
+}
+
+void TestZufallsbedienung::invariantenFangen()
+{
+    QFETCH(int, fall);
+    QFETCH(QString, meldung);
+    Fenster w;
+    TForm1& f = w.form;
+    QVERIFY(invariantenPruefen(f).isEmpty());
+    switch (fall) {
+    case 0: f.z.m_wert = std::numeric_limits<double>::quiet_NaN(); break;
+    case 1: f.z.b_wert = std::numeric_limits<double>::infinity(); break;
+    case 2: f.z.punkte = 53; break;
+    case 3: f.z.punkte = -1; break;
+    case 4: f.z.rest_aufgaben = 13; break;
+    case 5: f.MenueFreigeben(false); break;
+    case 6:
+        f.atyp4->trigger();
+        f.MenueFreigeben(true);
+        break;
+    case 7:
+        f.sieheAnleitungstext1->trigger();
+        f.Lernsequenz1->setEnabled(true);
+        break;
+    case 8:
+        f.protokoll->zeileHinzufuegen(QStringLiteral(" "));
+        f.protokoll->zeileHinzufuegen(QStringLiteral("x"));
+        break;
+    }
+    const QStringList fehler = invariantenPruefen(f);
+    QVERIFY2(!fehler.isEmpty(), qPrintable(meldung));
+    QVERIFY2(fehler.join(QLatin1Char(';')).contains(meldung), qPrintable(fehler.join(QLatin1Char(';'))));
+}
+
+void TestZufallsbedienung::verschachtelteSchleifeWirdGemeldet()
+{
+    Lauf l;
+    QObject::connect(l.form().Lernsequenz1, &QAction::triggered, &l.form(), [] {
+        QEventLoop schleife;
+        schleife.exec();
+    });
+    const QStringList fehler = l.schritt(menueAktion(l, l.form().Lernsequenz1));
+    QVERIFY2(fehler.join(QLatin1Char(';')).contains(QStringLiteral("Ereignisschleife")),
+             qPrintable(fehler.join(QLatin1Char(';'))));
+}
+
+void TestZufallsbedienung::divisionDurchNullWirdGemeldet()
+{
+    Lauf l;
+    QObject::connect(l.form().Lernsequenzbeenden1, &QAction::triggered, &l.form(), [&l] {
+        volatile double nenner = 0.0;
+        l.form().z.b_wert = 0.0 * (1.0 / nenner);  // NaN, as an unguarded quotient would leave it
+    });
+    const QStringList fehler = l.schritt(menueAktion(l, l.form().Lernsequenzbeenden1));
+    QVERIFY2(fehler.join(QLatin1Char(';')).contains(QStringLiteral("Division durch 0")),
+             qPrintable(fehler.join(QLatin1Char(';'))));
+}
+
+// A fault planted on one menu entry that shows at its second choice: the
+// shrunk list is that entry twice.
+void TestZufallsbedienung::schrumpfenFindetDieKuerzesteFolge()
+{
+    // Every fresh window of a run gets the same fault.
+    struct Falle : QObject {
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            auto* f = qobject_cast<TForm1*>(o);
+            if (e->type() == QEvent::Show && f && !f->property("falle").toBool()) {
+                f->setProperty("falle", true);
+                QObject::connect(f->Lernsequenzbeenden1, &QAction::triggered, f, [f] { f->z.punkte += 30; });
+            }
+            return false;
+        }
+    } falle;
+    qApp->installEventFilter(&falle);
+
+    Lauf l;
+    const Aktion beenden = menueAktion(l, l.form().Lernsequenzbeenden1);
+    // The second choice must find the menu bar free: a seed where it does.
+    std::vector<Aktion> folge;
+    for (std::uint64_t saat = 1; saat < 50 && folge.empty(); ++saat) {
+        folge = folgeWuerfeln(saat, 200);
+        folge.insert(folge.begin(), beenden);
+        folge.push_back(beenden);
+        if (ausfuehren(folge).fehler.isEmpty()) folge.clear();
+    }
+    QVERIFY(!folge.empty());
+    const std::vector<Aktion> kurz = schrumpfen(folge);
+    QCOMPARE(kurz.size(), std::size_t{2});
+    QVERIFY(kurz.size() < folge.size());
+    Lauf nochmal;
+    nochmal.schritt(kurz[0]);
+    QCOMPARE(nochmal.form().z.punkte, 30);
+    QVERIFY(!nochmal.schritt(kurz[1]).isEmpty());
+    qApp->removeEventFilter(&falle);
+}
+
+void TestZufallsbedienung::protokollPruefen_data()
+{
+    const QString leer61(61, QLatin1Char(' '));
+    const QString aufgabe = leer61 + QStringLiteral(" ");
+    // A block of kind 4 and one of kind 8, as the protocol writes them.
+    const QString z2 = aufgabe + QStringLiteral("y = --- x + ---       -------------->      5/5");
+    const QString z3acht = aufgabe + QStringLiteral("ja                    -------------->      6/6");
+    const QStringList gut{QStringLiteral(" "),
+                          aufgabe,
+                          z2,
+                          aufgabe,
+                          QStringLiteral(" "),
+                          QStringLiteral(" "),
+                          QStringLiteral("1. A (1 | 2)"),
+                          QStringLiteral("C (3 | 4)"),
+                          z3acht,
+                          QStringLiteral(" "),
+                          QStringLiteral(" ")};
+    const QString fuss = QString(62, QLatin1Char(' ')) + QStringLiteral("Note: gut");
+
+    QTest::addColumn<QStringList>("zeilen");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("leer") << QStringList() << true;
+    QTest::newRow("nur Beginn") << QStringList{QStringLiteral(" ")} << true;
+    QTest::newRow("zwei Blöcke") << gut << true;
+    QTest::newRow("mit Fußzeilen") << (gut + QStringList{fuss, fuss, fuss}) << true;
+    QTest::newRow("Beginn fehlt") << gut.mid(1) << false;
+    QTest::newRow("Block zu kurz") << gut.mid(0, 10) << false;
+    QStringList trenner = gut;
+    trenner[4] = QString();
+    QTest::newRow("Trennzeile leer") << trenner << false;
+    QStringList verschoben = gut;
+    verschoben[2] = QStringLiteral(" ") + z2;
+    QTest::newRow("Punkte verschoben") << verschoben << false;
+    QStringList doppelt = gut;
+    doppelt[3] = z2;
+    QTest::newRow("Punkte in zwei Zeilen") << doppelt << false;
+    QTest::newRow("Fußzeile nicht an 62") << (gut + QStringList{fuss, fuss, fuss.mid(1)}) << false;
+}
+
+void TestZufallsbedienung::protokollPruefen()
+{
+    QFETCH(QStringList, zeilen);
+    QFETCH(bool, ok);
+    const QString fehler = qavo::test::protokollPruefen(zeilen);
+    QVERIFY2(fehler.isEmpty() == ok, qPrintable(fehler));
+}
+
+// The mouse button held over the plot while a key gives the verdict: the
+// release must end the drag, or every later move draws, and the canvas must
+// copy again, or every later drawing inverts what lies under it.
+void TestZufallsbedienung::loslassenNachTastenurteilBeendetDenZug()
+{
+    Fenster w;
+    TForm1& f = w.form;
+    zeichnenStellen(f);
+    QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseMove(f.Image1, QPoint(300, 150));
+    leertaste(f.PruefTaste);
+    QVERIFY(!f.z.zeichnen_an);
+    QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(300, 150));
+    QVERIFY(!f.z.maus_unten);
+    QVERIFY(f.Image1->leinwand().stiftModus == ui::Leinwand::StiftModus::Kopie);
+    const QImage vorher = f.Image1->leinwand().bild();
+    QTest::mouseMove(f.Image1, QPoint(400, 300));
+    QVERIFY(f.Image1->leinwand().bild() == vorher);
+}
+
+// "neue Aufgabe" by key while the button is still held: the new task has no
+// drag until a press in it, so moves draw nothing and the release is no line.
+void TestZufallsbedienung::gehaltenerKnopfZeichnetNichtInNeuerAufgabe()
+{
+    Fenster w;
+    TForm1& f = w.form;
+    zeichnenStellen(f);
+    QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(100, 100));
+    leertaste(f.PruefTaste);  // nothing drawn: wrong
+    leertaste(f.loesung);
+    leertaste(f.weiter);
+    QCOMPARE(f.z.aufgabentyp, '1');
+    QVERIFY(f.z.zeichnen_an);
+    QVERIFY(!f.z.maus_unten);
+    const QImage vorher = f.Image1->leinwand().bild();
+    QTest::mouseMove(f.Image1, QPoint(300, 200));
+    QVERIFY(f.Image1->leinwand().bild() == vorher);
+    QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(300, 200));
+    QCOMPARE(f.z.loes_m_nenner, 0);
+    QVERIFY(f.Image1->leinwand().bild() == vorher);
+}
+
+// A press while the task was judged starts nothing; "neuer Versuch" by key
+// before its release must not turn the last stroke into a new line.
+void TestZufallsbedienung::loslassenOhneZugDieserAufgabeZeichnetNichts()
+{
+    Fenster w;
+    TForm1& f = w.form;
+    zeichnenStellen(f);
+    QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseMove(f.Image1, QPoint(300, 110));
+    QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(300, 110));
+    QVERIFY(f.z.loes_m_nenner != 0);
+    QTest::mouseClick(f.PruefTaste, Qt::LeftButton);
+    QVERIFY2(f.n_versuch->isVisible(), "the stroke must miss the task's line");
+
+    QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(200, 200));
+    leertaste(f.n_versuch);
+    QVERIFY(f.z.zeichnen_an);
+    QCOMPARE(f.z.loes_m_nenner, 0);
+    const QImage vorher = f.Image1->leinwand().bild();
+    QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(250, 200));
+    QCOMPARE(f.z.loes_m_nenner, 0);
+    QVERIFY(f.Image1->leinwand().bild() == vorher);
+}
+
+QTEST_MAIN(TestZufallsbedienung)
+#include "test_zufallsbedienung.moc"

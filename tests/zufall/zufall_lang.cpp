@@ -1,0 +1,144 @@
+// The long random run: at least a million learner actions from one seed.
+// Prints the actions per second and the seed; a failure prints the seed and
+// the shortest action list found that still fails.
+#include "zufallsbedienung.h"
+
+#include <QApplication>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <thread>
+
+#include <unistd.h>
+#include <csignal>
+#ifdef QAVO_SANITIZER_BUILD
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+namespace {
+
+std::atomic<std::size_t> g_schritt{0};
+std::uint64_t g_saat = 0;
+std::atomic<bool> g_wache{true};  // off while shrinking, which reports no steps
+
+// A hang cannot be shrunk in the process it hangs: name the seed and the
+// action, and end.
+void wachhund(int sekunden)
+{
+    std::size_t zuletzt = SIZE_MAX;
+    int still = 0;
+    for (;;) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        const std::size_t jetzt = g_schritt.load();
+        still = jetzt == zuletzt ? still + 1 : 0;
+        zuletzt = jetzt;
+        if (g_wache.load() && still >= sekunden) {
+            std::fprintf(stderr, "HÄNGT: Saat %llu, Aktion %zu läuft seit %d s\n",
+                         static_cast<unsigned long long>(g_saat), jetzt, sekunden);
+            std::fflush(stderr);
+            std::_Exit(3);
+        }
+    }
+}
+
+// A crash cannot be shrunk in the process that crashed: name the seed and
+// the action (async-signal-safe: write(2) only).
+void absturzMelden()
+{
+    char text[96] = "ABSTURZ: Saat ";
+    std::size_t n = std::strlen(text);
+    auto zahl = [&](unsigned long long v) {
+        char ziffern[24];
+        int k = 0;
+        do ziffern[k++] = static_cast<char>('0' + v % 10);
+        while ((v /= 10) != 0);
+        while (k > 0) text[n++] = ziffern[--k];
+    };
+    zahl(g_saat);
+    for (const char* t = ", Aktion "; *t; ++t) text[n++] = *t;
+    zahl(g_schritt.load());
+    text[n++] = '\n';
+    [[maybe_unused]] const ssize_t w = write(2, text, n);
+}
+
+void signalMelden(int signal)
+{
+    absturzMelden();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// Every new window makes the offscreen platform say it cannot size to hints.
+void meldung(QtMsgType typ, const QMessageLogContext& ort, const QString& text)
+{
+    if (text.contains(QLatin1String("propagateSizeHints"))) return;
+    qt_message_output(typ, ort, text);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(meldung);
+    QApplication app(argc, argv);
+
+    std::uint64_t saat = std::random_device{}();
+    std::size_t anzahl = 1000000;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--saat"))
+            saat = std::strtoull(argv[i + 1], nullptr, 10);
+        else if (!std::strcmp(argv[i], "--aktionen"))
+            anzahl = std::strtoull(argv[i + 1], nullptr, 10);
+    }
+    g_saat = saat;
+#ifdef QAVO_SANITIZER_BUILD
+    const char* build = "mit AddressSanitizer und UBSan";
+#else
+    const char* build = "ohne Sanitizer";
+#endif
+    std::printf("Saat %llu, %zu Aktionen, Build %s\n", static_cast<unsigned long long>(saat), anzahl, build);
+    std::fflush(stdout);
+    std::thread(wachhund, 60).detach();
+    for (int sig : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) std::signal(sig, signalMelden);
+#ifdef QAVO_SANITIZER_BUILD
+    __sanitizer_set_death_callback(absturzMelden);
+#endif
+
+    const std::vector<qavo::test::Aktion> folge = qavo::test::folgeWuerfeln(saat, anzahl);
+    const auto start = std::chrono::steady_clock::now();
+    const qavo::test::Ergebnis e = qavo::test::ausfuehren(folge, [](std::size_t k) {
+        g_schritt.store(k + 1);  // the next action's index
+        if ((k + 1) % 100000 == 0) {
+            std::printf("  %zu Aktionen\n", k + 1);
+            std::fflush(stdout);
+        }
+    });
+    const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("Aktionen: %zu (wirksam %zu), %.1f s, %.0f Aktionen/s, Saat %llu, Build %s\n", e.ausgefuehrt,
+                e.wirksam, sekunden, e.ausgefuehrt / sekunden, static_cast<unsigned long long>(saat), build);
+    const char* phasen[] = {"KeinTest",       "Angeboten",      "AufgabeOffen", "Rueckmeldung",
+                            "Zwischendialog", "Ergebnisdialog", "Auswertung",   "Programmende"};
+    std::printf("Aktionen nach Phase des Tests:");
+    for (std::size_t i = 0; i < e.phasen.size(); ++i) std::printf(" %s %zu", phasen[i], e.phasen[i]);
+    std::printf("\nwirksame Aktionen je Zeile der Tabelle:");
+    for (std::size_t i = 0; i < e.zeilen.size(); ++i)
+        std::printf(" %s %zu;", qavo::test::aktionstabelle()[i].name, e.zeilen[i]);
+    std::printf("\nAusdrucke und PDF-Dateien: %zu\n", e.drucke);
+    if (e.fehler.isEmpty()) return 0;
+
+    std::printf("FEHLER bei Aktion %zu (Saat %llu):\n", e.fehlerBei, static_cast<unsigned long long>(saat));
+    for (const QString& f : e.fehler) std::printf("  %s\n", qPrintable(f));
+    std::fflush(stdout);
+    g_wache.store(false);
+    const std::vector<qavo::test::Aktion> kurz = qavo::test::schrumpfen(folge);
+    std::printf("Kürzeste Folge, die noch scheitert (%zu Aktionen):\n", kurz.size());
+    for (const qavo::test::Aktion& a : kurz) std::printf("  %s\n", qPrintable(qavo::test::beschreibung(a)));
+    const qavo::test::Ergebnis k = qavo::test::ausfuehren(kurz);
+    for (const QString& f : k.fehler) std::printf("  -> %s\n", qPrintable(f));
+    return 1;
+}

@@ -1,0 +1,698 @@
+#include "zufallsbedienung.h"
+
+#include "assessment/kontrolle.h"
+#include "fenster.h"
+#include "ui/bildfeld.h"
+#include "ui/steuerelemente.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QThread>
+#include <QTimer>
+
+#include <cfenv>
+#include <cmath>
+#include <exception>
+#include <optional>
+
+namespace qavo::test {
+
+namespace {
+
+// Where a save dialog's answer cannot be written.
+const QString kUnbeschreibbar = QStringLiteral("/nicht/beschreibbar/");
+
+// The texts a learner types: on the way to a number, beside it and beyond
+// the 32-bit range.
+const char* const kTexte[] = {
+    "",
+    "-",
+    "+",
+    "0",
+    "1",
+    "-1",
+    "2",
+    "3",
+    "-4",
+    "5",
+    "7",
+    "12",
+    "-12",
+    "100",
+    "abc",
+    "1a",
+    "x-",
+    " 4",
+    "00",
+    "-0",
+    "999",
+    "2147483647",
+    "-2147483647",
+    "2147483648",
+    "-2147483648",
+    "2147483649",
+    "-2147483649",
+    "12345678901",
+    "-12345678901",
+    "99999999999",
+};
+
+// Positions far outside the plot, in image pixels.
+const int kWeit[] = {-2000000000, -100000, -5000, -1, 0, 1, 5000, 100000, 2000000000};
+
+int bis(std::mt19937_64& g, int n) { return static_cast<int>(g() % static_cast<std::uint64_t>(n)); }
+
+// A point: inside the image (ziel 0, x and y in thousandths of its size) or
+// far outside it (ziel 1, image pixels).
+void punktWuerfeln(std::mt19937_64& g, Aktion& a, bool auchAussen)
+{
+    if (auchAussen && bis(g, 4) == 0) {
+        a.ziel = 1;
+        a.x = bis(g, 2) ? kWeit[bis(g, std::size(kWeit))] : bis(g, 3000) - 1000;
+        a.y = bis(g, 2) ? kWeit[bis(g, std::size(kWeit))] : bis(g, 3000) - 1000;
+    } else {
+        a.ziel = 0;
+        a.x = bis(g, 1000);
+        a.y = bis(g, 1000);
+    }
+}
+
+QPoint bildpunkt(const Lauf& l, const TForm1& f, const Aktion& a)
+{
+    (void)l;
+    if (a.ziel == 1) return {a.x, a.y};
+    return {a.x * f.Image1->width() / 1000, a.y * f.Image1->height() / 1000};
+}
+
+bool frei(const Lauf& l) { return !l.beendet && !l.offenerDialog(); }
+
+bool bedienbar(const QWidget* w) { return w->isVisible() && w->isEnabled(); }
+
+// The menus a learner opens on the way to an entry, from the menu bar down;
+// nullopt if a disabled entry on the way closes it off.
+std::optional<std::vector<QMenu*>> menuePfad(QAction* eintrag, const QMenuBar* leiste)
+{
+    std::vector<QMenu*> pfad;
+    for (QAction* a = eintrag;;) {
+        if (!a->isEnabled() || !a->isVisible()) return std::nullopt;
+        const QObjectList bei = a->associatedObjects();
+        if (bei.contains(leiste)) return pfad;
+        QMenu* in = nullptr;
+        for (QObject* o : bei)
+            if (auto* m = qobject_cast<QMenu*>(o)) in = m;
+        if (!in) return std::nullopt;
+        pfad.insert(pfad.begin(), in);
+        a = in->menuAction();
+    }
+}
+
+// The whole way through a menu: open each level, then choose the entry, or
+// for a sub-menu open and close it again.
+bool menueWaehlen(Lauf& l, QAction* eintrag)
+{
+    const std::optional<std::vector<QMenu*>> pfad = menuePfad(eintrag, l.form().menuBar());
+    if (!pfad) return false;
+    for (QMenu* m : *pfad) emit m->aboutToShow();
+    if (QMenu* m = eintrag->menu()) {
+        emit m->aboutToShow();
+        emit m->aboutToHide();
+    } else {
+        eintrag->trigger();
+    }
+    for (auto it = pfad->rbegin(); it != pfad->rend(); ++it) emit(*it)->aboutToHide();
+    return true;
+}
+
+// Rows of the action table.
+
+void keineParameter(std::mt19937_64&, Aktion&) {}
+
+void zielWuerfeln(std::mt19937_64& g, Aktion& a) { a.ziel = bis(g, 1000); }
+
+// Mostly a dialog's first button ("nächste Aufgabe", "Auswertung zeigen"):
+// a learner who cancels every other time never finishes a test.
+void dialogZielWuerfeln(std::mt19937_64& g, Aktion& a) { a.ziel = bis(g, 4) == 0 ? bis(g, 1000) : 0; }
+
+// Of the entries, buttons or spin edits a learner can use now, the one the
+// action's ziel picks.
+template <typename T, typename Frei>
+T* waehlen(const std::vector<T*>& alle, int ziel, Frei frei)
+{
+    std::vector<T*> nutzbar;
+    for (T* x : alle)
+        if (frei(x)) nutzbar.push_back(x);
+    return nutzbar.empty() ? nullptr : nutzbar[static_cast<std::size_t>(ziel) % nutzbar.size()];
+}
+
+bool menueAusfuehren(Lauf& l, const Aktion& a)
+{
+    if (!frei(l) || l.mausUnten) return false;
+    QMenuBar* leiste = l.form().menuBar();
+    QObject* o = waehlen(l.menueEintraege, a.ziel, [&](QObject* x) {
+        return x != l.form().Programmende1 && menuePfad(static_cast<QAction*>(x), leiste).has_value();
+    });
+    if (!o || !menueWaehlen(l, static_cast<QAction*>(o))) return false;
+    if (l.form().z.programm_ende) l.beendet = true;
+    return true;
+}
+
+// "Programmende" has a row of its own, rarer than the other entries.
+bool programmendeAusfuehren(Lauf& l, const Aktion&)
+{
+    if (!frei(l) || l.mausUnten || !menueWaehlen(l, l.form().Programmende1)) return false;
+    l.beendet = l.form().z.programm_ende;
+    return true;
+}
+
+bool knopfAusfuehren(Lauf& l, const Aktion& a)
+{
+    if (!frei(l) || l.mausUnten) return false;
+    QWidget* k = waehlen(l.knoepfe, a.ziel, bedienbar);
+    if (!k) return false;
+    QTest::mouseClick(k, Qt::LeftButton);
+    return true;
+}
+
+// A key on a button: Space presses the focused button, also while the mouse
+// button is held over the plot.
+bool tasteAusfuehren(Lauf& l, const Aktion& a)
+{
+    if (!frei(l)) return false;
+    QWidget* k = waehlen(l.knoepfe, a.ziel, bedienbar);
+    if (!k) return false;
+    k->setFocus();
+    QTest::keyClick(k, Qt::Key_Space);
+    return true;
+}
+
+void tippenWuerfeln(std::mt19937_64& g, Aktion& a)
+{
+    a.ziel = bis(g, 1000);
+    if (bis(g, 3) == 0)
+        a.text = QString::number(bis(g, 41) - 20);
+    else
+        a.text = QString::fromLatin1(kTexte[bis(g, std::size(kTexte))]);
+}
+
+bool tippenAusfuehren(Lauf& l, const Aktion& a)
+{
+    if (!frei(l) || l.mausUnten) return false;
+    auto* s = static_cast<ui::SpinEdit*>(waehlen(l.spinEdits, a.ziel, bedienbar));
+    if (!s) return false;
+    tippe(s, a.text);
+    return true;
+}
+
+void pfeilWuerfeln(std::mt19937_64& g, Aktion& a)
+{
+    a.ziel = bis(g, 1000);
+    a.x = bis(g, 2);
+}
+
+bool pfeilAusfuehren(Lauf& l, const Aktion& a)
+{
+    if (!frei(l) || l.mausUnten) return false;
+    auto* s = static_cast<ui::SpinEdit*>(waehlen(l.spinEdits, a.ziel, bedienbar));
+    if (!s) return false;
+    s->setFocus();
+    QTest::keyClick(s, a.x ? Qt::Key_Up : Qt::Key_Down);
+    return true;
+}
+
+void druckenWuerfeln(std::mt19937_64& g, Aktion& a)
+{
+    punktWuerfeln(g, a, false);
+    a.text = bis(g, 5) == 0 ? QStringLiteral("rechts") : QStringLiteral("links");
+}
+
+Qt::MouseButton knopfVon(const Aktion& a)
+{
+    return a.text == QStringLiteral("rechts") ? Qt::RightButton : Qt::LeftButton;
+}
+
+Qt::MouseButton gehaltenerKnopf = Qt::LeftButton;
+
+bool mausRunterAusfuehren(Lauf& l, const Aktion& a)
+{
+    if (!frei(l) || l.mausUnten) return false;
+    TForm1& f = l.form();
+    if (!f.Image1->isVisible()) return false;
+    gehaltenerKnopf = knopfVon(a);
+    QTest::mousePress(f.Image1, gehaltenerKnopf, {}, bildpunkt(l, f, a));
+    l.mausUnten = true;
+    return true;
+}
+
+void zugWuerfeln(std::mt19937_64& g, Aktion& a) { punktWuerfeln(g, a, true); }
+
+bool mausZiehenAusfuehren(Lauf& l, const Aktion& a)
+{
+    if (!frei(l)) return false;
+    TForm1& f = l.form();
+    // Without a held button only moves over the image reach it.
+    if (!l.mausUnten && (a.ziel == 1 || !f.Image1->isVisible())) return false;
+    QTest::mouseMove(f.Image1, bildpunkt(l, f, a));
+    return true;
+}
+
+bool mausHochAusfuehren(Lauf& l, const Aktion& a)
+{
+    if (l.beendet || !l.mausUnten) return false;
+    TForm1& f = l.form();
+    QTest::mouseRelease(f.Image1, gehaltenerKnopf, {}, bildpunkt(l, f, a));
+    l.mausUnten = false;
+    return true;
+}
+
+bool tickAusfuehren(Lauf& l, ui::Zeitgeber* t)
+{
+    if (l.beendet || !t || !t->aktiv()) return false;
+    static_cast<TestZeitgeber*>(t)->ticken();
+    return true;
+}
+
+bool timer1Ausfuehren(Lauf& l, const Aktion&) { return tickAusfuehren(l, l.form().Timer1.get()); }
+bool timer2Ausfuehren(Lauf& l, const Aktion&) { return tickAusfuehren(l, l.form().Timer2.get()); }
+
+bool dialogKnopfAusfuehren(Lauf& l, const Aktion& a)
+{
+    QWidget* d = l.offenerDialog();
+    if (l.beendet || !d) return false;
+    std::vector<QPushButton*> knoepfe;
+    for (QPushButton* k : d->findChildren<QPushButton*>())
+        if (bedienbar(k)) knoepfe.push_back(k);
+    if (knoepfe.empty()) return false;
+    QTest::mouseClick(knoepfe[a.ziel % knoepfe.size()], Qt::LeftButton);
+    return true;
+}
+
+// The close command of the dialog's frame.
+bool dialogSchliessenAusfuehren(Lauf& l, const Aktion&)
+{
+    QWidget* d = l.offenerDialog();
+    if (l.beendet || !d) return false;
+    d->close();
+    return true;
+}
+
+bool fensterSchliessenAusfuehren(Lauf& l, const Aktion&)
+{
+    if (!frei(l) || l.mausUnten) return false;
+    l.form().close();
+    l.beendet = true;
+    return true;
+}
+
+void schalterWuerfeln(std::mt19937_64& g, Aktion& a) { a.x = bis(g, 3) == 0; }
+
+bool druckerFehlerAusfuehren(Lauf& l, const Aktion& a)
+{
+    if (l.beendet) return false;
+    l.env().druckFehler = a.x != 0;
+    return true;
+}
+
+bool druckerDaAusfuehren(Lauf& l, const Aktion& a)
+{
+    if (l.beendet) return false;
+    l.env().drucker = a.x == 0;
+    return true;
+}
+
+void schriftWuerfeln(std::mt19937_64& g, Aktion& a)
+{
+    const char* namen[] = {"", "Courier New", "Arial", "System", "Comic Sans MS"};
+    a.text = QString::fromLatin1(namen[bis(g, std::size(namen))]);
+    const int groessen[] = {1, 6, 8, 10, 12, 20, 72, 400};
+    a.x = groessen[bis(g, std::size(groessen))];
+}
+
+bool schriftAntwortAusfuehren(Lauf& l, const Aktion& a)
+{
+    if (l.beendet) return false;
+    if (a.text.isEmpty())
+        l.env().schriftAntworten.push_front(std::nullopt);
+    else
+        l.env().schriftAntworten.push_front(QFont(a.text, a.x));
+    return true;
+}
+
+void speicherWuerfeln(std::mt19937_64& g, Aktion& a) { a.x = bis(g, 3); }
+
+bool speicherAntwortAusfuehren(Lauf& l, const Aktion& a)
+{
+    if (l.beendet) return false;
+    std::optional<QString> p;
+    if (a.x == 1) p = QStringLiteral("/tmp/auswertung.pdf");
+    if (a.x == 2) p = kUnbeschreibbar + QStringLiteral("auswertung.pdf");
+    l.env().speicherAntworten.push_front(p);
+    return true;
+}
+
+bool frageAntwortAusfuehren(Lauf& l, const Aktion& a)
+{
+    if (l.beendet) return false;
+    l.env().fragenAntworten.push_front(a.x != 0);
+    return true;
+}
+
+}  // namespace
+
+const std::vector<Aktionsart>& aktionstabelle()
+{
+    // Weights in thousandths. Ending the program is rare, so that a run gets
+    // through whole tests; timer ticks and dialog answers are frequent, as
+    // the test waits for them.
+    static const std::vector<Aktionsart> tabelle{
+        {"Menüeintrag", 120, zielWuerfeln, menueAusfuehren},
+        {"Knopf", 200, zielWuerfeln, knopfAusfuehren},
+        {"Tippen", 180, tippenWuerfeln, tippenAusfuehren},
+        {"Pfeiltaste", 30, pfeilWuerfeln, pfeilAusfuehren},
+        {"Maus drücken", 40, druckenWuerfeln, mausRunterAusfuehren},
+        {"Maus ziehen", 80, zugWuerfeln, mausZiehenAusfuehren},
+        {"Maus loslassen", 40, zugWuerfeln, mausHochAusfuehren},
+        {"Timer1 tickt", 60, keineParameter, timer1Ausfuehren},
+        {"Timer2 tickt", 60, keineParameter, timer2Ausfuehren},
+        {"Dialogknopf", 80, dialogZielWuerfeln, dialogKnopfAusfuehren},
+        {"Dialog schließen", 20, keineParameter, dialogSchliessenAusfuehren},
+        {"Hauptfenster schließen", 1, keineParameter, fensterSchliessenAusfuehren},
+        {"Drucker fällt aus", 10, schalterWuerfeln, druckerFehlerAusfuehren},
+        {"kein Drucker", 10, schalterWuerfeln, druckerDaAusfuehren},
+        {"Schriftdialog antwortet", 10, schriftWuerfeln, schriftAntwortAusfuehren},
+        {"Speicherdialog antwortet", 10, speicherWuerfeln, speicherAntwortAusfuehren},
+        {"Frage antwortet", 10, schalterWuerfeln, frageAntwortAusfuehren},
+        {"Programmende", 2, keineParameter, programmendeAusfuehren},
+        {"Leertaste auf Knopf", 30, zielWuerfeln, tasteAusfuehren},
+    };
+    return tabelle;
+}
+
+int menueZiel(Lauf& l, const QObject* eintrag)
+{
+    int i = 0;
+    for (QObject* o : l.menueEintraege) {
+        if (o == l.form().Programmende1 || !menuePfad(static_cast<QAction*>(o), l.form().menuBar())) continue;
+        if (o == eintrag) return i;
+        ++i;
+    }
+    return -1;
+}
+
+QString beschreibung(const Aktion& a)
+{
+    const Aktionsart& art = aktionstabelle().at(static_cast<std::size_t>(a.art));
+    QString s = QString::fromUtf8(art.name);
+    s += QStringLiteral(" ziel=%1 x=%2 y=%3").arg(a.ziel).arg(a.x).arg(a.y);
+    if (!a.text.isNull()) s += QStringLiteral(" text=\"%1\"").arg(a.text);
+    return s;
+}
+
+// Watches for event loops that run inside an action: a posted event is
+// delivered by whatever loop runs first, and a nested one runs deeper than
+// the test's own level.
+class Schleifenwaechter : public QObject {
+public:
+    int basis = 0;
+    bool inAktion = false;
+    bool verschachtelt = false;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() != QEvent::User) return QObject::event(e);
+        if (inAktion && QThread::currentThread()->loopLevel() > basis) {
+            verschachtelt = true;
+            // Ends the nested loop, so that the run goes on and reports it.
+            QCoreApplication::exit(0);
+        }
+        return true;
+    }
+};
+
+namespace {
+Schleifenwaechter& waechter()
+{
+    static Schleifenwaechter w;
+    return w;
+}
+}  // namespace
+
+Lauf::Lauf() { neuStarten(); }
+
+Lauf::~Lauf() = default;
+
+TForm1& Lauf::form() { return f_->form; }
+
+TestUmgebung& Lauf::env() { return f_->env; }
+
+void Lauf::neuStarten()
+{
+    f_.reset();
+    f_ = std::make_unique<Fenster>();
+    f_->env.unbeschreibbar = kUnbeschreibbar;
+    mausUnten = false;
+    beendet = false;
+    verzeichnen();
+}
+
+void Lauf::verzeichnen()
+{
+    TForm1& f = form();
+    knoepfe.clear();
+    spinEdits.clear();
+    menueEintraege.clear();
+    for (QPushButton* k : f.findChildren<QPushButton*>())
+        if (k->window() == &f) knoepfe.push_back(k);
+    for (ui::SpinEdit* s : f.findChildren<ui::SpinEdit*>())
+        if (s->window() == &f) spinEdits.push_back(s);
+    // Every entry, sub-menus included: opening one is an action of its own.
+    std::function<void(const QList<QAction*>&)> sammeln = [&](const QList<QAction*>& aktionen) {
+        for (QAction* a : aktionen) {
+            if (a->isSeparator()) continue;
+            menueEintraege.push_back(a);
+            if (a->menu()) sammeln(a->menu()->actions());
+        }
+    };
+    sammeln(f.menuBar()->actions());
+}
+
+QWidget* Lauf::offenerDialog() const
+{
+    for (auto it = f_->env.gezeigt.rbegin(); it != f_->env.gezeigt.rend(); ++it)
+        if (*it && (*it)->isVisible()) return it->data();
+    return QApplication::activeModalWidget();
+}
+
+// Each action runs from the application's event loop, as a handler does in
+// the program. The loop is entered anew for every action: "Programmende"
+// ends it for good, and a loop that was ended once lets no nested loop run,
+// which would hide one.
+QStringList Lauf::schritt(const Aktion& a)
+{
+    if (beendet) neuStarten();
+    QStringList fehler;
+    QTimer::singleShot(0, qApp, [&] {
+        fehler = schrittImLauf(a);
+        QCoreApplication::exit(0);
+    });
+    QCoreApplication::exec();
+    return fehler;
+}
+
+QStringList Lauf::schrittImLauf(const Aktion& a)
+{
+    basisEbene_ = QThread::currentThread()->loopLevel();
+    // A dialog that asks gets the answer an action queued last, else "Nein",
+    // "Abbrechen": defaults wait at the back, so that a printout that asks
+    // again and again always meets one.
+    TestUmgebung& e = env();
+    while (e.fragenAntworten.size() < 4) e.fragenAntworten.push_back(false);
+    while (e.schriftAntworten.size() < 4) e.schriftAntworten.push_back(std::nullopt);
+    while (e.speicherAntworten.size() < 4) e.speicherAntworten.push_back(std::nullopt);
+
+    QStringList fehler;
+    Schleifenwaechter& w = waechter();
+    w.basis = basisEbene_;
+    w.verschachtelt = false;
+    w.inAktion = true;
+    QCoreApplication::postEvent(&w, new QEvent(QEvent::User));
+    std::feclearexcept(FE_ALL_EXCEPT);
+    try {
+        ausgefuehrt_ = aktionstabelle().at(static_cast<std::size_t>(a.art)).ausfuehren(*this, a);
+    } catch (const std::exception& x) {
+        fehler << QStringLiteral("Ausnahme: %1").arg(QString::fromUtf8(x.what()));
+    }
+    const bool nullNenner = std::fetestexcept(FE_DIVBYZERO | FE_INVALID);
+    // The event loop between two learner actions.
+    QCoreApplication::sendPostedEvents();
+    w.inAktion = false;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    if (w.verschachtelt) fehler << QStringLiteral("eine Ereignisschleife lief in der Aktion");
+    if (QThread::currentThread()->loopLevel() != basisEbene_)
+        fehler << QStringLiteral("Ereignisschleife auf Ebene %1").arg(QThread::currentThread()->loopLevel());
+    if (nullNenner) fehler << QStringLiteral("Division durch 0 oder ungültige Gleitkommaoperation");
+    if (!beendet) {
+        fehler << invariantenPruefen(form());
+        // A drag over the plot lasts from a press to its release; without a
+        // held button no move may draw, and the canvas copies.
+        if (form().z.maus_unten && !mausUnten)
+            fehler << QStringLiteral("maus_unten ohne gedrückte Maustaste");
+        if (!mausUnten && form().Image1->leinwand().stiftModus != ui::Leinwand::StiftModus::Kopie)
+            fehler << QStringLiteral("Stiftmodus nicht Kopie ohne gedrückte Maustaste");
+    }
+    return fehler;
+}
+
+namespace {
+
+bool sichtbar(const QWidget* w) { return w && w->isVisible(); }
+
+}  // namespace
+
+QStringList invariantenPruefen(TForm1& f)
+{
+    QStringList fehler;
+    const ProgrammZustand& z = f.z;
+    if (!std::isfinite(z.m_wert)) fehler << QStringLiteral("m_wert = %1").arg(z.m_wert);
+    if (!std::isfinite(z.b_wert)) fehler << QStringLiteral("b_wert = %1").arg(z.b_wert);
+    if (z.punkte < 0 || z.punkte > 52) fehler << QStringLiteral("punkte = %1").arg(z.punkte);
+    if (z.rest_aufgaben < 0 || z.rest_aufgaben > 12)
+        fehler << QStringLiteral("rest_aufgaben = %1").arg(z.rest_aufgaben);
+
+    // The seven top-level entries, all alike, disabled exactly while a task,
+    // the test (its offer included), the evaluation or the usage notes show.
+    // Behind the result dialog either is right: the loop around it frees the
+    // menu bar only after its first showing.
+    using ablauf::Phase;
+    const Phase phase = f.kontrolle().ablauf().phase;
+    const bool test = phase == Phase::Angeboten || phase == Phase::AufgabeOffen ||
+                      phase == Phase::Rueckmeldung || phase == Phase::Zwischendialog;
+    const bool gesperrt = sichtbar(f.uebPanel) || sichtbar(f.Memo2) || sichtbar(f.protokoll) || test;
+    const QList<QAction*> oben = f.menuBar()->actions();
+    for (QAction* a : oben) {
+        if (a->isEnabled() != oben.front()->isEnabled())
+            fehler << QStringLiteral("Menü \"%1\" und \"%2\" verschieden frei")
+                          .arg(a->text(), oben.front()->text());
+        if (phase != Phase::Ergebnisdialog && a->isEnabled() == gesperrt)
+            fehler << QStringLiteral("Menü \"%1\" ist %2, soll %3 sein")
+                          .arg(a->text(),
+                               a->isEnabled() ? QStringLiteral("frei") : QStringLiteral("gesperrt"),
+                               gesperrt ? QStringLiteral("gesperrt") : QStringLiteral("frei"));
+    }
+
+    const QString p = protokollPruefen(f.protokoll->zeilen());
+    if (!p.isEmpty()) fehler << p;
+    return fehler;
+}
+
+QString protokollPruefen(const QStringList& zeilen)
+{
+    if (zeilen.isEmpty()) return {};
+    if (zeilen.front() != QStringLiteral(" "))
+        return QStringLiteral("Protokoll: erste Zeile ist nicht \" \"");
+    static const QRegularExpression punkte(QStringLiteral("^[0-9]/[0-9]$"));
+    static const QRegularExpression fuss(QStringLiteral("^ {62}\\S"));
+    qsizetype i = 1;
+    while (i < zeilen.size()) {
+        // The footer: its three lines start at column 62 and end the protocol.
+        if (fuss.match(zeilen[i]).hasMatch() && zeilen.size() - i == 3) {
+            for (qsizetype k = i; k < zeilen.size(); ++k)
+                if (!fuss.match(zeilen[k]).hasMatch())
+                    return QStringLiteral("Protokoll: Fußzeile %1 nicht ab Spalte 62").arg(k);
+            return {};
+        }
+        if (zeilen.size() - i < 5)
+            return QStringLiteral("Protokoll: Block ab Zeile %1 hat keine fünf Zeilen").arg(i);
+        if (zeilen[i + 3] != QStringLiteral(" ") || zeilen[i + 4] != QStringLiteral(" "))
+            return QStringLiteral("Protokoll: Block ab Zeile %1 endet nicht mit zwei Zeilen \" \"").arg(i);
+        // Line 2 carries the points (kinds 1, 4 to 7), or line 3 (kind 8).
+        const bool z2 = punkte.match(zeilen[i + 1].mid(105)).hasMatch();
+        const bool z3 = punkte.match(zeilen[i + 2].mid(105)).hasMatch();
+        if (z2 == z3)
+            return QStringLiteral("Protokoll: Block ab Zeile %1 hat keine Punkte an Spalte 105").arg(i);
+        i += 5;
+    }
+    return {};
+}
+
+std::vector<Aktion> folgeWuerfeln(std::uint64_t saat, std::size_t n)
+{
+    const std::vector<Aktionsart>& tabelle = aktionstabelle();
+    int summe = 0;
+    for (const Aktionsart& a : tabelle) summe += a.gewicht;
+    std::mt19937_64 g(saat);
+    std::vector<Aktion> folge;
+    folge.reserve(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        int r = bis(g, summe);
+        Aktion a;
+        while (r >= tabelle[static_cast<std::size_t>(a.art)].gewicht)
+            r -= tabelle[static_cast<std::size_t>(a.art++)].gewicht;
+        tabelle[static_cast<std::size_t>(a.art)].wuerfeln(g, a);
+        folge.push_back(std::move(a));
+    }
+    return folge;
+}
+
+Ergebnis ausfuehren(const std::vector<Aktion>& folge, const std::function<void(std::size_t)>& fortschritt)
+{
+    Ergebnis e;
+    e.phasen.assign(static_cast<std::size_t>(ablauf::Phase::Programmende) + 1, 0);
+    e.zeilen.assign(aktionstabelle().size(), 0);
+    Lauf l;
+    for (std::size_t k = 0; k < folge.size(); ++k) {
+        const std::size_t vorher = l.beendet ? 0 : l.env().gedruckt.size();
+        const QStringList f = l.schritt(folge[k]);
+        ++e.ausgefuehrt;
+        if (l.ausgefuehrt()) {
+            ++e.wirksam;
+            ++e.zeilen[static_cast<std::size_t>(folge[k].art)];
+        }
+        ++e.phasen[static_cast<std::size_t>(l.form().kontrolle().ablauf().phase)];
+        e.drucke += l.env().gedruckt.size() - vorher;
+        if (fortschritt) fortschritt(k);
+        if (!f.isEmpty()) {
+            e.fehlerBei = k;
+            e.fehler = f;
+            break;
+        }
+    }
+    return e;
+}
+
+std::vector<Aktion> schrumpfen(std::vector<Aktion> folge)
+{
+    Ergebnis e = ausfuehren(folge);
+    if (e.fehler.isEmpty()) return folge;
+    folge.resize(e.fehlerBei + 1);
+    // Delta debugging: drop chunks, halving their size while nothing drops.
+    std::size_t stueck = folge.size() / 2;
+    while (stueck >= 1) {
+        bool kleiner = false;
+        for (std::size_t von = 0; von + stueck <= folge.size() && folge.size() > 1;) {
+            std::vector<Aktion> probe(folge.begin(), folge.begin() + static_cast<std::ptrdiff_t>(von));
+            probe.insert(probe.end(), folge.begin() + static_cast<std::ptrdiff_t>(von + stueck), folge.end());
+            const Ergebnis r = ausfuehren(probe);
+            if (!r.fehler.isEmpty()) {
+                probe.resize(r.fehlerBei + 1);
+                folge = std::move(probe);
+                kleiner = true;
+            } else {
+                von += stueck;
+            }
+        }
+        if (!kleiner)
+            stueck /= 2;
+        else
+            stueck = std::min(stueck, folge.size() / 2 == 0 ? std::size_t{1} : folge.size() / 2);
+    }
+    return folge;
+}
+
+}  // namespace qavo::test
