@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QFont>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -10,7 +11,6 @@
 #include <optional>
 
 class QDialog;
-class QFont;
 class QWidget;
 
 namespace qavo {
