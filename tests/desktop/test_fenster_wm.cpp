@@ -155,8 +155,17 @@ void TestFensterWm::ersterKlickNachDerInfoBox()
         QTRY_VERIFY_WITH_TIMEOUT(!f.InfoBox->isVisible(), 10000);
         const QRect eintrag = f.menuBar()->actionGeometry(f.Hilfe1->menuAction());
         const QPoint p = f.menuBar()->mapToGlobal(eintrag.center());
+        // Tells a click that never arrived from a menu closed again at once.
+        int auf = 0, zu = 0;
+        QObject::connect(f.Hilfe1, &QMenu::aboutToShow, [&] { ++auf; });
+        QObject::connect(f.Hilfe1, &QMenu::aboutToHide, [&] { ++zu; });
+        const bool aktivVorher = f.isActiveWindow();
         xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "1"});
-        if (!QTest::qWaitFor([&] { return f.Hilfe1->isVisible(); }, 3000)) ++verloren;
+        if (!QTest::qWaitFor([&] { return f.Hilfe1->isVisible(); }, 3000)) {
+            ++verloren;
+            qWarning("try %d lost: menu shown %d, hidden %d; window active before the click %d", i, auf, zu,
+                     aktivVorher);
+        }
         f.Hilfe1->hide();
         QTRY_VERIFY_WITH_TIMEOUT(f.isActiveWindow(), 10000);
     }
