@@ -31,23 +31,11 @@ TForm2::TForm2(QSize bildschirm, QWidget* eltern) : QDialog(eltern), bildschirm_
     setFont(ui::schriftPixel(QStringLiteral("System"), 13));
     ui::setzeHintergrund(this, ui::aqua());
 
-    const QFont arial13 = ui::schriftPixel(QStringLiteral("Arial"), 13);
-    auto satz = [&](const QString& text, const QRect& r) {
-        auto* l = new ui::Label(text, this);
-        l->setFont(arial13);
-        l->setGeometry(r);
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, Qt::black);
-        l->setPalette(p);
-        return l;
-    };
-    Label1 = satz(QStringLiteral("Es sind noch         Aufgaben zu bearbeiten."), QRect(15, 24, 252, 16));
-    Label2 = satz(QStringLiteral("  Es ist noch         Aufgabe zu bearbeiten."), QRect(8, 24, 243, 16));
-    Aufgabenzahl = new ui::Zeile(QString(), this);
-    Aufgabenzahl->setGeometry(98, 24, 22, 24);
-    Aufgabenzahl->setReadOnly(true);
-    Aufgabenzahl->setAlignment(Qt::AlignCenter);
-    Aufgabenzahl->setAccessibleName(QStringLiteral("verbleibende Aufgaben"));
+    Label1 = ui::satz(QStringLiteral("Es sind noch         Aufgaben zu bearbeiten."), QRect(15, 24, 252, 16),
+                      this);
+    Label2 =
+        ui::satz(QStringLiteral("  Es ist noch         Aufgabe zu bearbeiten."), QRect(8, 24, 243, 16), this);
+    Aufgabenzahl = ui::zahlenfeld(QRect(98, 24, 22, 24), QStringLiteral("verbleibende Aufgaben"), this);
 
     Button1 = knopf(QStringLiteral("nächste Aufgabe"), QRect(16, 72, 145, 25), this);
     Button2 = knopf(QStringLiteral("abbrechen"), QRect(184, 72, 81, 25), this);

@@ -18,35 +18,18 @@ TForm3::TForm3(QSize bildschirm, QWidget* eltern) : QDialog(eltern), bildschirm_
     setFont(ui::schriftPixel(QStringLiteral("System"), 13));
     ui::setzeHintergrund(this, ui::gelb());
 
-    const QFont arial13 = ui::schriftPixel(QStringLiteral("Arial"), 13);
-    auto satz = [&](const QString& text, const QRect& r) {
-        auto* l = new ui::Label(text, this);
-        l->setFont(arial13);
-        l->setGeometry(r);
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, Qt::black);
-        l->setPalette(p);
-        return l;
-    };
-    auto zahl = [this](const QRect& r, const QString& name) {
-        auto* z = new ui::Zeile(QString(), this);
-        z->setGeometry(r);
-        z->setReadOnly(true);
-        z->setAlignment(Qt::AlignCenter);
-        z->setAccessibleName(name);
-        return z;
-    };
     auto knopf = [this](const QString& text, const QRect& r) {
         auto* k = new QPushButton(text, this);
         k->setGeometry(r);
         return k;
     };
-    Label1 = satz(QStringLiteral("Sie haben in der zur Verfügung stehenden Zeit         Aufgaben bearbeitet"),
-                  QRect(16, 24, 418, 16));
-    aufg_bearb = zahl(QRect(290, 21, 22, 24), QStringLiteral("bearbeitete Aufgaben"));
-    Label2 =
-        satz(QStringLiteral("und dabei         von  52 möglichen Punkten erreicht."), QRect(16, 48, 299, 16));
-    punktzahl = zahl(QRect(80, 45, 22, 24), QStringLiteral("erreichte Punkte"));
+    Label1 =
+        ui::satz(QStringLiteral("Sie haben in der zur Verfügung stehenden Zeit         Aufgaben bearbeitet"),
+                 QRect(16, 24, 418, 16), this);
+    aufg_bearb = ui::zahlenfeld(QRect(290, 21, 22, 24), QStringLiteral("bearbeitete Aufgaben"), this);
+    Label2 = ui::satz(QStringLiteral("und dabei         von  52 möglichen Punkten erreicht."),
+                      QRect(16, 48, 299, 16), this);
+    punktzahl = ui::zahlenfeld(QRect(80, 45, 22, 24), QStringLiteral("erreichte Punkte"), this);
     ui::inLueckeSetzen(aufg_bearb, Label1);
     ui::inLueckeSetzen(punktzahl, Label2);
     AWzeigen = knopf(QStringLiteral("Auswertung zeigen"), QRect(16, 96, 201, 25));

@@ -1,5 +1,7 @@
 #include "ui/steuerelemente.h"
 
+#include "ui/schriften.h"
+
 #include <QTextBlock>
 #include <QToolTip>
 
@@ -17,6 +19,27 @@ void setzeHintergrund(QWidget* w, const QColor& farbe)
 QString text(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+Label* satz(const QString& text, const QRect& platz, QWidget* eltern)
+{
+    auto* l = new Label(text, eltern);
+    l->setFont(schriftPixel(QStringLiteral("Arial"), 13));
+    l->setGeometry(platz);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(p);
+    return l;
+}
+
+Zeile* zahlenfeld(const QRect& platz, const QString& name, QWidget* eltern)
+{
+    auto* z = new Zeile(QString(), eltern);
+    z->setGeometry(platz);
+    z->setReadOnly(true);
+    z->setAlignment(Qt::AlignCenter);
+    z->setAccessibleName(name);
+    return z;
 }
 
 void inLueckeSetzen(QWidget* feld, const QLabel* satz)

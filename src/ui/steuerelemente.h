@@ -27,6 +27,14 @@ inline QColor aqua() { return farbe(farben::aqua); }
 // The core's UTF-8 texts for the controls.
 QString text(std::string_view utf8);
 
+class Label;
+class Zeile;
+
+// The dialogs' sentences and number fields: a black Arial label of 13-pixel
+// characters, and a read-only centred field, each at the given place.
+Label* satz(const QString& text, const QRect& platz, QWidget* eltern);
+Zeile* zahlenfeld(const QRect& platz, const QString& name, QWidget* eltern);
+
 // Centres a number field over the run of blanks in a sentence label, so that
 // the sentence reads around it whatever the installed font's blank width.
 void inLueckeSetzen(QWidget* feld, const QLabel* satz);

@@ -94,6 +94,16 @@ struct Fenster : test::Fenster {
         timer1().ticken();
         if (form.Form2->isVisible()) env.antworte(ModalErgebnis::Ok);
     }
+    // Starts a test and answers n tasks right, each followed by its
+    // feedback time and "nächste Aufgabe".
+    void starteUndBeantworte(int n)
+    {
+        starten();
+        for (int i = 0; i < n; ++i) {
+            richtigAntworten();
+            weiter();
+        }
+    }
     QStringList protokoll() const { return form.protokoll->zeilen(); }
 };
 
@@ -357,11 +367,7 @@ void TestLernerfolg::zeitUmBeiOffenerAufgabe()
 {
     Fenster w;
     TForm1& f = w.form;
-    w.starten();
-    for (int i = 0; i < 6; ++i) {
-        w.richtigAntworten();
-        w.weiter();
-    }
+    w.starteUndBeantworte(6);
     QCOMPARE(f.z.aufgaben_nr, 7);
     for (int i = 0; i < 30; ++i) w.timer2().ticken();
     QVERIFY(f.z.zeit_um);
@@ -470,11 +476,7 @@ void TestLernerfolg::ergebnisdialogSchleife()
 {
     Fenster w;
     TForm1& f = w.form;
-    w.starten();
-    for (int i = 0; i < 12; ++i) {
-        w.richtigAntworten();
-        w.weiter();
-    }
+    w.starteUndBeantworte(12);
     QVERIFY(f.Form3->isVisible());
     QCOMPARE(f.Form3->windowTitle(), QStringLiteral("Ergebnis der Lernerfolgskontrolle"));
     QVERIFY(w.menueGesperrt());
@@ -543,11 +545,7 @@ void TestLernerfolg::druckerFehltPdfStattdessen()
 {
     Fenster w;
     TForm1& f = w.form;
-    w.starten();
-    for (int i = 0; i < 12; ++i) {
-        w.richtigAntworten();
-        w.weiter();
-    }
+    w.starteUndBeantworte(12);
     w.env.drucker = false;
     w.env.fragenAntworten = {true, true};
     w.env.speicherAntworten = {QStringLiteral("/gesperrt/a.pdf"), QStringLiteral("/tmp/b.pdf")};
@@ -584,11 +582,7 @@ void TestLernerfolg::pdfLiestSichWieDerBildschirm()
 {
     Fenster w;
     TForm1& f = w.form;
-    w.starten();
-    for (int i = 0; i < 12; ++i) {
-        w.richtigAntworten();
-        w.weiter();
-    }
+    w.starteUndBeantworte(12);
     w.klick(f.Form3->AWdrucken);
     QCOMPARE(w.env.gedruckt.size(), size_t(1));
     const test::TestUmgebung::Druck& druck = w.env.gedruckt[0];
