@@ -1,7 +1,7 @@
 // Practice tasks with given points, posed through the menu and answered with
 // the spin edits and buttons; random numbers scripted.
 #include "app/geraden.h"
-#include "fenster.h"
+#include "aufgabenfenster.h"
 #include "model/bruch.h"
 #include "ui/bildfeld.h"
 #include "ui/spinedit.h"
@@ -27,14 +27,7 @@ const QColor kGelb(255, 255, 0);
 
 using test::tippe;
 
-// Large class: anz_x = 11, anz_y = 6. Each scripted draw is the wanted value
-// minus the lower end of its range.
-struct Fenster : test::Fenster {
-    // Queues the generator's draws: y values in [-6, 6], x values in [-11, 11].
-    void y(int v) { env.zufall_.folge.push_back(v + 6); }
-    void x(int v) { env.zufall_.folge.push_back(v + 11); }
-    void von(int v, int unten) { env.zufall_.folge.push_back(v - unten); }
-
+struct Fenster : test::AufgabenFenster {
     // The draws of the tasks the cases below share.
     void typ2BeiAnderthalb()  // A = (2 | 1), B = (0 | 1.5)
     {
@@ -66,34 +59,12 @@ struct Fenster : test::Fenster {
         von(xc, -20);
     }
 
-    // Opens "Übungsaufgaben" as the learner does, then picks the entry.
-    void stelle(QAction* eintrag)
-    {
-        form.bungsaufgaben1->popup(QPoint(0, 0));
-        form.bungsaufgaben1->hide();
-        eintrag->trigger();
-    }
-
     void antwort(const QString& z, const QString& n, const QString& bz, const QString& bn)
     {
         tippe(form.Zaehler, z);
         tippe(form.Nenner, n);
         tippe(form.b_wert_zaehler, bz);
         tippe(form.b_wert_nenner, bn);
-    }
-    void klick(QPushButton* k)
-    {
-        QVERIFY2(k->isVisible(), qPrintable(k->text()));
-        QTest::mouseClick(k, Qt::LeftButton);
-    }
-
-    QStringList knoepfe() const
-    {
-        QStringList t;
-        for (QPushButton* k : {form.PruefTaste, form.n_versuch, form.loesung, form.weiter, form.ende,
-                               form.bewerten, form.ja, form.nein})
-            if (k->isVisible()) t << k->text();
-        return t;
     }
 };
 

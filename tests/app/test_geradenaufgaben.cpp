@@ -2,7 +2,7 @@
 // equation of a shown line (kind 7), through the menu, real mouse events on
 // the plot image, the spin edits and the task buttons; draws scripted.
 #include "app/geraden.h"
-#include "fenster.h"
+#include "aufgabenfenster.h"
 #include "model/bruch.h"
 #include "ui/bildfeld.h"
 #include "ui/spinedit.h"
@@ -30,11 +30,7 @@ const QColor kSilber(192, 192, 192);
 constexpr int ox = 450;
 constexpr int oy = 260;
 
-struct Fenster : test::Fenster {
-    void y(int v) { env.zufall_.folge.push_back(v + 6); }
-    void x(int v) { env.zufall_.folge.push_back(v + 11); }
-    void von(int v, int unten) { env.zufall_.folge.push_back(v - unten); }
-
+struct Fenster : test::AufgabenFenster {
     // Kind 1 with m = mz/mn and b = bz/bn, bn in -2 .. 2 (canonical already).
     void typ1(int mz, int mn, int bz, int bn)
     {
@@ -52,13 +48,6 @@ struct Fenster : test::Fenster {
         von(bn, -4);
     }
 
-    void stelle(QAction* eintrag)
-    {
-        form.bungsaufgaben1->popup(QPoint(0, 0));
-        form.bungsaufgaben1->hide();
-        eintrag->trigger();
-    }
-
     // A stroke as a learner draws it: press, moves along the way, release.
     void strich(QPoint von, QPoint nach, Qt::MouseButton knopf = Qt::LeftButton)
     {
@@ -67,21 +56,6 @@ struct Fenster : test::Fenster {
         QTest::mouseMove(bild, (von + nach) / 2);
         QTest::mouseMove(bild, nach);
         QTest::mouseRelease(bild, knopf, Qt::NoModifier, nach);
-    }
-
-    void klick(QPushButton* k)
-    {
-        QVERIFY2(k->isVisible(), qPrintable(k->text()));
-        QTest::mouseClick(k, Qt::LeftButton);
-    }
-
-    QStringList knoepfe() const
-    {
-        QStringList t;
-        for (QPushButton* k : {form.PruefTaste, form.n_versuch, form.loesung, form.weiter, form.ende,
-                               form.bewerten, form.ja, form.nein})
-            if (k->isVisible()) t << k->text();
-        return t;
     }
 
     QColor pixel(int px, int py) const { return form.Image1->leinwand().pixel(px, py); }
