@@ -163,6 +163,43 @@ void tastendruck(benchmark::State& state)
         benchmark::Counter(static_cast<double>(zaehlen.malen) / static_cast<double>(state.iterations()));
 }
 
+// One mouse move while a line is being drawn (kind 1), large class: the
+// move handler takes back the shown red segment and draws the new one, both
+// in not-xor, the ends alternating between two far points so that each
+// segment is about 800 pixels long.
+void gummiband(benchmark::State& state)
+{
+    qavo::test::TestUmgebung env(QSize(1280, 1024));
+    qavo::TForm1 form(env);
+    form.show();
+    env.antworte(qavo::ui::ModalErgebnis::Ok);
+    form.atyp1->trigger();
+    const int ox = form.z.ursprung_x, oy = form.z.ursprung_y;
+    form.Image1MouseDown(ox - 400, oy + 200);
+    int z = 0;
+    for (auto _ : state) {
+        const bool rechts = (z++ & 1) != 0;
+        form.Image1MouseMove(rechts ? ox + 400 : ox + 399, rechts ? oy - 200 : oy - 180);
+        benchmark::DoNotOptimize(form.Image1->leinwand().bild().constBits());
+    }
+    state.counters["Pixel"] = 2.0 * 800;
+}
+
+// Its floor: the same number of pixels inverted straight through scanLine.
+void bodenGummiband(benchmark::State& state)
+{
+    QImage bild(901, 521, QImage::Format_RGB32);
+    bild.fill(qRgb(255, 255, 255));
+    QRgb* pixel = reinterpret_cast<QRgb*>(bild.bits());
+    const qsizetype proZeile = bild.bytesPerLine() / qsizetype(sizeof(QRgb));
+    for (auto _ : state) {
+        for (int strich = 0; strich < 2; ++strich)
+            for (int x = 50; x < 850; ++x) pixel[(60 + (x - 50) / 4) * proZeile + x] ^= 0x00ffff;
+        benchmark::DoNotOptimize(bild.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
 // Prints the usual table, then each case's time over its floor's.
 class VerhaeltnisBericht : public benchmark::ConsoleReporter {
 public:
@@ -187,8 +224,8 @@ public:
             if (strich == std::string::npos || name.rfind("Boden", 0) == 0) continue;
             const std::string art = name.substr(0, strich);
             const std::string fall = name.substr(strich + 1);
-            const std::string bodenName =
-                (art == "Achsen" ? "BodenAchsen/" : "BodenGerade/") + fall.substr(0, fall.find('/'));
+            const std::string bodenName = "Boden" + (art == "Taste" ? std::string("Gerade") : art) + "/" +
+                                          fall.substr(0, fall.find('/'));
             const auto b = zeiten_.find(bodenName);
             if (b == zeiten_.end()) continue;
             std::fprintf(aus, "%-32s %12.1f %12.1f %8.2f\n", name.c_str(), zeit, b->second, zeit / b->second);
@@ -234,6 +271,9 @@ int main(int argc, char** argv)
 
     benchmark::RegisterBenchmark("Taste/gross_40/zaehler_mit_dreieck", tastendruck)
         ->Unit(benchmark::kMicrosecond);
+
+    benchmark::RegisterBenchmark("Gummiband/gross_40", gummiband)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BodenGummiband/gross_40", bodenGummiband)->Unit(benchmark::kMicrosecond);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -8,10 +8,19 @@
 #include "ui/steuerelemente.h"
 
 #include <QAction>
+
 #include <QMenu>
 #include <QPushButton>
+#include <cmath>
 
 namespace qavo {
+
+namespace {
+
+// A number for the plot's spoken description, with "." as the program writes it.
+QString zahlText(double v) { return QString::number(v, 'g', 6); }
+
+}  // namespace
 
 void TForm1::AnsichtZuruecksetzen()
 {
@@ -60,12 +69,14 @@ plot::Geometrie TForm1::geometrie() const
 void TForm1::BildLoeschen()
 {
     plot::BildLoeschen(Image1->leinwand());
+    Image1->setAccessibleDescription(QStringLiteral("leer"));
     Image1->update();
 }
 
 void TForm1::AchsenZeichnen()
 {
     plot::AchsenZeichnen(Image1->leinwand(), geometrie(), Beschriftung->isChecked());
+    Image1->setAccessibleDescription(QStringLiteral("Koordinatenachsen ohne Gerade"));
     Image1->update();
 }
 
@@ -79,12 +90,19 @@ void TForm1::GeradeZeichnen()
     d.zaehler = Zaehler->wert();
     d.nenner = Nenner->wert();
     plot::GeradeZeichnen(Image1->leinwand(), geometrie(), d);
+    Image1->setAccessibleDescription(QStringLiteral("Gerade y = %1·x %2 %3")
+                                         .arg(zahlText(z.m_wert),
+                                              z.b_wert < 0 ? QStringLiteral("-") : QStringLiteral("+"),
+                                              zahlText(std::abs(z.b_wert))));
     Image1->update();
 }
 
 void TForm1::PunktMarkieren(char buchstabe, double x, double y)
 {
     plot::PunktMarkieren(Image1->leinwand(), geometrie(), buchstabe, x, y);
+    Image1->setAccessibleDescription(
+        Image1->accessibleDescription() +
+        QStringLiteral(", Punkt %1 (%2 | %3)").arg(QChar::fromLatin1(buchstabe), zahlText(x), zahlText(y)));
     Image1->update();
 }
 
@@ -94,7 +112,7 @@ void TForm1::sieheAnleitungstext1Click()
     AnsichtZuruecksetzen();
     MenueFreigeben(false);
     Memo2->leeren();
-    for (const QString& zeile : Nutzungshinweise()) Memo2->zeileHinzufuegen(zeile);
+    for (const QString& zeile : nutzungshinweise()) Memo2->zeileHinzufuegen(zeile);
     Memo2->show();
     hilfe->move((z.fenster_breite - hilfe->width()) / 2, hilfe->y());
     hilfe->show();

@@ -8,6 +8,7 @@
 #include "model/protokoll.h"
 #include "plot/plot.h"
 #include "ui/bildfeld.h"
+#include "ui/rahmen.h"
 #include "ui/schriften.h"
 #include "ui/spinedit.h"
 #include "ui/steuerelemente.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -161,6 +163,31 @@ void TForm1::komponentenErzeugen()
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
+    // What a screen reader says for controls without a text of their own.
+    Zaehler->setAccessibleName(QStringLiteral("Zähler der Steigung"));
+    Nenner->setAccessibleName(QStringLiteral("Nenner der Steigung"));
+    b_wert_zaehler->setAccessibleName(QStringLiteral("Zähler des y-Abschnitts"));
+    b_wert_nenner->setAccessibleName(QStringLiteral("Nenner des y-Abschnitts"));
+    exgr->setAccessibleName(QStringLiteral("Einheitengröße der x-Achse in Pixeln"));
+    eygr->setAccessibleName(QStringLiteral("Einheitengröße der y-Achse in Pixeln"));
+    Panel1->setAccessibleName(QStringLiteral("Gleichung"));
+    gltext->setAccessibleName(QStringLiteral("Y gleich Steigung mal X plus y-Abschnitt"));
+    uebPanel->setAccessibleName(QStringLiteral("Aufgabe"));
+    Edit1->setAccessibleName(QStringLiteral("Aufgabentext"));
+    aftext->setAccessibleName(QStringLiteral("Aufgabe"));
+    Memo1->setAccessibleName(QStringLiteral("Einführung in die Lernerfolgskontrolle"));
+    protokoll->setAccessibleName(QStringLiteral("Protokoll"));
+    ueberschrift->setAccessibleName(QStringLiteral("Spalten des Protokolls"));
+    zhgr->setAccessibleName(QStringLiteral("Koordinatensystem"));
+    Image1->setAccessibleName(QStringLiteral("Koordinatensystem"));
+    Memo2->setAccessibleName(QStringLiteral("Nutzungshinweise"));
+    hintergrund->setAccessibleName(QStringLiteral("Hintergrund"));
+
+    // Through the equation from left to right, then the task's buttons.
+    QWidget* folge[] = {Zaehler, Nenner, b_wert_zaehler, b_wert_nenner, PruefTaste, bewerten,
+                        ja,      nein,   n_versuch,      loesung,       weiter,     ende};
+    for (std::size_t i = 1; i < std::size(folge); ++i) setTabOrder(folge[i - 1], folge[i]);
+
     Timer1 = umgebung_.zeitgeber(true);
     Timer1->setzeIntervall(1500);
     Timer2 = umgebung_.zeitgeber(false);
@@ -183,22 +210,31 @@ void TForm1::menueErzeugen()
     Lernsequenz1 = eintrag(leiste, QStringLiteral("Lernsequenz starten"));
     Lernsequenzbeenden1 = eintrag(leiste, QStringLiteral("Lernsequenz beenden"));
 
-    // Task entries take their captions from the table of task types.
-    auto aufgabe = [&](QWidget* in, char code) {
-        return eintrag(in, ui::text(aufgabentypVon(code)->beschriftung));
-    };
+    // The task entries come from the table of task types, in its order, each
+    // under the menu its place names; a submenu is made with its first entry.
     bungsaufgaben1 = leiste->addMenu(QStringLiteral("Übungsaufgaben"));
-    atyp1 = aufgabe(bungsaufgaben1, '1');
-    atyp21 = bungsaufgaben1->addMenu(ui::text(zweiPunkteBeschriftung));
-    mitDarstellungimKoordinatensystem1 = atyp21->addMenu(ui::text(mitKoordinatensystemBeschriftung));
-    atyp2 = aufgabe(mitDarstellungimKoordinatensystem1, '2');
-    atyp3 = aufgabe(mitDarstellungimKoordinatensystem1, '3');
-    ohneDarstellungimKoordinatensystem1 = atyp21->addMenu(ui::text(ohneKoordinatensystemBeschriftung));
-    atyp4 = aufgabe(ohneDarstellungimKoordinatensystem1, '4');
-    atyp5 = aufgabe(ohneDarstellungimKoordinatensystem1, '5');
-    atyp6 = aufgabe(bungsaufgaben1, '6');
-    atyp7 = aufgabe(bungsaufgaben1, '7');
-    atyp8 = aufgabe(bungsaufgaben1, '8');
+    QAction** const typEintraege[] = {&atyp1, &atyp2, &atyp3, &atyp4, &atyp5, &atyp6, &atyp7, &atyp8};
+    auto untermenue = [](QMenu*& menue, QMenu* in, std::string_view name, std::string_view text) {
+        if (!menue) {
+            menue = in->addMenu(ui::text(text));
+            menue->setObjectName(ui::text(name));
+        }
+        return menue;
+    };
+    for (const Aufgabentyp& t : aufgabentypen) {
+        QMenu* in = bungsaufgaben1;
+        if (t.platz != MenuePlatz::Uebungsaufgaben) {
+            untermenue(atyp21, bungsaufgaben1, zweiPunkteEintrag, zweiPunkteBeschriftung);
+            in = t.platz == MenuePlatz::MitKoordinatensystem
+                     ? untermenue(mitDarstellungimKoordinatensystem1, atyp21, mitKoordinatensystemEintrag,
+                                  mitKoordinatensystemBeschriftung)
+                     : untermenue(ohneDarstellungimKoordinatensystem1, atyp21, ohneKoordinatensystemEintrag,
+                                  ohneKoordinatensystemBeschriftung);
+        }
+        QAction* a = eintrag(in, ui::text(t.beschriftung));
+        a->setObjectName(ui::text(t.eintrag));
+        *typEintraege[t.code - '1'] = a;
+    }
 
     Lernerfolgskontrolle1 = eintrag(leiste, QStringLiteral("Lernerfolgskontrolle"));
 
@@ -360,16 +396,21 @@ void TForm1::paarVerteilen(QPushButton* a, QPushButton* b)
 
 void TForm1::FormActivate()
 {
-    const QSize rahmen = frameGeometry().size() - geometry().size();
-    resize(z.fenster_breite - rahmen.width(), z.fenster_hoehe - rahmen.height());
-    const QSize schirm = umgebung_.bildschirm();
-    move((schirm.width() - z.fenster_breite) / 2,
-         (schirm.height() - z.fenster_hoehe) / 2 - z.fenster_anhebung);
+    fensterPlatzieren();
 
     AWschliessen->move((z.fenster_breite - AWschliessen->width()) / 2, protokoll->height() + 50);
     AWschliessen->hide();
     AnsichtZuruecksetzen();
     umgebung_.modalZeigen(*InfoBox, nullptr);
+}
+
+void TForm1::fensterPlatzieren()
+{
+    const QSize schirm = umgebung_.bildschirm();
+    const QRect aussen((schirm.width() - z.fenster_breite) / 2,
+                       (schirm.height() - z.fenster_hoehe) / 2 - z.fenster_anhebung, z.fenster_breite,
+                       z.fenster_hoehe);
+    ui::aussenPlatzieren(this, [aussen](QMargins) { return aussen; });
 }
 
 void TForm1::showEvent(QShowEvent* e)
@@ -379,6 +420,20 @@ void TForm1::showEvent(QShowEvent* e)
         aktiviert_ = true;
         FormActivate();
     }
+}
+
+void TForm1::keyPressEvent(QKeyEvent* e)
+{
+    // Enter in the equation panel checks the answer with whichever check
+    // button the task shows.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        for (QPushButton* k : {PruefTaste, bewerten})
+            if (k->isVisible() && k->isEnabled()) {
+                k->click();
+                return;
+            }
+    }
+    QMainWindow::keyPressEvent(e);
 }
 
 // Closing by the window frame ends every wait of the test, as

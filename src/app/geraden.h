@@ -210,8 +210,12 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // Outer size and place of the window, frame included, now and once the
+    // window manager has framed it.
+    void fensterPlatzieren();
     void komponentenErzeugen();
     void menueErzeugen();
     void verbinden();

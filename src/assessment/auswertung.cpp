@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QLocale>
 
-
 namespace qavo {
 
 namespace {
@@ -49,9 +48,9 @@ void TForm1::AuswertungDrucken(std::function<void()> danach)
     // Nothing printed: the same printout can go into a PDF file instead, so
     // the evaluation is never lost. The date in the name is ISO, which holds
     // no path separator whatever the system's date format.
-    const QString vorschlag = QDir(QDir::homePath())
-                                  .filePath(QStringLiteral("Lernerfolgskontrolle_%1.pdf")
-                                                .arg(jetzt.date().toString(Qt::ISODate)));
+    const QString vorschlag =
+        QDir(QDir::homePath())
+            .filePath(QStringLiteral("Lernerfolgskontrolle_%1.pdf").arg(jetzt.date().toString(Qt::ISODate)));
     pdfAnbieten(umgebung_.druckerVorhanden()
                     ? QStringLiteral("Die Auswertung konnte nicht gedruckt werden.\n"
                                      "Möchten Sie sie stattdessen als PDF-Datei speichern?")
@@ -68,17 +67,18 @@ void TForm1::pdfAnbieten(const QString& frage, const QStringList& zeilen, const 
             danach();
             return;
         }
-        umgebung_.speicherortWaehlen(this, vorschlag, [this, zeilen, vorschlag, danach](std::optional<QString> pfad) {
-            if (!pfad || umgebung_.alsPdf(zeilen, DruckerFont, *pfad)) {
-                danach();
-                return;
-            }
-            // Asked again until the file is written or the learner gives up.
-            pdfAnbieten(QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.\n"
-                                       "Möchten Sie die Auswertung an einem anderen Ort speichern?")
-                            .arg(QFileInfo(*pfad).fileName()),
-                        zeilen, *pfad, danach);
-        });
+        umgebung_.speicherortWaehlen(
+            this, vorschlag, [this, zeilen, vorschlag, danach](std::optional<QString> pfad) {
+                if (!pfad || umgebung_.alsPdf(zeilen, DruckerFont, *pfad)) {
+                    danach();
+                    return;
+                }
+                // Asked again until the file is written or the learner gives up.
+                pdfAnbieten(QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.\n"
+                                           "Möchten Sie die Auswertung an einem anderen Ort speichern?")
+                                .arg(QFileInfo(*pfad).fileName()),
+                            zeilen, *pfad, danach);
+            });
     });
 }
 

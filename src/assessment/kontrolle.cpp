@@ -18,7 +18,10 @@ using ui::ModalErgebnis;
 
 Kontrolle::Kontrolle(TForm1& fenster) : f_(fenster) {}
 
-void Kontrolle::ereignis(Ereignis e) { ausfuehren(ablauf::schritt(ablauf_, f_.z, e, f_.umgebung().zufall()), 0); }
+void Kontrolle::ereignis(Ereignis e)
+{
+    ausfuehren(ablauf::schritt(ablauf_, f_.z, e, f_.umgebung().zufall()), 0);
+}
 
 void Kontrolle::ausfuehren(std::vector<ablauf::Wirkung> w, std::size_t ab)
 {

@@ -4,6 +4,7 @@
 
 #include "assessment/kontrolle.h"
 #include "model/bewertung.h"
+#include "ui/farbe.h"
 #include "ui/spinedit.h"
 #include "ui/steuerelemente.h"
 
@@ -54,7 +55,7 @@ void TForm1::bewertenClick()
     const Gleichung loesung{z.loes_m_zaehler, z.loes_m_nenner, z.loes_b_zaehler, z.loes_b_nenner};
     const Bewertung b = bewertungBerechnen(z.aufgabentyp, eingabe, loesung, z.m_wert, z.b_wert);
     if (b.moeglich > 0) {
-        aufgabe_z2->setzeFarbe(QColor(b.farbe.r, b.farbe.g, b.farbe.b));
+        aufgabe_z2->setzeFarbe(ui::farbe(b.farbe));
         aufgabe_z2->setzeText(text(b.text));
         zentrieren(aufgabe_z2);
         bewertungVerbuchen(z, b);

@@ -62,7 +62,9 @@ void TForm2::FormActivate()
     Label1->hide();
     Label2->hide();
     const int n = Aufgabenzahl->text().toInt();
-    (n < 2 ? Label2 : Label1)->show();
+    ui::Label* satz = n < 2 ? Label2 : Label1;
+    satz->show();
+    ui::inLueckeSetzen(Aufgabenzahl, satz);
 }
 
 void TForm2::showEvent(QShowEvent* e)

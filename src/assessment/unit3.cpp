@@ -43,15 +43,19 @@ TForm3::TForm3(QSize bildschirm, QWidget* eltern) : QDialog(eltern), bildschirm_
     Label1 = satz(QStringLiteral("Sie haben in der zur Verfügung stehenden Zeit         Aufgaben bearbeitet"),
                   QRect(16, 24, 418, 16));
     aufg_bearb = zahl(QRect(290, 21, 22, 24), QStringLiteral("bearbeitete Aufgaben"));
-    Label2 = satz(QStringLiteral("und dabei         von  52 möglichen Punkten erreicht."), QRect(16, 48, 299, 16));
+    Label2 =
+        satz(QStringLiteral("und dabei         von  52 möglichen Punkten erreicht."), QRect(16, 48, 299, 16));
     punktzahl = zahl(QRect(80, 45, 22, 24), QStringLiteral("erreichte Punkte"));
+    ui::inLueckeSetzen(aufg_bearb, Label1);
+    ui::inLueckeSetzen(punktzahl, Label2);
     AWzeigen = knopf(QStringLiteral("Auswertung zeigen"), QRect(16, 96, 201, 25));
     AWdrucken = knopf(QStringLiteral("Auswertung drucken"), QRect(16, 136, 201, 25));
     DrFG = knopf(QStringLiteral("Drucker - Font + Größe"), QRect(272, 96, 169, 25));
     Button1 = knopf(QStringLiteral("Beenden"), QRect(272, 136, 169, 25));
 
     connect(AWzeigen, &QPushButton::clicked, this, [this] { done(static_cast<int>(ui::ModalErgebnis::Ja)); });
-    connect(AWdrucken, &QPushButton::clicked, this, [this] { done(static_cast<int>(ui::ModalErgebnis::Nein)); });
+    connect(AWdrucken, &QPushButton::clicked, this,
+            [this] { done(static_cast<int>(ui::ModalErgebnis::Nein)); });
     connect(Button1, &QPushButton::clicked, this, [this] { done(static_cast<int>(ui::ModalErgebnis::Ok)); });
     connect(DrFG, &QPushButton::clicked, this, &TForm3::DrFGClick);
 }

@@ -25,7 +25,7 @@ public:
     ui::Label* Label1 = nullptr;
     ui::Zeile* aufg_bearb = nullptr;  // tasks answered
     ui::Label* Label2 = nullptr;
-    ui::Zeile* punktzahl = nullptr;  // points reached
+    ui::Zeile* punktzahl = nullptr;    // points reached
     QPushButton* AWzeigen = nullptr;   // "Auswertung zeigen", result Ja
     QPushButton* AWdrucken = nullptr;  // "Auswertung drucken", result Nein
     QPushButton* DrFG = nullptr;       // "Drucker - Font + Größe", stays open

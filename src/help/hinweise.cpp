@@ -37,7 +37,7 @@ const char* const kHinweise[] = {
 
 }  // namespace
 
-QStringList Nutzungshinweise()
+QStringList nutzungshinweise()
 {
     QStringList zeilen;
     for (const char* zeile : kHinweise) zeilen << ui::text(zeile);

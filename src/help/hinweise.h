@@ -5,6 +5,6 @@
 namespace qavo {
 
 // The usage notes, one memo line each, blanks included.
-QStringList Nutzungshinweise();
+QStringList nutzungshinweise();
 
 }  // namespace qavo

@@ -1,5 +1,6 @@
 #include "help/info.h"
 
+#include "ui/rahmen.h"
 #include "ui/schriften.h"
 #include "ui/steuerelemente.h"
 #include "ui/umgebung.h"
@@ -13,12 +14,12 @@ namespace qavo {
 QImage TInfoBox::programmSymbol()
 {
     QImage bild(32, 32, QImage::Format_RGB32);
-    bild.fill(Qt::white);
+    bild.fill(ui::rgb(farben::weiss));
     auto punkt = [&](int x, int y, QRgb c) {
         if (x >= 0 && x < 32 && y >= 0 && y < 32) bild.setPixel(x, y, c);
     };
-    const QRgb schwarz = qRgb(0, 0, 0), gruen = qRgb(0, 128, 0), blau = qRgb(0, 0, 255),
-               silber = qRgb(192, 192, 192);
+    const QRgb schwarz = ui::rgb(farben::schwarz), gruen = ui::rgb(farben::gruen),
+               blau = ui::rgb(farben::blau), silber = ui::rgb(farben::silber);
     // Grid dots, axes with arrows, then a green line with its slope triangle.
     for (int x = 4; x < 32; x += 6)
         for (int y = 4; y < 32; y += 6) punkt(x, y, silber);
@@ -52,8 +53,10 @@ TInfoBox::TInfoBox(QSize bildschirm, QWidget* eltern) : QDialog(eltern), bildsch
     ui::setzeHintergrund(this, ui::silber());
 
     Panel1 = new ui::Panel(this);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel1->setLineWidth(2);
+    // A groove: lowered outer ring, raised inner ring, one pixel each.
+    Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Panel1->setLineWidth(1);
+    Panel1->setMidLineWidth(0);
     Panel1->setzeFarbe(ui::silber());
     Panel1->setGeometry(32, 8, 337, 193);
 
@@ -61,6 +64,8 @@ TInfoBox::TInfoBox(QSize bildschirm, QWidget* eltern) : QDialog(eltern), bildsch
     ProgramIcon->setGeometry(8, 8, 65, 57);
     ProgramIcon->setScaledContents(true);
     ProgramIcon->setPixmap(QPixmap::fromImage(programmSymbol()));
+    Panel1->setAccessibleName(QStringLiteral("Qavo – lineare Funktionen"));
+    ProgramIcon->setAccessibleName(QStringLiteral("Programmsymbol: eine Gerade im Koordinatensystem"));
 
     auto label = [this](const QString& text, int x, int y, const QFont& f) {
         auto* l = new ui::Label(text, Panel1);
@@ -93,11 +98,21 @@ TInfoBox::TInfoBox(QSize bildschirm, QWidget* eltern) : QDialog(eltern), bildsch
 
 void TInfoBox::Button1Click() { done(static_cast<int>(ui::ModalErgebnis::Ok)); }
 
+void TInfoBox::zentrieren()
+{
+    const QSize schirm = bildschirm_;
+    const QSize innen = size();
+    ui::aussenPlatzieren(this, [schirm, innen](QMargins rahmen) {
+        const QSize aussen = innen.grownBy(rahmen);
+        return QRect(QPoint((schirm.width() - aussen.width()) / 2, (schirm.height() - aussen.height()) / 2),
+                     aussen);
+    });
+}
+
 void TInfoBox::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    const QSize aussen = frameGeometry().size();
-    move((bildschirm_.width() - aussen.width()) / 2, (bildschirm_.height() - aussen.height()) / 2);
+    zentrieren();
 }
 
 }  // namespace qavo

@@ -40,6 +40,10 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // Centres the box on the screen by its outer frame, now and once the
+    // window manager has framed it.
+    void zentrieren();
+
     QSize bildschirm_;
 };
 

@@ -13,7 +13,8 @@ namespace qavo {
 
 namespace {
 
-Gleichung kanonisch(Gleichung g)
+// Both fractions reduced first, then given a positive denominator.
+Gleichung kuerzenUndNormieren(Gleichung g)
 {
     Kuerzen(g.m_zaehler, g.m_nenner);
     Kuerzen(g.b_zaehler, g.b_nenner);
@@ -61,7 +62,7 @@ Loesung loesungBerechnen(char typ, std::int32_t z1, std::int32_t z2, std::int32_
         break;
     default: return l;
     }
-    l.bruch = kanonisch(l.bruch);
+    l.bruch = kuerzenUndNormieren(l.bruch);
     return l;
 }
 
@@ -183,7 +184,7 @@ std::optional<GezeichneteGerade> strichAuswerten(std::int32_t x1, std::int32_t y
     return g;
 }
 
-Aufgabenstellung AufgabeBerechnen(ProgrammZustand& z, Zufall& r)
+Aufgabenstellung aufgabeBerechnen(ProgrammZustand& z, Zufall& r)
 {
     const char typ = z.aufgabentyp;
     if (typ == '1') {
@@ -197,7 +198,7 @@ Aufgabenstellung AufgabeBerechnen(ProgrammZustand& z, Zufall& r)
     if (typ == '7') {
         z.m_wert = static_cast<double>(z.zufall_1) / z.zufall_2;
         z.b_wert = static_cast<double>(z.zufall_3) / z.zufall_4;
-        loesungSetzen(z, kanonisch({z.zufall_1, z.zufall_2, z.zufall_3, z.zufall_4}));
+        loesungSetzen(z, kuerzenUndNormieren({z.zufall_1, z.zufall_2, z.zufall_3, z.zufall_4}));
         if (z.klausur) protokollSetzen(z, aufgabenspalteTyp7(++z.aufgaben_nr));
         return {};
     }

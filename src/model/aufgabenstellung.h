@@ -82,6 +82,6 @@ struct Aufgabenstellung {
 // line) and punkt_a_x .. punkt_b_y of types '2' .. '6'; punkt_auf_gerade of
 // type '8', whose C is drawn from r. In test mode it counts aufgaben_nr up
 // and writes prot_zeile1 .. prot_zeile3.
-Aufgabenstellung AufgabeBerechnen(ProgrammZustand& z, Zufall& r);
+Aufgabenstellung aufgabeBerechnen(ProgrammZustand& z, Zufall& r);
 
 }  // namespace qavo

@@ -5,21 +5,16 @@
 #include <string_view>
 
 #include "model/bruch.h"
+#include "model/farben.h"
 
 namespace qavo {
 
 struct ProgrammZustand;
 
-// Verdict background as an RGB triple.
-struct Farbe {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    friend bool operator==(const Farbe&, const Farbe&) = default;
-};
-inline constexpr Farbe farbeRichtig{0, 255, 0};    // lime
-inline constexpr Farbe farbeFalsch{255, 0, 0};     // red
-inline constexpr Farbe farbeUngenau{255, 0, 255};  // fuchsia: a drawn line near the right one
+// Verdict backgrounds.
+inline constexpr Farbe farbeRichtig = farben::lime;
+inline constexpr Farbe farbeFalsch = farben::rot;
+inline constexpr Farbe farbeUngenau = farben::fuchsia;  // a drawn line near the right one
 
 // The buttons a verdict leaves in the task panel.
 enum class Folgetasten {

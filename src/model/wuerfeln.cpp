@@ -12,7 +12,7 @@ namespace {
 
 // Positive denominator first, then reduced; a zero numerator keeps its
 // denominator.
-void kanonisch(std::int32_t& zaehler, std::int32_t& nenner)
+void normierenUndKuerzen(std::int32_t& zaehler, std::int32_t& nenner)
 {
     VorzeichenNormieren(zaehler, nenner);
     if (zaehler != 0) Kuerzen(zaehler, nenner);
@@ -38,7 +38,7 @@ void AufgabeWuerfeln(ProgrammZustand& z, Zufall& r)
     } while (z.zufall_2 == 0);
 
     const bool zweiPunkte = typ >= '2' && typ <= '5';
-    if (!zweiPunkte) kanonisch(z.zufall_1, z.zufall_2);
+    if (!zweiPunkte) normierenUndKuerzen(z.zufall_1, z.zufall_2);
 
     if (typ == '6') {
         z.zufall_3 = zufallZwischen(r, -12, 12);
@@ -73,7 +73,7 @@ void AufgabeWuerfeln(ProgrammZustand& z, Zufall& r)
         break;
     }
 
-    if (typ == '1' || typ == '6' || typ == '7') kanonisch(z.zufall_3, z.zufall_4);
+    if (typ == '1' || typ == '6' || typ == '7') normierenUndKuerzen(z.zufall_3, z.zufall_4);
 }
 
 }  // namespace qavo

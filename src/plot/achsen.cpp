@@ -1,5 +1,6 @@
 #include "plot/plot.h"
 
+#include "ui/farbe.h"
 #include "ui/leinwand.h"
 
 #include <QString>
@@ -36,7 +37,7 @@ void waagerecht(ui::Leinwand& c, int y, int xVon, int xBis)
 
 void BildLoeschen(ui::Leinwand& c)
 {
-    c.pinselFarbe = QColor(255, 255, 255);
+    c.pinselFarbe = ui::farbe(farben::weiss);
     c.rechteckFuellen(1, 1, c.breite() - 1, c.hoehe() - 1);
 }
 
@@ -53,7 +54,7 @@ void AchsenZeichnen(ui::Leinwand& c, const Geometrie& g, bool beschriftung)
 
     c.fontName = QStringLiteral("Arial");
     c.fontPunkte = 8;
-    c.stiftFarbe = QColor(0, 0, 0);
+    c.stiftFarbe = ui::farbe(farben::schwarz);
 
     c.bewegeZu(0, 0);
     c.linieZu(w - 1, 0);
@@ -100,8 +101,8 @@ void AchsenZeichnen(ui::Leinwand& c, const Geometrie& g, bool beschriftung)
     // Sixteen crossings per (i, j): half and whole columns and rows in each
     // quadrant, silver first; the whole-unit crossings then turn black. No
     // crossing of another (i, j) falls on a whole-unit one.
-    const QRgb silber = qRgb(192, 192, 192);
-    const QRgb schwarz = qRgb(0, 0, 0);
+    const QRgb silber = ui::rgb(farben::silber);
+    const QRgb schwarz = ui::rgb(farben::schwarz);
     auto s = c.pixelschreiber();
     for (int i = 1; i <= g.anz_x; ++i) {
         const int rechts = ox + i * ex;

@@ -1,6 +1,7 @@
 #include "plot/plot.h"
 
 #include "model/bruch.h"
+#include "ui/farbe.h"
 #include "ui/leinwand.h"
 
 #include <QString>
@@ -14,10 +15,10 @@ namespace qavo::plot {
 
 namespace {
 
-const QColor kGruen(0, 128, 0);
-const QColor kBlau(0, 0, 255);
-const QColor kRot(255, 0, 0);
-const QColor kSchwarz(0, 0, 0);
+const QColor kGruen = ui::farbe(farben::gruen);
+const QColor kBlau = ui::farbe(farben::blau);
+const QColor kRot = ui::farbe(farben::rot);
+const QColor kSchwarz = ui::farbe(farben::schwarz);
 
 // Unrounded end rows beyond this are moved along the line before they become
 // integers. A 32-bit slope over the widest image stays below 2^45, so the

@@ -92,7 +92,7 @@ void TForm1::AufgabeStellen()
     for (ui::SpinEdit* s : {Zaehler, Nenner, b_wert_zaehler, b_wert_nenner}) s->setzeWert(0);
 
     AufgabeWuerfeln(z, umgebung_.zufall());
-    const Aufgabenstellung gestellt = AufgabeBerechnen(z, umgebung_.zufall());
+    const Aufgabenstellung gestellt = aufgabeBerechnen(z, umgebung_.zufall());
 
     if (imBild) {
         BildLoeschen();

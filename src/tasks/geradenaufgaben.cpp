@@ -6,6 +6,7 @@
 #include "model/wuerfeln.h"
 #include "tasks/texte.h"
 #include "ui/bildfeld.h"
+#include "ui/farbe.h"
 #include "ui/spinedit.h"
 #include "ui/steuerelemente.h"
 #include "ui/umgebung.h"
@@ -66,7 +67,7 @@ void TForm1::atyp1Click()
     Nenner->setzeWert(z.zufall_2);
     b_wert_zaehler->setzeWert(z.zufall_3);
     b_wert_nenner->setzeWert(z.zufall_4);
-    AufgabeBerechnen(z, umgebung_.zufall());
+    aufgabeBerechnen(z, umgebung_.zufall());
 }
 
 void TForm1::atyp7Click()
@@ -85,7 +86,7 @@ void TForm1::atyp7Click()
     for (ui::SpinEdit* s : {Zaehler, Nenner, b_wert_zaehler, b_wert_nenner}) s->setzeWert(0);
 
     AufgabeWuerfeln(z, umgebung_.zufall());
-    AufgabeBerechnen(z, umgebung_.zufall());
+    aufgabeBerechnen(z, umgebung_.zufall());
     GeradeZeichnen();
 
     aufgabenzeilen(kFrageGerade, kEintragen, z.klausur ? kBewerten : kUeberpruefen);
@@ -96,7 +97,7 @@ void TForm1::atyp7Click()
 void TForm1::Image1MouseDown(int x, int y)
 {
     if (!z.zeichnen_an) return;
-    Image1->leinwand().stiftFarbe = QColor(255, 0, 0);
+    Image1->leinwand().stiftFarbe = ui::farbe(farben::rot);
     z.maus_unten = true;
     z.maus_x1 = z.maus_x2 = x;
     z.maus_y1 = z.maus_y2 = y;

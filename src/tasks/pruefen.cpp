@@ -18,8 +18,6 @@ using ui::text;
 
 namespace {
 
-QColor farbe(Farbe f) { return QColor(f.r, f.g, f.b); }
-
 }  // namespace
 
 void TForm1::zentrieren(ui::Label* label)
@@ -54,7 +52,7 @@ void TForm1::PruefTasteClick()
         u = gleichungsUrteil(typ, ergebnis == Pruefergebnis::Richtig);
     }
 
-    aufgabe->setzeFarbe(farbe(u.farbe));
+    aufgabe->setzeFarbe(ui::farbe(u.farbe));
     aufgabe->setzeText(text(u.text));
     aufgabe_z2->setzeText(QString());
     aufgabe_z3->setzeText(QString());
@@ -164,7 +162,7 @@ void TForm1::neinClick() { jaNeinClick(false); }
 void TForm1::jaNeinClick(bool antwortJa)
 {
     const JaNeinUrteil u = jaNeinBewerten(antwortJa, z.punkt_auf_gerade, z.klausur);
-    aufgabe_z2->setzeFarbe(farbe(u.urteil.farbe));
+    aufgabe_z2->setzeFarbe(ui::farbe(u.urteil.farbe));
     aufgabe_z2->setzeText(text(u.urteil.text));
     if (z.klausur) {
         jaNeinVerbuchen(z, u);

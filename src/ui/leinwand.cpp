@@ -1,5 +1,6 @@
 #include "ui/leinwand.h"
 
+#include "ui/farbe.h"
 #include "ui/schriften.h"
 
 #include <QFontMetrics>
@@ -68,7 +69,7 @@ bool nebenachseImBild(i128 d, i128 dm, i128 lo, i128 hi, i128& kVon, i128& kBis)
 Leinwand::Leinwand(int breite, int hoehe)
     : bild_(std::max(breite, 1), std::max(hoehe, 1), QImage::Format_RGB32)
 {
-    bild_.fill(qRgb(255, 255, 255));
+    bild_.fill(rgb(farben::weiss));
 }
 
 void Leinwand::rechteckFuellen(int x1, int y1, int x2, int y2)
@@ -215,11 +216,11 @@ const Leinwand::Schriftbild& Leinwand::schriftbild(const QString& text) const
     sb.maske.assign(static_cast<std::size_t>(sb.breite) * static_cast<std::size_t>(sb.hoehe), 0);
     if (sb.breite > 0 && sb.hoehe > 0) {
         QImage vorlage(sb.breite, sb.hoehe, QImage::Format_RGB32);
-        vorlage.fill(qRgb(255, 255, 255));
+        vorlage.fill(rgb(farben::weiss));
         {
             QPainter p(&vorlage);
             p.setFont(schrift);
-            p.setPen(QColor(0, 0, 0));
+            p.setPen(farbe(farben::schwarz));
             p.drawText(0, metrik.ascent(), text);
         }
         for (int y = 0; y < sb.hoehe; ++y) {

@@ -1,8 +1,11 @@
 #include "ui/spinedit.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QWheelEvent>
 
 #include <limits>
 
@@ -24,13 +27,26 @@ SpinEdit::SpinEdit(QWidget* eltern) : QAbstractSpinBox(eltern)
     setAccelerated(false);
     setKeyboardTracking(true);
     connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::geaendert);
-    connect(this, &QAbstractSpinBox::editingFinished, this, &SpinEdit::bereichErzwingen);
+    connect(this, &SpinEdit::geaendert, this, [this] {
+        QAccessibleValueChangeEvent e(this, wert());
+        QAccessible::updateAccessibility(&e);
+    });
 }
 
 void SpinEdit::setzeGrenzen(std::int32_t minimum, std::int32_t maximum)
 {
     min_ = minimum;
     max_ = maximum;
+}
+
+std::int32_t SpinEdit::untereGrenze() const
+{
+    return begrenzt() ? min_ : std::numeric_limits<std::int32_t>::min();
+}
+
+std::int32_t SpinEdit::obereGrenze() const
+{
+    return begrenzt() ? max_ : std::numeric_limits<std::int32_t>::max();
 }
 
 std::int32_t SpinEdit::begrenze(std::int64_t v) const
@@ -83,10 +99,36 @@ QValidator::State SpinEdit::validate(QString& eingabe, int&) const
 
 void SpinEdit::fixup(QString&) const {}
 
+void SpinEdit::keyPressEvent(QKeyEvent* e)
+{
+    // Qt pages by 10; this edit steps by 1 on every key.
+    if (e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown) {
+        stepBy(e->key() == Qt::Key_PageUp ? 1 : -1);
+        e->accept();
+        return;
+    }
+    QAbstractSpinBox::keyPressEvent(e);
+}
+
+void SpinEdit::wheelEvent(QWheelEvent* e)
+{
+    // Ctrl would make Qt step by 10.
+    if (e->modifiers() & Qt::ControlModifier) {
+        QWheelEvent ohne(e->position(), e->globalPosition(), e->pixelDelta(), e->angleDelta(), e->buttons(),
+                         e->modifiers() & ~Qt::ControlModifier, e->phase(), e->inverted(), e->source());
+        QAbstractSpinBox::wheelEvent(&ohne);
+        e->setAccepted(ohne.isAccepted());
+        return;
+    }
+    QAbstractSpinBox::wheelEvent(e);
+}
+
 void SpinEdit::focusOutEvent(QFocusEvent* e)
 {
     QAbstractSpinBox::focusOutEvent(e);
-    bereichErzwingen();
+    // An opened menu or another active window leaves the focus in the field:
+    // the user has not left it yet.
+    if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason) bereichErzwingen();
 }
 
 void SpinEdit::bereichErzwingen()

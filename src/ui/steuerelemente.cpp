@@ -14,15 +14,23 @@ void setzeHintergrund(QWidget* w, const QColor& farbe)
     w->setAutoFillBackground(true);
 }
 
-QColor buttonFarbe() { return QColor(240, 240, 240); }
-QColor tooltipFarbe() { return QColor(255, 255, 225); }
-QColor silber() { return QColor(192, 192, 192); }
-QColor gelb() { return QColor(255, 255, 0); }
-QColor aqua() { return QColor(0, 255, 255); }
-
 QString text(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+void inLueckeSetzen(QWidget* feld, const QLabel* satz)
+{
+    const QString t = satz->text();
+    const qsizetype anfang = t.indexOf(QLatin1String("   "), 2);
+    if (anfang < 0) return;
+    qsizetype ende = anfang;
+    while (ende < t.size() && t.at(ende) == QLatin1Char(' ')) ++ende;
+    const QFontMetrics fm(satz->font());
+    const int links = fm.horizontalAdvance(t.left(anfang));
+    const int breite = fm.horizontalAdvance(t.mid(anfang, ende - anfang));
+    const int mitte = satz->x() + satz->contentsRect().x() + links + breite / 2;
+    feld->move(mitte - feld->width() / 2, feld->y());
 }
 
 Label::Label(const QString& text, QWidget* eltern) : QLabel(eltern)
@@ -56,15 +64,25 @@ Zeile::Zeile(const QString& text, QWidget* eltern) : QLineEdit(text, eltern) {}
 
 Memo::Memo(QWidget* eltern) : QPlainTextEdit(eltern) {}
 
-void Memo::leeren() { clear(); }
+void Memo::leeren()
+{
+    clear();
+    zeilenDa_ = false;
+}
 
-void Memo::zeileHinzufuegen(const QString& zeile) { appendPlainText(zeile); }
+void Memo::zeileHinzufuegen(const QString& zeile)
+{
+    appendPlainText(zeile);
+    zeilenDa_ = true;
+}
 
 QStringList Memo::zeilen() const
 {
     QStringList z;
     for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) z << b.text();
-    if (z.size() == 1 && z.front().isEmpty() && document()->isEmpty()) z.clear();
+    // An empty document still has one empty block; it is a line only if one
+    // was added.
+    if (!zeilenDa_ && document()->isEmpty()) z.clear();
     return z;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/farbe.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,16 +16,20 @@ namespace qavo::ui {
 void setzeHintergrund(QWidget* w, const QColor& farbe);
 
 // The background colour of buttons and of the tooltip, as the program uses them.
-QColor buttonFarbe();
-QColor tooltipFarbe();
+inline QColor buttonFarbe() { return farbe(farben::knopf); }
+inline QColor tooltipFarbe() { return farbe(farben::tooltip); }
 // Silver behind task texts and the information box; yellow behind a shown solution.
-QColor silber();
-QColor gelb();
+inline QColor silber() { return farbe(farben::silber); }
+inline QColor gelb() { return farbe(farben::gelb); }
 // Aqua behind the test's between-tasks dialog.
-QColor aqua();
+inline QColor aqua() { return farbe(farben::aqua); }
 
 // The core's UTF-8 texts for the controls.
 QString text(std::string_view utf8);
+
+// Centres a number field over the run of blanks in a sentence label, so that
+// the sentence reads around it whatever the installed font's blank width.
+void inLueckeSetzen(QWidget* feld, const QLabel* satz);
 
 // A label that sizes itself to its text.
 class Label : public QLabel {
@@ -63,6 +69,9 @@ public:
     void leeren();
     void zeileHinzufuegen(const QString& zeile);
     QStringList zeilen() const;
+
+private:
+    bool zeilenDa_ = false;  // a line was added since the last leeren()
 };
 
 }  // namespace qavo::ui

@@ -1,6 +1,7 @@
 #include "ui/umgebung.h"
 
 #include "model/zufall.h"
+#include "ui/rahmen.h"
 
 #include <QDialog>
 #include <QFileDialog>
@@ -47,6 +48,18 @@ ModalErgebnis ergebnisVon(const QDialog& dialog, int code)
 {
     // A message box finishes with the button it was closed by.
     return qobject_cast<const QMessageBox*>(&dialog) ? ergebnisVonNachricht(code) : ergebnisVonDialog(code);
+}
+
+void modalOeffnen(QDialog& dialog, std::function<void(ModalErgebnis)> danach)
+{
+    QObject::connect(
+        &dialog, &QDialog::finished, &dialog,
+        [&dialog, danach = std::move(danach)](int r) {
+            if (danach) danach(ergebnisVon(dialog, r));
+        },
+        Qt::SingleShotConnection);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
 }
 
 int druckPunkte(int zellenHoehe)
@@ -147,14 +160,8 @@ std::unique_ptr<Zeitgeber> QtUmgebung::zeitgeber(bool einmalig)
 
 void QtUmgebung::modalZeigen(QDialog& dialog, std::function<void(ModalErgebnis)> danach)
 {
-    QObject::connect(
-        &dialog, &QDialog::finished, &dialog,
-        [&dialog, danach = std::move(danach)](int r) {
-            if (danach) danach(ergebnisVon(dialog, r));
-        },
-        Qt::SingleShotConnection);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.show();
+    elternAktivierenNachSchliessen(dialog);
+    modalOeffnen(dialog, std::move(danach));
 }
 
 void QtUmgebung::fehlermeldung(QWidget* eltern, const QString& text, const QString& titel)

@@ -34,6 +34,11 @@ ModalErgebnis ergebnisVonNachricht(int knopf);
 // The code a dialog finished with, read by the dialog's kind.
 ModalErgebnis ergebnisVon(const QDialog& dialog, int code);
 
+// Shows a dialog application-modally without a nested event loop; danach
+// runs once with the dialog's result when it closes. What the production
+// environment does, and what its test double does too.
+void modalOeffnen(QDialog& dialog, std::function<void(ModalErgebnis)> danach);
+
 // The printed point size of a font whose height is a character cell of
 // zellenHoehe screen pixels (96 per inch): rounded, half away from zero.
 int druckPunkte(int zellenHoehe);

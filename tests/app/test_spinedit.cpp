@@ -3,7 +3,11 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <limits>
@@ -24,6 +28,10 @@ private slots:
     void schrittOhneUeberlauf();
     void pfeiltastenSchreiten();
     void schreibgeschuetztNimmtNichts();
+    void jederSchrittIstEins_data();
+    void jederSchrittIstEins();
+    void bereichNichtBeiReturnOderMenue_data();
+    void bereichNichtBeiReturnOderMenue();
 };
 
 void TestSpinEdit::gelesenerWert_data()
@@ -176,6 +184,111 @@ void TestSpinEdit::schreibgeschuetztNimmtNichts()
     // The program still writes it.
     s.setzeWert(8);
     QCOMPARE(s.wert(), 8);
+}
+
+void TestSpinEdit::jederSchrittIstEins_data()
+{
+    QTest::addColumn<int>("taste");  // 0: the wheel
+    QTest::addColumn<int>("rad");    // wheel notches, up positive
+    QTest::addColumn<bool>("strg");
+    QTest::addColumn<int>("wert");
+    QTest::newRow("Bild auf") << int(Qt::Key_PageUp) << 0 << false << 21;
+    QTest::newRow("Bild ab") << int(Qt::Key_PageDown) << 0 << false << 19;
+    QTest::newRow("Strg Bild auf") << int(Qt::Key_PageUp) << 0 << true << 21;
+    QTest::newRow("Pfeil auf") << int(Qt::Key_Up) << 0 << false << 21;
+    QTest::newRow("Rad auf") << 0 << 1 << false << 21;
+    QTest::newRow("Rad ab") << 0 << -1 << false << 19;
+    QTest::newRow("Strg Rad auf") << 0 << 1 << true << 21;
+    QTest::newRow("Strg Rad ab") << 0 << -1 << true << 19;
+}
+
+void TestSpinEdit::jederSchrittIstEins()
+{
+    QFETCH(int, taste);
+    QFETCH(int, rad);
+    QFETCH(bool, strg);
+    QFETCH(int, wert);
+    QWidget fenster;
+    auto* s = new SpinEdit(&fenster);
+    s->setzeWert(20);
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    s->setFocus();
+    const Qt::KeyboardModifiers mod = strg ? Qt::ControlModifier : Qt::NoModifier;
+    if (taste) {
+        QTest::keyClick(s, Qt::Key(taste), mod);
+    } else {
+        const QPointF p(s->rect().center());
+        QWheelEvent e(p, s->mapToGlobal(p), QPoint(), QPoint(0, 120 * rad), Qt::NoButton, mod,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(s, &e);
+    }
+    QCOMPARE(s->wert(), wert);
+}
+
+// How the user's focus leaves the field: only really leaving it bounds it.
+void TestSpinEdit::bereichNichtBeiReturnOderMenue_data()
+{
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Return") << "return"
+                            << "300";
+    QTest::newRow("Enter") << "enter"
+                           << "300";
+    QTest::newRow("Menue geoeffnet") << "menue"
+                                     << "300";
+    QTest::newRow("anderes Fenster aktiv") << "fenster"
+                                           << "300";
+    QTest::newRow("Tab") << "tab"
+                         << "160";
+    QTest::newRow("Klick in ein anderes Feld") << "klick"
+                                               << "160";
+}
+
+void TestSpinEdit::bereichNichtBeiReturnOderMenue()
+{
+    QFETCH(QString, weg);
+    QFETCH(QString, text);
+    QMainWindow fenster;
+    auto* mitte = new QWidget(&fenster);
+    fenster.setCentralWidget(mitte);
+    auto* s = new SpinEdit(mitte);
+    auto* anderes = new SpinEdit(mitte);
+    anderes->move(0, 40);
+    QMenu* menue = fenster.menuBar()->addMenu(QStringLiteral("Einstellungen"));
+    menue->addAction(QStringLiteral("Steigungsdreieck"));
+    s->setzeGrenzen(5, 160);
+    s->setzeWert(24);
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    QVERIFY(QTest::qWaitForWindowActive(&fenster));
+    s->setFocus();
+    s->lineEdit()->selectAll();
+    QTest::keyClicks(s, QStringLiteral("300"));
+    QSignalSpy spy(s, &SpinEdit::geaendert);
+
+    if (weg == QLatin1String("return")) QTest::keyClick(s, Qt::Key_Return);
+    if (weg == QLatin1String("enter")) QTest::keyClick(s, Qt::Key_Enter);
+    if (weg == QLatin1String("menue")) {
+        menue->popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(menue));
+        QCOMPARE(s->text(), text);
+        menue->hide();
+    }
+    if (weg == QLatin1String("fenster")) {
+        QWidget anderesFenster;
+        anderesFenster.show();
+        QApplication::setActiveWindow(&anderesFenster);
+        QVERIFY(QTest::qWaitForWindowActive(&anderesFenster));
+        QCOMPARE(s->text(), text);
+        anderesFenster.hide();
+        QApplication::setActiveWindow(&fenster);
+    }
+    if (weg == QLatin1String("tab")) QTest::keyClick(s, Qt::Key_Tab);
+    if (weg == QLatin1String("klick")) QTest::mouseClick(anderes->lineEdit(), Qt::LeftButton);
+
+    QCOMPARE(s->text(), text);
+    QCOMPARE(spy.count(), text == QLatin1String("300") ? 0 : 1);
 }
 
 QTEST_MAIN(TestSpinEdit)

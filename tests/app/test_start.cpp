@@ -6,8 +6,10 @@
 #include "ui/schriften.h"
 #include "ui/spinedit.h"
 #include "ui/steuerelemente.h"
+#include "ui/umgebung.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -37,6 +39,10 @@ private slots:
     void neutraleAnsichtNachDemStart();
     void infoBoxVorDemFensterUndErneutUeberDasMenue();
     void formActivateNurEinmal();
+    void nachModalemFensterIstDasHauptfensterAktiv_data();
+    void nachModalemFensterIstDasHauptfensterAktiv();
+    void infoBoxMitGrubeAlsRand();
+    void enterPrueftMitDerSichtbarenTaste();
     void menueAufbau();
     void ansichtZuruecksetzenIstIdempotent();
     void menueFreigebenSchaltetAlleSieben();
@@ -257,6 +263,83 @@ void TestStart::formActivateNurEinmal()
     QVERIFY(f.aktiviert());
 }
 
+// With the program's real dialogs: whatever modal window closes, the main
+// window takes the keyboard and the next click again.
+void TestStart::nachModalemFensterIstDasHauptfensterAktiv_data()
+{
+    QTest::addColumn<bool>("meldung");
+    QTest::newRow("Informationsbox") << false;
+    QTest::newRow("Meldung") << true;
+}
+
+void TestStart::nachModalemFensterIstDasHauptfensterAktiv()
+{
+    QFETCH(bool, meldung);
+    ui::QtUmgebung env;
+    TForm1 f(env);
+    f.show();
+    // As a window manager would: the box shown last has the keyboard.
+    f.InfoBox->activateWindow();
+    QTRY_VERIFY(f.InfoBox->isActiveWindow());
+    if (meldung) {
+        QTest::mouseClick(f.InfoBox->Button1, Qt::LeftButton);
+        QTRY_VERIFY(f.isActiveWindow());
+        env.fehlermeldung(&f, QStringLiteral("Division durch Null !"), QStringLiteral("Fehler"));
+        QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+        QWidget* box = QApplication::activeModalWidget();
+        box->activateWindow();
+        QTRY_VERIFY(box->isActiveWindow());
+        QTest::keyClick(box, Qt::Key_Return);
+    } else {
+        QTest::keyClick(f.InfoBox, Qt::Key_Return);
+    }
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QTRY_VERIFY(f.isActiveWindow());
+}
+
+// Lowered outer ring, raised inner ring: dark, light at the top left corner
+// and light, dark at the bottom right one.
+void TestStart::infoBoxMitGrubeAlsRand()
+{
+    Fenster g;
+    QWidget* panel = g.form.InfoBox->Panel1;
+    const QImage bild = panel->grab().toImage();
+    const QPalette p = panel->palette();
+    const QRgb dunkel = p.color(QPalette::Dark).rgb(), hell = p.color(QPalette::Light).rgb();
+    const int r = bild.width() - 1, u = bild.height() - 1;
+    QCOMPARE(bild.pixel(0, 10), dunkel);
+    QCOMPARE(bild.pixel(10, 0), dunkel);
+    QCOMPARE(bild.pixel(1, 10), hell);
+    QCOMPARE(bild.pixel(10, 1), hell);
+    QCOMPARE(bild.pixel(r, 10), hell);
+    QCOMPARE(bild.pixel(10, u), hell);
+    QCOMPARE(bild.pixel(r - 1, 10), dunkel);
+    QCOMPARE(bild.pixel(10, u - 1), dunkel);
+    QCOMPARE(bild.pixel(2, 10), g.form.InfoBox->Panel1->farbe().rgb());
+}
+
+// Enter in a spin edit of the equation presses the check button the task shows.
+void TestStart::enterPrueftMitDerSichtbarenTaste()
+{
+    Fenster g;
+    TForm1& f = g.form;
+    f.bungsaufgaben1->popup(QPoint());
+    f.bungsaufgaben1->hide();
+    f.atyp6->trigger();
+    QVERIFY(f.PruefTaste->isVisible());
+    for (ui::SpinEdit* s : {f.Zaehler, f.Nenner, f.b_wert_zaehler, f.b_wert_nenner})
+        test::tippe(s, QStringLiteral("7"));
+    QTest::keyClick(f.Zaehler, Qt::Key_Return);
+    QVERIFY(!f.PruefTaste->isVisible());
+    QVERIFY(f.aufgabe->text().contains(QStringLiteral("Gleichung")));
+    // Without a check button in sight Enter does nothing.
+    f.endeClick();
+    f.Lernsequenz1->trigger();
+    test::tippe(f.Zaehler, QStringLiteral("2"));
+    QTest::keyClick(f.Zaehler, Qt::Key_Return);
+    QCOMPARE(f.Zaehler->wert(), 2);
+}
+
 void TestStart::menueAufbau()
 {
     Fenster g;
@@ -283,6 +366,15 @@ void TestStart::menueAufbau()
     QCOMPARE(texte(f.Hilfe1), (QStringList{"Nutzungshinweise", "-", "Inf&o..."}));
     QCOMPARE(f.atyp2->parent(), f.mitDarstellungimKoordinatensystem1);
     QCOMPARE(f.atyp5->parent(), f.ohneDarstellungimKoordinatensystem1);
+    // Each task entry and submenu carries its name, and each member is its own entry.
+    const QList<QAction*> eintraege{f.atyp1, f.atyp2, f.atyp3, f.atyp4, f.atyp5, f.atyp6, f.atyp7, f.atyp8};
+    for (int i = 0; i < eintraege.size(); ++i)
+        QCOMPARE(f.findChild<QAction*>(QStringLiteral("atyp%1").arg(i + 1)), eintraege[i]);
+    QCOMPARE(f.findChild<QMenu*>(QStringLiteral("atyp21")), f.atyp21);
+    QCOMPARE(f.findChild<QMenu*>(QStringLiteral("mitDarstellungimKoordinatensystem1")),
+             f.mitDarstellungimKoordinatensystem1);
+    QCOMPARE(f.findChild<QMenu*>(QStringLiteral("ohneDarstellungimKoordinatensystem1")),
+             f.ohneDarstellungimKoordinatensystem1);
 }
 
 void TestStart::ansichtZuruecksetzenIstIdempotent()

@@ -342,7 +342,7 @@ void TestAufgabenstellung::aufgabeBerechnen()
     SkriptZufall r(zuege);
     Aufgabenstellung s;
     try {
-        s = AufgabeBerechnen(z, r);
+        s = qavo::aufgabeBerechnen(z, r);
     } catch (const std::exception& e) {
         QFAIL(e.what());
     }
@@ -404,7 +404,7 @@ void TestAufgabenstellung::aufgabeBerechnenImTest()
     z.aufgaben_nr = nrVorher;
     SkriptZufall r(zuege);
     try {
-        AufgabeBerechnen(z, r);
+        qavo::aufgabeBerechnen(z, r);
     } catch (const std::exception& e) {
         QFAIL(e.what());
     }
@@ -424,7 +424,7 @@ void TestAufgabenstellung::aufgabeBerechnenGeraden()
         z.m_wert = 7.0;
         z.b_wert = -2.0;
         SkriptZufall r({});
-        QVERIFY(AufgabeBerechnen(z, r).text.empty());
+        QVERIFY(qavo::aufgabeBerechnen(z, r).text.empty());
         QCOMPARE(z.m_wert, 7.0);
         QCOMPARE(z.b_wert, -2.0);
         QCOMPARE((Gleichung{z.loes_m_zaehler, z.loes_m_nenner, z.loes_b_zaehler, z.loes_b_nenner}),
@@ -434,7 +434,7 @@ void TestAufgabenstellung::aufgabeBerechnenGeraden()
     {
         ProgrammZustand z = zustand('7', false, {-2, 3, 5, 2});
         SkriptZufall r({});
-        QVERIFY(AufgabeBerechnen(z, r).text.empty());
+        QVERIFY(qavo::aufgabeBerechnen(z, r).text.empty());
         QCOMPARE(z.m_wert, -2.0 / 3.0);
         QCOMPARE(z.b_wert, 2.5);
         QCOMPARE((Gleichung{z.loes_m_zaehler, z.loes_m_nenner, z.loes_b_zaehler, z.loes_b_nenner}),
@@ -445,7 +445,7 @@ void TestAufgabenstellung::aufgabeBerechnenGeraden()
         // A horizontal line keeps the drawn denominator of its zero slope.
         ProgrammZustand z = zustand('7', false, {0, 5, -1, 4});
         SkriptZufall r({});
-        AufgabeBerechnen(z, r);
+        qavo::aufgabeBerechnen(z, r);
         QCOMPARE((Gleichung{z.loes_m_zaehler, z.loes_m_nenner, z.loes_b_zaehler, z.loes_b_nenner}),
                  (Gleichung{0, 5, -1, 4}));
     }
@@ -453,7 +453,7 @@ void TestAufgabenstellung::aufgabeBerechnenGeraden()
         ProgrammZustand z = zustand(typ, true, {1, 2, 3, 4});
         z.m_wert = 7.0;
         SkriptZufall r({});
-        QVERIFY(AufgabeBerechnen(z, r).text.empty());
+        QVERIFY(qavo::aufgabeBerechnen(z, r).text.empty());
         QCOMPARE(z.m_wert, 7.0);
         QCOMPARE(z.loes_m_zaehler, 99);
         QCOMPARE(z.aufgaben_nr, 0);
@@ -461,7 +461,7 @@ void TestAufgabenstellung::aufgabeBerechnenGeraden()
     for (const char typ : {'2', '3'}) {
         ProgrammZustand z = zustand(typ, true, {1, 2, 3, 4});
         SkriptZufall r({});
-        AufgabeBerechnen(z, r);
+        qavo::aufgabeBerechnen(z, r);
         QCOMPARE(z.aufgaben_nr, 0);
         QVERIFY(z.prot_zeile1.empty());
     }

@@ -1,7 +1,10 @@
 // Opens the real main window in a named state and keeps it open, so that a
 // screenshot of the screen shows what a learner would see. Not a test.
 #include "app/geraden.h"
+#include "assessment/unit2.h"
+#include "assessment/unit3.h"
 #include "testumgebung.h"
+#include "ui/bildfeld.h"
 #include "ui/spinedit.h"
 
 #include <QAction>
@@ -9,7 +12,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
+
+#include <cmath>
 
 #include <cstdio>
 #include <functional>
@@ -66,6 +72,64 @@ int main(int argc, char* argv[])
              f.atyp21->popup(f.bungsaufgaben1->mapToGlobal(u.topRight()));
          }},
     };
+    // The test: "test" (the offer), "test-aufgabeN" (task N open),
+    // "test-bewertetN" (task N scored, partly right), "test-form3",
+    // "test-auswertung". Answers are right except the scored one shown.
+    if (szene.startsWith(QLatin1String("test"))) {
+        auto antworten = [&](bool ganz) {
+            if (f.z.aufgabentyp == '8') {
+                (f.z.punkt_auf_gerade == ganz ? f.ja : f.nein)->click();
+                return;
+            }
+            if (f.z.aufgabentyp == '1') {
+                const double m = double(f.Zaehler->wert()) / f.Nenner->wert();
+                const double b =
+                    double(f.b_wert_zaehler->wert()) / f.b_wert_nenner->wert() + (ganz ? 0 : 0.5);
+                f.z.maus_x1 = f.z.ursprung_x - 80;
+                f.z.maus_y1 = f.z.ursprung_y - int(std::lround((b - 2 * m) * 40));
+                f.Image1MouseDown(f.z.maus_x1, f.z.maus_y1);
+                f.Image1MouseMove(f.z.ursprung_x + 80, f.z.ursprung_y - int(std::lround((b + 2 * m) * 40)));
+                f.Image1MouseUp();
+            } else {
+                f.Zaehler->setzeWert(f.z.loes_m_zaehler);
+                f.Nenner->setzeWert(f.z.loes_m_nenner);
+                f.b_wert_zaehler->setzeWert(f.z.loes_b_zaehler + (ganz ? 0 : 1));
+                f.b_wert_nenner->setzeWert(f.z.loes_b_nenner);
+            }
+            f.bewerten->click();
+        };
+        auto naechste = [&] {
+            env.zeitgeberListe.at(0)->ticken();
+            if (f.Form2->isVisible()) env.antworte(ui::ModalErgebnis::Ok);
+        };
+        f.Lernerfolgskontrolle1->trigger();
+        if (szene == QLatin1String("test")) return app.exec();
+        f.lernerf_kontrolle->click();
+        const int n = szene.mid(szene.lastIndexOf(QRegularExpression("[^0-9]")) + 1).toInt();
+        if (szene.startsWith(QLatin1String("test-aufgabe")) ||
+            szene.startsWith(QLatin1String("test-bewertet"))) {
+            for (int i = 1; i < n; ++i) {
+                antworten(true);
+                naechste();
+            }
+            if (szene.startsWith(QLatin1String("test-bewertet"))) antworten(false);
+            return app.exec();
+        }
+        if (szene.startsWith(QLatin1String("test-form2-"))) {
+            for (int i = 0; i < n; ++i) {
+                antworten(true);
+                if (i + 1 < n) naechste();
+            }
+            env.zeitgeberListe.at(0)->ticken();
+            return app.exec();
+        }
+        for (int i = 0; i < 12; ++i) {
+            antworten(i % 3 != 1);
+            naechste();
+        }
+        if (szene == QLatin1String("test-auswertung")) env.antworte(ui::ModalErgebnis::Ja);
+        return app.exec();
+    }
     // Tasks: "typN-offen", "typN-falsch", "typN-loesung".
     if (szene.startsWith(QLatin1String("typ"))) {
         const char typ = szene.at(3).toLatin1();

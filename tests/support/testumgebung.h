@@ -76,14 +76,7 @@ public:
     void modalZeigen(QDialog& dialog, std::function<void(ui::ModalErgebnis)> danach) override
     {
         gezeigt.push_back(&dialog);
-        QObject::connect(
-            &dialog, &QDialog::finished, &dialog,
-            [&dialog, danach = std::move(danach)](int r) {
-                if (danach) danach(ui::ergebnisVon(dialog, r));
-            },
-            Qt::SingleShotConnection);
-        dialog.setWindowModality(Qt::ApplicationModal);
-        dialog.show();
+        ui::modalOeffnen(dialog, std::move(danach));
     }
 
     void fehlermeldung(QWidget*, const QString& text, const QString& titel) override

@@ -1,0 +1,163 @@
+// The main window and its boxes on a desktop with a window manager (openbox
+// on Xvfb, started by xsitzung.py): outer frames and input after a modal box.
+#include "app/geraden.h"
+#include "help/info.h"
+#include "ui/umgebung.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QtTest>
+
+using namespace qavo;
+
+namespace {
+
+QString ausgabe(const QString& programm, const QStringList& argumente)
+{
+    QProcess p;
+    p.start(programm, argumente);
+    if (!p.waitForFinished(10000) || p.exitCode() != 0) return {};
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+int zahlNach(const QString& text, const QString& marke)
+{
+    const QRegularExpression re(QRegularExpression::escape(marke) + QStringLiteral(":\\s*(-?\\d+)"));
+    const auto m = re.match(text);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// The outer frame of a native window as the X server and the window manager
+// report it; empty while the window manager has not framed it.
+QRect aussen(WId id)
+{
+    const QString nr = QString::number(id);
+    const QString rahmen = ausgabe(QStringLiteral("xprop"), {"-id", nr, "_NET_FRAME_EXTENTS"});
+    const auto m = QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)")).match(rahmen);
+    if (!m.hasMatch()) return {};
+    const QString info = ausgabe(QStringLiteral("xwininfo"), {"-id", nr});
+    const int l = m.captured(1).toInt(), r = m.captured(2).toInt(), o = m.captured(3).toInt(),
+              u = m.captured(4).toInt();
+    return QRect(zahlNach(info, "Absolute upper-left X") - l, zahlNach(info, "Absolute upper-left Y") - o,
+                 zahlNach(info, "Width") + l + r, zahlNach(info, "Height") + o + u);
+}
+
+QString text(const QRect& r)
+{
+    return QStringLiteral("%1 x %2 at (%3, %4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
+
+// Real input through the X server and the window manager; the event loop runs
+// while xdotool works.
+void xdotool(const QStringList& argumente)
+{
+    QProcess x;
+    x.start(QStringLiteral("xdotool"), argumente);
+    QTRY_VERIFY_WITH_TIMEOUT(x.state() == QProcess::NotRunning, 10000);
+    QCOMPARE(x.exitCode(), 0);
+}
+
+struct Erwartet {
+    QRect fenster;
+    QSize schirm;
+};
+
+// The outer frame by screen class: centred, raised by 10 or 20 pixels.
+Erwartet erwartet(QSize s)
+{
+    const QSize fenster = s.width() <= 799   ? QSize(621, 410)
+                          : s.width() <= 999 ? QSize(789, 530)
+                                             : QSize(951, 690);
+    const int anhebung = s.width() <= 999 ? 10 : 20;
+    return {QRect(QPoint((s.width() - fenster.width()) / 2, (s.height() - fenster.height()) / 2 - anhebung),
+                  fenster),
+            s};
+}
+
+}  // namespace
+
+class TestFensterWm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aussenmasseNachDemRahmen();
+    void verschobenBleibtVerschoben();
+    void ersterKlickNachDerInfoBox();
+};
+
+void TestFensterWm::aussenmasseNachDemRahmen()
+{
+    ui::QtUmgebung env;
+    const QSize s = env.bildschirm();
+    const QRect soll = erwartet(s).fenster;
+
+    TForm1 f(env);
+    f.show();
+    QTRY_COMPARE_WITH_TIMEOUT(text(aussen(f.winId())), text(soll), 10000);
+    qInfo("screen %dx%d: main window outer %s", s.width(), s.height(), qPrintable(text(aussen(f.winId()))));
+
+    // The box is centred by its outer frame at its first showing too.
+    QTRY_VERIFY_WITH_TIMEOUT(!aussen(f.InfoBox->winId()).isEmpty(), 10000);
+    const QSize box = aussen(f.InfoBox->winId()).size();
+    const QRect mitte(QPoint((s.width() - box.width()) / 2, (s.height() - box.height()) / 2), box);
+    QTRY_COMPARE_WITH_TIMEOUT(text(aussen(f.InfoBox->winId())), text(mitte), 10000);
+    qInfo("screen %dx%d: information box outer %s", s.width(), s.height(),
+          qPrintable(text(aussen(f.InfoBox->winId()))));
+}
+
+void TestFensterWm::verschobenBleibtVerschoben()
+{
+    ui::QtUmgebung env;
+    TForm1 f(env);
+    f.show();
+    const QRect soll = erwartet(env.bildschirm()).fenster;
+    QTRY_COMPARE_WITH_TIMEOUT(text(aussen(f.winId())), text(soll), 10000);
+
+    // The user drags the window elsewhere; nothing may move it back.
+    const QRect vorher = f.geometry();
+    xdotool({"windowmove", QString::number(f.winId()), "3", "4"});
+    QTRY_VERIFY_WITH_TIMEOUT(f.geometry() != vorher, 10000);
+    const QRect verschoben = f.geometry();
+    // A correction would be queued by the very move event just handled.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(f.geometry(), verschoben);
+}
+
+void TestFensterWm::ersterKlickNachDerInfoBox()
+{
+    ui::QtUmgebung env;
+    int verloren = 0;
+    int zweitesReturn = 0;
+    const int versuche = 12;
+    for (int i = 0; i < versuche; ++i) {
+        TForm1 f(env);
+        f.show();
+        QTRY_VERIFY_WITH_TIMEOUT(f.InfoBox->isActiveWindow(), 10000);
+        xdotool({"key", "Return"});
+        // Seen once in some hundred tries under heavy load: the key pressed just
+        // as the box became active never reached it. Not the fault under test
+        // here, so it is pressed once more and counted.
+        if (!QTest::qWaitFor([&] { return !f.InfoBox->isVisible(); }, 3000)) {
+            ++zweitesReturn;
+            xdotool({"key", "Return"});
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!f.InfoBox->isVisible(), 10000);
+        const QRect eintrag = f.menuBar()->actionGeometry(f.Hilfe1->menuAction());
+        const QPoint p = f.menuBar()->mapToGlobal(eintrag.center());
+        xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "1"});
+        if (!QTest::qWaitFor([&] { return f.Hilfe1->isVisible(); }, 3000)) ++verloren;
+        f.Hilfe1->hide();
+        QTRY_VERIFY_WITH_TIMEOUT(f.isActiveWindow(), 10000);
+    }
+    qInfo("first click lost in %d of %d tries (Return pressed twice in %d)", verloren, versuche,
+          zweitesReturn);
+    QCOMPARE(verloren, 0);
+}
+
+QTEST_MAIN(TestFensterWm)
+#include "test_fenster_wm.moc"
