@@ -1,5 +1,6 @@
 #include "assessment/unit2.h"
 
+#include "ui/rahmen.h"
 #include "ui/schriften.h"
 #include "ui/steuerelemente.h"
 #include "ui/umgebung.h"
@@ -71,8 +72,7 @@ void TForm2::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     FormActivate();
-    const QSize aussen = frameGeometry().size();
-    move((bildschirm_.width() - aussen.width()) / 2, (bildschirm_.height() - aussen.height()) / 2);
+    ui::zentriertPlatzieren(this, bildschirm_);
 }
 
 }  // namespace qavo

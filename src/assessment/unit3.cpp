@@ -1,5 +1,6 @@
 #include "assessment/unit3.h"
 
+#include "ui/rahmen.h"
 #include "ui/schriften.h"
 #include "ui/steuerelemente.h"
 #include "ui/umgebung.h"
@@ -63,8 +64,8 @@ TForm3::TForm3(QSize bildschirm, QWidget* eltern) : QDialog(eltern), bildschirm_
 void TForm3::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    const QSize aussen = frameGeometry().size();
-    move((bildschirm_.width() - aussen.width()) / 2, (bildschirm_.height() - aussen.height()) / 2);
+    // The window's outer size is the given one, frame included.
+    ui::zentriertPlatzieren(this, bildschirm_, QSize(465, 203));
 }
 
 }  // namespace qavo

@@ -98,16 +98,7 @@ TInfoBox::TInfoBox(QSize bildschirm, QWidget* eltern) : QDialog(eltern), bildsch
 
 void TInfoBox::Button1Click() { done(static_cast<int>(ui::ModalErgebnis::Ok)); }
 
-void TInfoBox::zentrieren()
-{
-    const QSize schirm = bildschirm_;
-    const QSize innen = size();
-    ui::aussenPlatzieren(this, [schirm, innen](QMargins rahmen) {
-        const QSize aussen = innen.grownBy(rahmen);
-        return QRect(QPoint((schirm.width() - aussen.width()) / 2, (schirm.height() - aussen.height()) / 2),
-                     aussen);
-    });
-}
+void TInfoBox::zentrieren() { ui::zentriertPlatzieren(this, bildschirm_); }
 
 void TInfoBox::showEvent(QShowEvent* e)
 {

@@ -1,5 +1,6 @@
 #include "model/aufgabenstellung.h"
 
+#include "model/aufgabentypen.h"
 #include "model/protokoll.h"
 #include "model/spaltentext.h"
 #include "model/wuerfeln.h"
@@ -227,8 +228,8 @@ Aufgabenstellung aufgabeBerechnen(ProgrammZustand& z, Zufall& r)
         if (typ == '6') s.text = aufgabentextTyp6(a, z.zufall_3, z.zufall_4);
     }
 
-    // Types '2' and '3' show the plot and are never posed in the test.
-    if (z.klausur && typ != '2' && typ != '3') {
+    // The types the test never poses write no protocol.
+    if (z.klausur && aufgabentypVon(typ)->imTest) {
         const std::int32_t nr = ++z.aufgaben_nr;
         switch (typ) {
         case '4': protokollSetzen(z, aufgabenspalteTyp4(nr, a.x, a.y, z.zufall_3, z.zufall_4)); break;

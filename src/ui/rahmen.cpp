@@ -83,4 +83,24 @@ void elternAktivierenNachSchliessen(QDialog& dialog)
         Qt::SingleShotConnection);
 }
 
+namespace {
+
+QRect mittig(QSize schirm, QSize aussen)
+{
+    return QRect(QPoint((schirm.width() - aussen.width()) / 2, (schirm.height() - aussen.height()) / 2), aussen);
+}
+
+}  // namespace
+
+void zentriertPlatzieren(QWidget* fenster, QSize schirm)
+{
+    const QSize innen = fenster->size();
+    aussenPlatzieren(fenster, [schirm, innen](QMargins rahmen) { return mittig(schirm, innen.grownBy(rahmen)); });
+}
+
+void zentriertPlatzieren(QWidget* fenster, QSize schirm, QSize aussen)
+{
+    aussenPlatzieren(fenster, [schirm, aussen](QMargins) { return mittig(schirm, aussen); });
+}
+
 }  // namespace qavo::ui

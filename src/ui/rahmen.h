@@ -2,6 +2,7 @@
 
 #include <QMargins>
 #include <QRect>
+#include <QSize>
 
 #include <functional>
 
@@ -18,6 +19,11 @@ namespace qavo::ui {
 // or without a window manager, nothing moves the window again: the user's
 // own moves are never answered.
 void aussenPlatzieren(QWidget* fenster, std::function<QRect(QMargins)> ziel);
+
+// Centres a window on the screen by its outer frame: with its client size as
+// it stands, or with the given outer size.
+void zentriertPlatzieren(QWidget* fenster, QSize schirm);
+void zentriertPlatzieren(QWidget* fenster, QSize schirm, QSize aussen);
 
 // When the modal dialog closes, asks the window manager to activate the
 // window it blocked. Left to the window manager's own focus fallback, the

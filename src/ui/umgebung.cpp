@@ -1,7 +1,9 @@
 #include "ui/umgebung.h"
 
+#include "model/auswertung.h"
 #include "model/zufall.h"
 #include "ui/rahmen.h"
+#include "ui/schriften.h"
 
 #include <QDialog>
 #include <QFileDialog>
@@ -62,12 +64,6 @@ void modalOeffnen(QDialog& dialog, std::function<void(ModalErgebnis)> danach)
     dialog.show();
 }
 
-int druckPunkte(int zellenHoehe)
-{
-    // 72 points to 96 screen pixels; std::lround rounds half away from zero.
-    return static_cast<int>(std::lround(zellenHoehe * 0.75));
-}
-
 void Zeitgeber::setzeIntervall(int ms)
 {
     intervall_ = ms;
@@ -116,8 +112,10 @@ bool zeilenDrucken(QPrinter& drucker, const QStringList& zeilen, const QFont& sc
     drucker.setPageOrientation(QPageLayout::Portrait);
     QPainter p;
     if (!p.begin(&drucker)) return false;
-    QFont f(schrift, &drucker);
-    if (schrift.pixelSize() > 0) f.setPointSize(std::max(1, druckPunkte(schrift.pixelSize())));
+    // The program's font names ("Courier", "Courier New") land on installed
+    // fonts as on the screen; the size is scaled to the printer's resolution.
+    QFont f(schriftPixel(schrift.family(), 12), &drucker);
+    if (schrift.pixelSize() > 0) f.setPointSize(std::max(1, druckerPunktgroesse(schrift.pixelSize())));
     p.setFont(f);
     const QFontMetrics fm(f, &drucker);
     const int hoehe = drucker.pageLayout().paintRectPixels(drucker.resolution()).height();

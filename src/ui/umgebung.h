@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QFont>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -10,7 +11,6 @@
 #include <optional>
 
 class QDialog;
-class QFont;
 class QWidget;
 
 namespace qavo {
@@ -38,10 +38,6 @@ ModalErgebnis ergebnisVon(const QDialog& dialog, int code);
 // runs once with the dialog's result when it closes. What the production
 // environment does, and what its test double does too.
 void modalOeffnen(QDialog& dialog, std::function<void(ModalErgebnis)> danach);
-
-// The printed point size of a font whose height is a character cell of
-// zellenHoehe screen pixels (96 per inch): rounded, half away from zero.
-int druckPunkte(int zellenHoehe);
 
 // A timer on the event loop. The handler runs on each tick; a one-shot timer
 // is stopped before its handler runs, so the handler may start it again.

@@ -43,6 +43,7 @@ private slots:
     void nachModalemFensterIstDasHauptfensterAktiv();
     void infoBoxMitGrubeAlsRand();
     void enterPrueftMitDerSichtbarenTaste();
+    void tabFolgeDurchGleichungUndTasten();
     void menueAufbau();
     void ansichtZuruecksetzenIstIdempotent();
     void menueFreigebenSchaltetAlleSieben();
@@ -338,6 +339,23 @@ void TestStart::enterPrueftMitDerSichtbarenTaste()
     test::tippe(f.Zaehler, QStringLiteral("2"));
     QTest::keyClick(f.Zaehler, Qt::Key_Return);
     QCOMPARE(f.Zaehler->wert(), 2);
+}
+
+// Tab runs through the equation from left to right, then the task buttons in
+// the order they stand: check buttons, Ja before Nein, then the next steps.
+void TestStart::tabFolgeDurchGleichungUndTasten()
+{
+    Fenster g;
+    TForm1& f = g.form;
+    const QList<QWidget*> soll = {f.Zaehler,  f.Nenner, f.b_wert_zaehler, f.b_wert_nenner, f.PruefTaste,
+                                  f.bewerten, f.ja,     f.nein,           f.n_versuch,     f.loesung,
+                                  f.weiter,   f.ende};
+    QList<QWidget*> ist;
+    for (QWidget* w = f.Zaehler; ist.size() < soll.size(); w = w->nextInFocusChain()) {
+        if (soll.contains(w) && !ist.contains(w)) ist << w;
+        if (w->nextInFocusChain() == f.Zaehler) break;
+    }
+    QCOMPARE(ist, soll);
 }
 
 void TestStart::menueAufbau()

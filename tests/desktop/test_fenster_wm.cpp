@@ -1,8 +1,13 @@
 // The main window and its boxes on a desktop with a window manager (openbox
 // on Xvfb, started by xsitzung.py): outer frames and input after a modal box.
 #include "app/geraden.h"
+#include "assessment/unit2.h"
+#include "assessment/unit3.h"
 #include "help/info.h"
+#include "ui/steuerelemente.h"
 #include "ui/umgebung.h"
+
+#include <QPushButton>
 
 #include <QAction>
 #include <QMenu>
@@ -87,6 +92,7 @@ private slots:
     void aussenmasseNachDemRahmen();
     void verschobenBleibtVerschoben();
     void ersterKlickNachDerInfoBox();
+    void testdialogeMittigNachDemRahmen();
 };
 
 void TestFensterWm::aussenmasseNachDemRahmen()
@@ -149,14 +155,53 @@ void TestFensterWm::ersterKlickNachDerInfoBox()
         QTRY_VERIFY_WITH_TIMEOUT(!f.InfoBox->isVisible(), 10000);
         const QRect eintrag = f.menuBar()->actionGeometry(f.Hilfe1->menuAction());
         const QPoint p = f.menuBar()->mapToGlobal(eintrag.center());
+        // Tells a click that never arrived from a menu closed again at once.
+        int auf = 0, zu = 0;
+        QObject::connect(f.Hilfe1, &QMenu::aboutToShow, [&] { ++auf; });
+        QObject::connect(f.Hilfe1, &QMenu::aboutToHide, [&] { ++zu; });
+        const bool aktivVorher = f.isActiveWindow();
         xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "1"});
-        if (!QTest::qWaitFor([&] { return f.Hilfe1->isVisible(); }, 3000)) ++verloren;
+        if (!QTest::qWaitFor([&] { return f.Hilfe1->isVisible(); }, 3000)) {
+            ++verloren;
+            qWarning("try %d lost: menu shown %d, hidden %d; window active before the click %d", i, auf, zu,
+                     aktivVorher);
+        }
         f.Hilfe1->hide();
         QTRY_VERIFY_WITH_TIMEOUT(f.isActiveWindow(), 10000);
     }
     qInfo("first click lost in %d of %d tries (Return pressed twice in %d)", verloren, versuche,
           zweitesReturn);
     QCOMPARE(verloren, 0);
+}
+
+// The test's two dialogs, centred by their outer frames at their first
+// showing: the between-tasks dialog keeps its client size, the result
+// dialog is 465 x 203 outside.
+void TestFensterWm::testdialogeMittigNachDemRahmen()
+{
+    ui::QtUmgebung env;
+    const QSize s = env.bildschirm();
+    TForm1 f(env);
+    f.show();
+    QTRY_VERIFY_WITH_TIMEOUT(f.InfoBox->isVisible(), 10000);
+    f.InfoBox->Button1->click();
+
+    f.Form2->Aufgabenzahl->setText(QStringLiteral("3"));
+    env.modalZeigen(*f.Form2, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!aussen(f.Form2->winId()).isEmpty(), 10000);
+    const QRect r2 = aussen(f.Form2->winId());
+    const QRect mitte2(QPoint((s.width() - r2.width()) / 2, (s.height() - r2.height()) / 2), r2.size());
+    QTRY_COMPARE_WITH_TIMEOUT(text(aussen(f.Form2->winId())), text(mitte2), 10000);
+    QCOMPARE(f.Form2->size(), QSize(282, 107));
+    qInfo("screen %dx%d: between-tasks dialog outer %s", s.width(), s.height(), qPrintable(text(r2)));
+    f.Form2->Button1->click();
+
+    env.modalZeigen(*f.Form3, nullptr);
+    const QRect mitte3(QPoint((s.width() - 465) / 2, (s.height() - 203) / 2), QSize(465, 203));
+    QTRY_COMPARE_WITH_TIMEOUT(text(aussen(f.Form3->winId())), text(mitte3), 10000);
+    qInfo("screen %dx%d: result dialog outer %s", s.width(), s.height(),
+          qPrintable(text(aussen(f.Form3->winId()))));
+    f.Form3->Button1->click();
 }
 
 QTEST_MAIN(TestFensterWm)

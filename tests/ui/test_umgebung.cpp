@@ -87,8 +87,6 @@ private slots:
     void zeitgeberEinmalig();
     void zeitgeberPeriodisch();
     void zeitgeberIntervall();
-    void druckPunkte_data();
-    void druckPunkte();
     void pdfSeitenNachSchrift();
     void pdfUnschreibbar();
     void druckenOhneDrucker();
@@ -387,24 +385,6 @@ void TestQtUmgebung::zeitgeberIntervall()
     const int bisher = ticks;
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     QCOMPARE(ticks, bisher);
-}
-
-void TestQtUmgebung::druckPunkte_data()
-{
-    QTest::addColumn<int>("zelle");
-    QTest::addColumn<int>("punkte");
-    QTest::newRow("start-up 10") << 10 << 8;  // 7.5: half away from zero
-    QTest::newRow("6") << 6 << 5;             // 4.5: not to the even 4
-    QTest::newRow("13") << 13 << 10;          // 9.75
-    QTest::newRow("16") << 16 << 12;
-    QTest::newRow("1") << 1 << 1;
-}
-
-void TestQtUmgebung::druckPunkte()
-{
-    QFETCH(int, zelle);
-    QFETCH(int, punkte);
-    QCOMPARE(qavo::ui::druckPunkte(zelle), punkte);
 }
 
 void TestQtUmgebung::pdfSeitenNachSchrift()
