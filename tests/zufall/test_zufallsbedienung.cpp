@@ -61,10 +61,13 @@ private slots:
     void folgeHaeltInvarianten();
     void gleicheSaatGleicherLauf();
     void menueeintragFolgtDemMenue();
+    void offenerDialogSperrtDasHauptfenster();
     void invariantenFangen_data();
     void invariantenFangen();
     void verschachtelteSchleifeWirdGemeldet();
     void divisionDurchNullWirdGemeldet();
+    void zugOhneGehaltenenKnopfWirdGemeldet_data();
+    void zugOhneGehaltenenKnopfWirdGemeldet();
     void schrumpfenFindetDieKuerzesteFolge();
     void protokollPruefen_data();
     void protokollPruefen();
@@ -140,6 +143,27 @@ void TestZufallsbedienung::menueeintragFolgtDemMenue()
     QCOMPARE(f.z.aufgabentyp, '\0');
 }
 
+// Behind a modal dialog only the dialog answers; the timers tick on.
+void TestZufallsbedienung::offenerDialogSperrtDasHauptfenster()
+{
+    Lauf l;
+    TForm1& f = l.form();
+    QVERIFY(l.schritt(menueAktion(l, f.Info1)).isEmpty());
+    QVERIFY(l.offenerDialog());
+    const Aktion lernsequenz = menueAktion(l, f.Lernsequenz1);
+    QVERIFY(l.schritt(lernsequenz).isEmpty());
+    QVERIFY(!l.ausgefuehrt());
+    QVERIFY(!f.Panel1->isVisible());
+    Aktion ok;
+    ok.art = 9;  // a dialog's button
+    QCOMPARE(QString::fromUtf8(aktionstabelle()[9].name), QStringLiteral("Dialogknopf"));
+    QVERIFY(l.schritt(ok).isEmpty());
+    QVERIFY(l.ausgefuehrt());
+    QVERIFY(!l.offenerDialog());
+    QVERIFY(l.schritt(lernsequenz).isEmpty());
+    QVERIFY(f.Panel1->isVisible());
+}
+
 void TestZufallsbedienung::invariantenFangen_data()
 {
     QTest::addColumn<int>("fall");
@@ -209,6 +233,30 @@ void TestZufallsbedienung::divisionDurchNullWirdGemeldet()
     const QStringList fehler = l.schritt(menueAktion(l, l.form().Lernsequenzbeenden1));
     QVERIFY2(fehler.join(QLatin1Char(';')).contains(QStringLiteral("Division durch 0")),
              qPrintable(fehler.join(QLatin1Char(';'))));
+}
+
+void TestZufallsbedienung::zugOhneGehaltenenKnopfWirdGemeldet_data()
+{
+    QTest::addColumn<bool>("mausUnten");
+    QTest::addColumn<bool>("nichtXor");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("maus_unten") << true << false << "maus_unten";
+    QTest::newRow("Stiftmodus") << false << true << "Stiftmodus";
+}
+
+void TestZufallsbedienung::zugOhneGehaltenenKnopfWirdGemeldet()
+{
+    QFETCH(bool, mausUnten);
+    QFETCH(bool, nichtXor);
+    QFETCH(QString, meldung);
+    Lauf l;
+    QObject::connect(l.form().Lernsequenzbeenden1, &QAction::triggered, &l.form(), [&] {
+        l.form().z.maus_unten = mausUnten;
+        if (nichtXor) l.form().Image1->leinwand().stiftModus = ui::Leinwand::StiftModus::NichtXor;
+    });
+    const QStringList fehler = l.schritt(menueAktion(l, l.form().Lernsequenzbeenden1));
+    QCOMPARE(fehler.size(), 1);
+    QVERIFY2(fehler.front().contains(meldung), qPrintable(fehler.front()));
 }
 
 // A fault planted on one menu entry that shows at its second choice: the

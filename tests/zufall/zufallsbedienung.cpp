@@ -82,9 +82,8 @@ void punktWuerfeln(std::mt19937_64& g, Aktion& a, bool auchAussen)
     }
 }
 
-QPoint bildpunkt(const Lauf& l, const TForm1& f, const Aktion& a)
+QPoint bildpunkt(const TForm1& f, const Aktion& a)
 {
-    (void)l;
     if (a.ziel == 1) return {a.x, a.y};
     return {a.x * f.Image1->width() / 1000, a.y * f.Image1->height() / 1000};
 }
@@ -235,15 +234,13 @@ Qt::MouseButton knopfVon(const Aktion& a)
     return a.text == QStringLiteral("rechts") ? Qt::RightButton : Qt::LeftButton;
 }
 
-Qt::MouseButton gehaltenerKnopf = Qt::LeftButton;
-
 bool mausRunterAusfuehren(Lauf& l, const Aktion& a)
 {
     if (!frei(l) || l.mausUnten) return false;
     TForm1& f = l.form();
     if (!f.Image1->isVisible()) return false;
-    gehaltenerKnopf = knopfVon(a);
-    QTest::mousePress(f.Image1, gehaltenerKnopf, {}, bildpunkt(l, f, a));
+    l.gehalten = knopfVon(a);
+    QTest::mousePress(f.Image1, l.gehalten, {}, bildpunkt(f, a));
     l.mausUnten = true;
     return true;
 }
@@ -256,7 +253,7 @@ bool mausZiehenAusfuehren(Lauf& l, const Aktion& a)
     TForm1& f = l.form();
     // Without a held button only moves over the image reach it.
     if (!l.mausUnten && (a.ziel == 1 || !f.Image1->isVisible())) return false;
-    QTest::mouseMove(f.Image1, bildpunkt(l, f, a));
+    QTest::mouseMove(f.Image1, bildpunkt(f, a));
     return true;
 }
 
@@ -264,7 +261,7 @@ bool mausHochAusfuehren(Lauf& l, const Aktion& a)
 {
     if (l.beendet || !l.mausUnten) return false;
     TForm1& f = l.form();
-    QTest::mouseRelease(f.Image1, gehaltenerKnopf, {}, bildpunkt(l, f, a));
+    QTest::mouseRelease(f.Image1, l.gehalten, {}, bildpunkt(f, a));
     l.mausUnten = false;
     return true;
 }

@@ -77,7 +77,8 @@ public:
     std::vector<QWidget*> spinEdits;
     std::vector<QObject*> menueEintraege;
 
-    bool mausUnten = false;  // the harness holds the left button over the plot
+    bool mausUnten = false;  // the harness holds a mouse button, pressed over the plot
+    Qt::MouseButton gehalten = Qt::LeftButton;
     // "Programmende" or the window's close command: the program is over and
     // a new one starts with the next action.
     bool beendet = false;
