@@ -192,7 +192,11 @@ void TestLernerfolg::ganzerTest()
             QCOMPARE(f.Form2->Label1->isVisible(), nr < 11);
             QCOMPARE(f.Form2->Label2->isVisible(), nr == 11);
             QVERIFY(!f.uebPanel->isVisible());
-            w.env.antworte(ModalErgebnis::Ok);
+            // The window system's close command counts as "nächste Aufgabe".
+            if (nr == 5)
+                f.Form2->reject();
+            else
+                w.env.antworte(ModalErgebnis::Ok);
         } else {
             QVERIFY(!f.Form2->isVisible());
         }

@@ -128,6 +128,14 @@ int main(int argc, char* argv[])
             naechste();
         }
         if (szene == QLatin1String("test-auswertung")) env.antworte(ui::ModalErgebnis::Ja);
+        if (szene == QLatin1String("test-keindrucker")) {
+            // The question the program asks, shown by the real message box.
+            env.drucker = false;
+            env.fragenAntworten = {false};
+            f.Form3->AWdrucken->click();
+            static ui::QtUmgebung echt;
+            echt.frage(&f, env.fragen.back().text, env.fragen.back().titel, nullptr);
+        }
         return app.exec();
     }
     // Tasks: "typN-offen", "typN-falsch", "typN-loesung".
