@@ -193,7 +193,8 @@ void TestFensterWm::testdialogeMittigNachDemRahmen()
     const QRect mitte2(QPoint((s.width() - r2.width()) / 2, (s.height() - r2.height()) / 2), r2.size());
     QTRY_COMPARE_WITH_TIMEOUT(text(aussen(f.Form2->winId())), text(mitte2), 10000);
     QCOMPARE(f.Form2->size(), QSize(282, 107));
-    qInfo("screen %dx%d: between-tasks dialog outer %s", s.width(), s.height(), qPrintable(text(r2)));
+    qInfo("screen %dx%d: between-tasks dialog outer %s", s.width(), s.height(),
+          qPrintable(text(aussen(f.Form2->winId()))));
     f.Form2->Button1->click();
 
     env.modalZeigen(*f.Form3, nullptr);
