@@ -17,7 +17,7 @@ paket=$(ls build/paket/qavo_*_amd64.deb)
 echo "package: $paket"
 dpkg-deb -f "$paket" Depends
 
-[ -x "$wurzel/bin/sh" ] || debootstrap --variant=minbase bookworm "$wurzel" http://deb.debian.org/debian
+[ -x "$wurzel/bin/sh" ] || debootstrap --variant=minbase bookworm "$wurzel"
 cp /etc/resolv.conf "$wurzel/etc/resolv.conf"
 cp "$paket" "$wurzel/tmp/qavo.deb"
 chroot "$wurzel" sh -c 'apt-get update -q >/dev/null &&
