@@ -224,6 +224,12 @@ private:
     // Spreads two buttons over uebPanel with equal gaps (rounding down).
     void paarVerteilen(QPushButton* a, QPushButton* b);
     void aufgabeWaehlen(char typ);
+    // Kind '1': the task's given equation in the spin edits, as reals.
+    struct GegebeneGerade {
+        double m = 0.0;
+        double b = 0.0;
+    };
+    GegebeneGerade gegebeneGerade() const;
     // Kinds '1' and '7': equation panel left, task panel right, under the plot.
     void panelsUnterBild();
     // The three task lines of kinds '1' and '7', silver, from the left.

@@ -3,6 +3,7 @@
 #include "app/geraden.h"
 
 #include "assessment/kontrolle.h"
+#include "model/aufgabenstellung.h"
 #include "model/bewertung.h"
 #include "ui/farbe.h"
 #include "ui/spinedit.h"
@@ -52,8 +53,7 @@ void TForm1::bewertenClick()
 
     // Kind 1: the panel holds the given equation, loes_* the drawn line.
     const Gleichung eingabe{Zaehler->wert(), Nenner->wert(), b_wert_zaehler->wert(), b_wert_nenner->wert()};
-    const Gleichung loesung{z.loes_m_zaehler, z.loes_m_nenner, z.loes_b_zaehler, z.loes_b_nenner};
-    const Bewertung b = bewertungBerechnen(z.aufgabentyp, eingabe, loesung, z.m_wert, z.b_wert);
+    const Bewertung b = bewertungBerechnen(z.aufgabentyp, eingabe, loesungVon(z), z.m_wert, z.b_wert);
     if (b.moeglich > 0) {
         aufgabe_z2->setzeFarbe(ui::farbe(b.farbe));
         aufgabe_z2->setzeText(text(b.text));

@@ -114,7 +114,10 @@ std::string aufgabentextTyp8(Punkt a, Punkt b, Punkt c)
            " ).  Liegt der Punkt C auf der Geraden durch A und B ?";
 }
 
-namespace {
+Gleichung loesungVon(const ProgrammZustand& z)
+{
+    return {z.loes_m_zaehler, z.loes_m_nenner, z.loes_b_zaehler, z.loes_b_nenner};
+}
 
 void loesungSetzen(ProgrammZustand& z, const Gleichung& g)
 {
@@ -123,6 +126,8 @@ void loesungSetzen(ProgrammZustand& z, const Gleichung& g)
     z.loes_b_zaehler = g.b_zaehler;
     z.loes_b_nenner = g.b_nenner;
 }
+
+namespace {
 
 struct Glied {
     std::int32_t zaehler = 0;

@@ -51,6 +51,10 @@ std::string aufgabentextTyp5(Punkt a, Punkt b);
 std::string aufgabentextTyp6(Punkt a, std::int32_t m_zaehler, std::int32_t m_nenner);
 std::string aufgabentextTyp8(Punkt a, Punkt b, Punkt c);
 
+// loes_m_zaehler .. loes_b_nenner as one equation, read and written.
+Gleichung loesungVon(const ProgrammZustand& z);
+void loesungSetzen(ProgrammZustand& z, const Gleichung& g);
+
 // The line of a stroke drawn over the plot, from its start (x1, y1) to its
 // end (x2, y2) in image pixels, with the origin and unit sizes of the plot.
 // Empty when the stroke ends in its start column (no slope). Pixel

@@ -40,6 +40,12 @@ void TForm1::aufgabenzeilen(std::string_view z1, std::string_view z2, std::strin
     aufgabe_z3->setzeText(text(z3));
 }
 
+TForm1::GegebeneGerade TForm1::gegebeneGerade() const
+{
+    return {static_cast<double>(Zaehler->wert()) / Nenner->wert(),
+            static_cast<double>(b_wert_zaehler->wert()) / b_wert_nenner->wert()};
+}
+
 void TForm1::atyp1Click()
 {
     MenueFreigeben(false);
@@ -133,10 +139,7 @@ void TForm1::Image1MouseUp()
     if (!g) return;
     z.m_wert = g->m_wert;
     z.b_wert = g->b_wert;
-    z.loes_m_zaehler = g->bruch.m_zaehler;
-    z.loes_m_nenner = g->bruch.m_nenner;
-    z.loes_b_zaehler = g->bruch.b_zaehler;
-    z.loes_b_nenner = g->bruch.b_nenner;
+    loesungSetzen(z, g->bruch);
     GeradeZeichnen();
 }
 

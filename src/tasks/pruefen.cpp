@@ -3,6 +3,7 @@
 
 #include "assessment/kontrolle.h"
 
+#include "model/aufgabenstellung.h"
 #include "model/protokoll.h"
 #include "model/pruefung.h"
 #include "tasks/texte.h"
@@ -32,13 +33,12 @@ void TForm1::PruefTasteClick()
     if (typ < '1' || typ > '7') return;
     EingabeSperren(true);
 
-    const Gleichung richtig{z.loes_m_zaehler, z.loes_m_nenner, z.loes_b_zaehler, z.loes_b_nenner};
+    const Gleichung richtig = loesungVon(z);
     Urteil u;
     if (typ == '1') {
         // The given equation against the line drawn in this task, if any.
-        const double me = static_cast<double>(Zaehler->wert()) / Nenner->wert();
-        const double be = static_cast<double>(b_wert_zaehler->wert()) / b_wert_nenner->wert();
-        u = geradenUrteil(me, be, z.m_wert, z.b_wert, linieGezeichnet(richtig));
+        const GegebeneGerade g = gegebeneGerade();
+        u = geradenUrteil(g.m, g.b, z.m_wert, z.b_wert, linieGezeichnet(richtig));
     } else {
         const Gleichung eingabe{Zaehler->wert(), Nenner->wert(), b_wert_zaehler->wert(),
                                 b_wert_nenner->wert()};
@@ -82,7 +82,7 @@ void TForm1::n_versuchClick()
         AchsenZeichnen();
         // Back to a posed task: no line drawn, so an empty plot is never
         // judged by the line that was just cleared away.
-        z.loes_m_zaehler = z.loes_m_nenner = z.loes_b_zaehler = z.loes_b_nenner = 0;
+        loesungSetzen(z, {});
         aufgabe->setzeText(text(kFrageZeichnen));
         aufgabe_z2->setzeText(text(kZeichnen));
         aufgabe_z3->setzeText(text(kKlickenUeberpruefen));
@@ -105,8 +105,9 @@ void TForm1::loesungClick()
 {
     const char typ = z.aufgabentyp;
     if (typ == '1') {
-        z.m_wert = static_cast<double>(Zaehler->wert()) / Nenner->wert();
-        z.b_wert = static_cast<double>(b_wert_zaehler->wert()) / b_wert_nenner->wert();
+        const GegebeneGerade g = gegebeneGerade();
+        z.m_wert = g.m;
+        z.b_wert = g.b;
         GeradeZeichnen();
         aufgabe->setzeFarbe(ui::gelb());
         aufgabe->setzeText(text(kRichtigeGerade));
