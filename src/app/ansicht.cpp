@@ -31,6 +31,7 @@ void TForm1::AnsichtZuruecksetzen()
          std::initializer_list<QWidget*>{aftext, Edit1, Panel1, uebPanel, loestext, ja, nein, Memo1, Memo2,
                                          hilfe, lernerf_kontrolle, lerfk_spaeter, bewerten, PruefTaste})
         w->hide();
+    ansage->verstummen();
     z.klausur = false;
 }
 

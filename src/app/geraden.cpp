@@ -105,6 +105,7 @@ void TForm1::komponentenErzeugen()
     aufgabe_z3->setzeFarbe(ui::silber());
     aufgabe_z3->move(8, 50);
     aufgabe_z3->adjustSize();
+    ansage = new ui::Ansage(uebPanel);
     PruefTaste = knopf(QStringLiteral("überprüfen"), 113, 24, uebPanel);
     n_versuch = knopf(QStringLiteral("neuer Versuch"), 113, 24, uebPanel);
     loesung = knopf(QStringLiteral("Lösung zeigen"), 113, 24, uebPanel);

@@ -17,6 +17,7 @@ class QMenu;
 class QPushButton;
 
 namespace qavo::ui {
+class Ansage;
 class Bildfeld;
 class Label;
 class Memo;
@@ -63,6 +64,7 @@ public:
     ui::Label* aufgabe = nullptr;
     ui::Label* aufgabe_z2 = nullptr;
     ui::Label* aufgabe_z3 = nullptr;
+    ui::Ansage* ansage = nullptr;  // verdicts, for a screen reader
     QPushButton* PruefTaste = nullptr;
     QPushButton* n_versuch = nullptr;
     QPushButton* loesung = nullptr;

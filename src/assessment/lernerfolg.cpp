@@ -58,6 +58,7 @@ void TForm1::bewertenClick()
         aufgabe_z2->setzeFarbe(ui::farbe(b.farbe));
         aufgabe_z2->setzeText(text(b.text));
         zentrieren(aufgabe_z2);
+        ansage->sagen(aufgabe_z2->text());
         bewertungVerbuchen(z, b);
         ProtokollSchreiben();
     }

@@ -51,6 +51,7 @@ void TForm1::AufgabeStellen()
 
     MenueFreigeben(false);
     EingabeSperren(false);
+    ansage->verstummen();
     z.zeichnen_an = false;
     z.sperre = true;
 

@@ -50,6 +50,7 @@ void TForm1::atyp1Click()
 {
     MenueFreigeben(false);
     EingabeSperren(true);
+    ansage->verstummen();
     z.aufgabentyp = '1';
     z.sperre = true;
     Steigungsdreieck->setChecked(false);
@@ -80,6 +81,7 @@ void TForm1::atyp7Click()
 {
     MenueFreigeben(false);
     EingabeSperren(false);
+    ansage->verstummen();
     z.aufgabentyp = '7';
     z.zeichnen_an = false;
     z.sperre = true;

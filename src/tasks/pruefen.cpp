@@ -64,10 +64,12 @@ void TForm1::PruefTasteClick()
     loesung->setVisible(!weiterGehts);
     if (typ == '1') z.zeichnen_an = false;
     zentrieren(aufgabe);
+    ansage->sagen(aufgabe->text());
 }
 
 void TForm1::n_versuchClick()
 {
+    ansage->verstummen();
     loestext->hide();
     aufgabe->setzeFarbe(ui::silber());
     aufgabe->move(8, aufgabe->y());
@@ -170,6 +172,7 @@ void TForm1::jaNeinClick(bool antwortJa)
         ProtokollSchreiben();
     }
     zentrieren(aufgabe_z2);
+    ansage->sagen(aufgabe_z2->text());
     ja->hide();
     nein->hide();
     if (z.klausur) {

@@ -2,6 +2,7 @@
 
 #include "ui/schriften.h"
 
+#include <QAccessibleWidget>
 #include <QTextBlock>
 #include <QToolTip>
 
@@ -84,6 +85,35 @@ void Panel::setzeFarbe(const QColor& farbe) { setzeHintergrund(this, farbe); }
 QColor Panel::farbe() const { return palette().color(QPalette::Window); }
 
 Zeile::Zeile(const QString& text, QWidget* eltern) : QLineEdit(text, eltern) {}
+
+namespace {
+
+QAccessibleInterface* ansageZugang(const QString& klasse, QObject* o)
+{
+    if (klasse == QLatin1String(Ansage::staticMetaObject.className()) && o && o->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(o), QAccessible::Notification);
+    return nullptr;
+}
+
+}  // namespace
+
+Ansage::Ansage(QWidget* eltern) : QWidget(eltern)
+{
+    static const bool eingerichtet = (QAccessible::installFactory(ansageZugang), true);
+    (void)eingerichtet;
+    setGeometry(0, 0, 0, 0);
+    hide();
+}
+
+void Ansage::sagen(const QString& text)
+{
+    // Hidden and shown again, so that the same verdict twice is heard twice.
+    hide();
+    setAccessibleName(text.trimmed());
+    show();
+}
+
+void Ansage::verstummen() { hide(); }
 
 Memo::Memo(QWidget* eltern) : QPlainTextEdit(eltern) {}
 

@@ -68,6 +68,20 @@ public:
     Zeile(const QString& text, QWidget* eltern);
 };
 
+// Tells a screen reader a short message the moment it appears, such as a
+// verdict: an empty control of the notification role, shown anew for each
+// message. A label that only changes its text is not read out unless it
+// has the focus.
+class Ansage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Ansage(QWidget* eltern);
+    void sagen(const QString& text);
+    // The message is out of date: no longer found in the window.
+    void verstummen();
+};
+
 // A multi-line text box addressed by lines.
 class Memo : public QPlainTextEdit {
     Q_OBJECT

@@ -1,5 +1,6 @@
 // Practice tasks with given points, posed through the menu and answered with
 // the spin edits and buttons; random numbers scripted.
+#include "ansagen.h"
 #include "app/geraden.h"
 #include "aufgabenfenster.h"
 #include "model/bruch.h"
@@ -97,6 +98,7 @@ private slots:
     void jaNeinImUebungsmodus();
     void jaNeinImTestmodus_data();
     void jaNeinImTestmodus();
+    void urteileWerdenAngesagt();
     void beliebigeBedienungStuerztNicht();
 };
 
@@ -508,6 +510,49 @@ void TestAufgaben::jaNeinImTestmodus()
     QCOMPARE(zeilen[3], QStringLiteral(" "));
     QCOMPARE(zeilen[4], QStringLiteral(" "));
     QCOMPARE(QString::fromStdString(f.z.prot_zeile3), zeilen[2]);
+}
+
+// A screen reader hears each verdict as it appears, the same one twice too,
+// and finds none left over once the learner goes on.
+void TestAufgaben::urteileWerdenAngesagt()
+{
+    Fenster w;
+    TForm1& f = w.form;
+    test::Ansagen a(f.ansage);
+    w.typ2BeiAnderthalb();
+    w.stelle(f.atyp2);
+    w.antwort("1", "4", "3", "2");
+    w.klick(f.PruefTaste);
+    w.klick(f.n_versuch);
+    QVERIFY(!f.ansage->isVisible());
+    w.klick(f.PruefTaste);
+    w.klick(f.n_versuch);
+    w.antwort("-1", "4", "3", "2");
+    w.klick(f.PruefTaste);
+    QCOMPARE(a.gesagt,
+             (QStringList{"Die Gleichung ist falsch.", "Die Gleichung ist falsch.", "Das ist richtig !"}));
+    QVERIFY(f.ansage->isVisible());
+    w.typ2BeiAnderthalb();
+    w.klick(f.weiter);
+    QVERIFY(!f.ansage->isVisible());
+    w.antwort("-1", "4", "3", "2");
+    w.klick(f.PruefTaste);
+    QCOMPARE(a.gesagt.size(), 4);
+    w.klick(f.ende);
+    QVERIFY(!f.ansage->isVisible());
+
+    w.typ8(QPoint(1, 0), QPoint(3, 1), 2);  // C = (2 | 0), not on the line
+    w.stelle(f.atyp8);
+    w.klick(f.nein);
+    QCOMPARE(a.gesagt.last(), QStringLiteral("Die Antwort \"nein\" war richtig."));
+    w.klick(f.ende);
+    QVERIFY(!f.ansage->isVisible());
+
+    // A zero denominator is told by its message box, not as a verdict.
+    w.stelle(f.atyp5);
+    w.antwort("1", "0", "3", "2");
+    w.klick(f.PruefTaste);
+    QCOMPARE(a.gesagt.size(), 5);
 }
 
 void TestAufgaben::beliebigeBedienungStuerztNicht()

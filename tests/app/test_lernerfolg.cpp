@@ -1,6 +1,7 @@
 // The learning-success test through the menu, the buttons a learner clicks,
 // the dialogs' answers and the two timers ticked by hand; then the result
 // dialog, the evaluation view and the printout.
+#include "ansagen.h"
 #include "app/geraden.h"
 #include "assessment/kontrolle.h"
 #include "assessment/unit2.h"
@@ -305,9 +306,11 @@ void TestLernerfolg::teilpunkte()
         w.tippen(m.first, m.second, b.first, b.second);
     }
     const int zeilenVorher = w.protokoll().size();
+    test::Ansagen gehoert(f.ansage);
     w.klick(f.bewerten);
     QCOMPARE(f.z.punkte, punkte);
     QCOMPARE(f.aufgabe_z2->text(), text);
+    QCOMPARE(gehoert.gesagt, QStringList{text.trimmed()});
     QCOMPARE(f.aufgabe_z2->farbe(), punkte > 0 ? kLime : kRot);
     QCOMPARE(f.aufgabe_z2->x(), (f.uebPanel->width() - f.aufgabe_z2->width()) / 2);
     QCOMPARE(f.aufgabe->text(), QString());
@@ -337,9 +340,11 @@ void TestLernerfolg::bewertenOhneWertungFuerAndereArten()
     TForm1& f = w.form;
     f.z.klausur = true;
     f.atyp2->trigger();
+    test::Ansagen gehoert(f.ansage);
     w.klick(f.bewerten);
     QCOMPARE(f.z.punkte, 0);
     QCOMPARE(f.aufgabe_z2->text(), QString());
+    QVERIFY(gehoert.gesagt.isEmpty());
     QVERIFY(w.protokoll().isEmpty());
     QVERIFY(f.z.bewertet);
 }

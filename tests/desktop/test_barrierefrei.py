@@ -7,14 +7,25 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 WARTEZEIT = 15.0
 fehler = []
+# Notifications that appeared, as a screen reader hears of them: (role, name).
+angesagt = []
+
+
+def ansage_gehoert(ereignis):
+    if ereignis.detail1 == 1:
+        angesagt.append((ereignis.source.getRoleName(), ereignis.source.name))
 
 
 def warte(bedingung, was):
     ende = time.monotonic() + WARTEZEIT
     while time.monotonic() < ende:
+        # Events from the bus arrive through the main loop.
+        while GLib.MainContext.default().iteration(False):
+            pass
         try:
             wert = bedingung()
         except Exception:  # the tree changes under us while it is built
@@ -99,6 +110,7 @@ def fokus(wurzel):
 
 
 def main():
+    pyatspi.Registry.registerEventListener(ansage_gehoert, "object:state-changed:showing")
     prozess = subprocess.Popen([sys.argv[1]])
     try:
         app = warte(programm, "the program on the accessibility bus")
@@ -155,6 +167,8 @@ def main():
                                      and ("richtig" in o.name or "falsch" in o.name)), None),
                        "a verdict after Enter")
         pruefe(not sichtbar(pruefen), f"Enter checked the answer: {urteil.name!r}")
+        gehoert = warte(lambda: [a for a in angesagt if a[0] == "notification"], "the verdict announced")
+        pruefe(gehoert == [("notification", urteil.name.strip())], f"announced: {gehoert}")
     finally:
         prozess.terminate()
         prozess.wait()

@@ -1,9 +1,13 @@
 // Our controls over Qt Widgets, where they differ from Qt's own.
 #include "ui/steuerelemente.h"
 
+#include "ansagen.h"
+
 #include <QtTest>
 
-using qavo::ui::Memo;
+using namespace qavo;
+using ui::Ansage;
+using ui::Memo;
 
 class TestSteuerelemente : public QObject {
     Q_OBJECT
@@ -11,6 +15,7 @@ class TestSteuerelemente : public QObject {
 private slots:
     void memoZeilen_data();
     void memoZeilen();
+    void ansageZweimal();
 };
 
 void TestSteuerelemente::memoZeilen_data()
@@ -31,6 +36,22 @@ void TestSteuerelemente::memoZeilen()
     QCOMPARE(m.zeilen(), hinzu);
     m.leeren();
     QCOMPARE(m.zeilen(), QStringList{});
+}
+
+// The same message said twice in a row is shown anew, so a screen reader
+// hears it twice; it goes without its blanks, and as a notification.
+void TestSteuerelemente::ansageZweimal()
+{
+    QWidget fenster;
+    Ansage a(&fenster);
+    fenster.show();
+    QVERIFY(!a.isVisible());
+    test::Ansagen gehoert(&a);
+    a.sagen(QStringLiteral("  Das ist richtig !  "));
+    a.sagen(QStringLiteral("  Das ist richtig !  "));
+    QCOMPARE(gehoert.gesagt, (QStringList{"Das ist richtig !", "Das ist richtig !"}));
+    a.verstummen();
+    QVERIFY(!a.isVisible());
 }
 
 QTEST_MAIN(TestSteuerelemente)
