@@ -167,6 +167,7 @@ void QtUmgebung::fehlermeldung(QWidget* eltern, const QString& text, const QStri
     auto* box = new QMessageBox(QMessageBox::Critical, titel, text, QMessageBox::Ok, eltern);
     box->setAttribute(Qt::WA_DeleteOnClose);
     modalZeigen(*box, nullptr);
+    zentriertPlatzieren(box, bildschirm());
 }
 
 void QtUmgebung::frage(QWidget* eltern, const QString& text, const QString& titel,
@@ -181,6 +182,7 @@ void QtUmgebung::frage(QWidget* eltern, const QString& text, const QString& tite
     modalZeigen(*box, [danach = std::move(danach)](ModalErgebnis r) {
         if (danach) danach(r == ModalErgebnis::Ja);
     });
+    zentriertPlatzieren(box, bildschirm());
 }
 
 void QtUmgebung::schriftWaehlen(QWidget* eltern, const QFont& start,
@@ -196,6 +198,7 @@ void QtUmgebung::schriftWaehlen(QWidget* eltern, const QFont& start,
         },
         Qt::SingleShotConnection);
     dlg->open();
+    zentriertPlatzieren(dlg, bildschirm());
 }
 
 void QtUmgebung::speicherortWaehlen(QWidget* eltern, const QString& vorschlag,
@@ -220,6 +223,7 @@ void QtUmgebung::speicherortWaehlen(QWidget* eltern, const QString& vorschlag,
         },
         Qt::SingleShotConnection);
     dlg->open();
+    zentriertPlatzieren(dlg, bildschirm());
 }
 
 bool QtUmgebung::druckerVorhanden() const { return !QPrinterInfo::defaultPrinter().isNull(); }

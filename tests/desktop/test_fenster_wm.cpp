@@ -4,14 +4,18 @@
 #include "assessment/unit2.h"
 #include "assessment/unit3.h"
 #include "help/info.h"
+#include "ui/spinedit.h"
 #include "ui/steuerelemente.h"
 #include "ui/umgebung.h"
 
 #include <QPushButton>
 
 #include <QAction>
+#include <QApplication>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -93,6 +97,8 @@ private slots:
     void verschobenBleibtVerschoben();
     void ersterKlickNachDerInfoBox();
     void testdialogeMittigNachDemRahmen();
+    void meldungenMittigNachDemRahmen_data();
+    void meldungenMittigNachDemRahmen();
 };
 
 void TestFensterWm::aussenmasseNachDemRahmen()
@@ -203,6 +209,71 @@ void TestFensterWm::testdialogeMittigNachDemRahmen()
     qInfo("screen %dx%d: result dialog outer %s", s.width(), s.height(),
           qPrintable(text(aussen(f.Form3->winId()))));
     f.Form3->Button1->click();
+}
+
+namespace {
+
+// The one dialog shown besides the program's own windows.
+QDialog* fremderDialog(const TForm1& f)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* d = qobject_cast<QDialog*>(w);
+        if (d && d->isVisible() && d != f.InfoBox && d != f.Form2 && d != f.Form3) return d;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void TestFensterWm::meldungenMittigNachDemRahmen_data()
+{
+    QTest::addColumn<int>("fall");
+    QTest::newRow("Division durch Null") << 0;
+    QTest::newRow("kein Drucker: PDF?") << 1;
+    QTest::newRow("Speicherort der PDF") << 2;
+    QTest::newRow("Druckerschrift") << 3;
+}
+
+// Message boxes and the platform's dialogs, opened through the handlers, are
+// centred on the screen by their outer frames at their first showing.
+void TestFensterWm::meldungenMittigNachDemRahmen()
+{
+    QFETCH(int, fall);
+    ui::QtUmgebung env;
+    const QSize s = env.bildschirm();
+    TForm1 f(env);
+    f.show();
+    QTRY_VERIFY_WITH_TIMEOUT(f.InfoBox->isVisible(), 10000);
+    f.InfoBox->Button1->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!f.InfoBox->isVisible(), 10000);
+
+    if (fall == 0) {
+        f.atyp5->trigger();
+        f.Nenner->setzeWert(0);
+        f.PruefTaste->click();
+    } else if (fall <= 2) {
+        if (env.druckerVorhanden()) QSKIP("a printer is set up on this desktop");
+        f.AuswertungDrucken([] {});
+        if (fall == 2) {
+            QTRY_VERIFY_WITH_TIMEOUT(fremderDialog(f), 10000);
+            auto* frage = qobject_cast<QMessageBox*>(fremderDialog(f));
+            QVERIFY(frage);
+            frage->button(QMessageBox::Yes)->click();
+            QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QFileDialog*>(fremderDialog(f)), 10000);
+        }
+    } else {
+        f.Drucker1Click();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(fremderDialog(f), 10000);
+    QDialog* d = fremderDialog(f);
+    QTRY_VERIFY_WITH_TIMEOUT(!aussen(d->winId()).isEmpty(), 10000);
+    const QSize groesse = aussen(d->winId()).size();
+    const QRect mitte(QPoint((s.width() - groesse.width()) / 2, (s.height() - groesse.height()) / 2),
+                      groesse);
+    QTRY_COMPARE_WITH_TIMEOUT(text(aussen(d->winId())), text(mitte), 10000);
+    qInfo("screen %dx%d: %s outer %s", s.width(), s.height(), d->metaObject()->className(),
+          qPrintable(text(aussen(d->winId()))));
+    d->reject();
 }
 
 QTEST_MAIN(TestFensterWm)
