@@ -27,6 +27,8 @@ TForm2::TForm2(QSize bildschirm, QWidget* eltern) : QDialog(eltern), bildschirm_
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint);
     setWindowTitle(QString());
+    // Without a caption a screen reader would have nothing to call it.
+    setAccessibleName(QStringLiteral("Lernerfolgskontrolle"));
     setFixedSize(282, 107);
     setFont(ui::schriftPixel(QStringLiteral("System"), 13));
     ui::setzeHintergrund(this, ui::aqua());

@@ -169,6 +169,43 @@ def main():
         pruefe(not sichtbar(pruefen), f"Enter checked the answer: {urteil.name!r}")
         gehoert = warte(lambda: [a for a in angesagt if a[0] == "notification"], "the verdict announced")
         pruefe(gehoert == [("notification", urteil.name.strip())], f"announced: {gehoert}")
+
+        # The test: its offer, a scored task, the dialog between tasks, the
+        # result dialog and the evaluation.
+        aktion(warte(lambda: finde(haupt, "push button", "Lösung zeigen"), "Lösung zeigen"))
+        aktion(warte(lambda: finde(haupt, "push button", "Ende"), "Ende"))
+        # A button's action clicks it a moment later: the menu is free once it is enabled.
+        aktion(warte(lambda: (lambda e: e if e and e.getState().contains(pyatspi.STATE_ENABLED) else None)(
+            finde(haupt, "menu item", "Lernerfolgskontrolle", nur_sichtbar=False)), "the menu entry enabled"))
+        aktion(warte(lambda: finde(haupt, "push button", "Lernerfolgskontrolle starten"), "the offer"))
+        pruefe(not unbenannte(haupt), f"every control of the offer is named {unbenannte(haupt)}")
+        del angesagt[:]
+        knopf = warte(lambda: finde(haupt, "push button", "Bewerten") or finde(haupt, "push button", "Ja"),
+                      "a test task")
+        pruefe(not unbenannte(haupt), f"every control of a test task is named {unbenannte(haupt)}")
+        aktion(knopf)
+        gehoert = warte(lambda: [a for a in angesagt if a[0] == "notification"], "the scored verdict announced")
+        pruefe(len(gehoert) == 1 and "Punkten" in gehoert[0][1], f"announced in the test: {gehoert}")
+        zwischen = warte(lambda: next((d for d in app if d is not None and sichtbar(d)
+                                       and finde(d, "push button", "nächste Aufgabe")), None),
+                         "the dialog between tasks")
+        pruefe(not unbenannte(zwischen), f"every control between tasks is named {unbenannte(zwischen)}")
+        pruefe(zwischen.name == "Lernerfolgskontrolle", f"the dialog between tasks is called {zwischen.name!r}")
+        # The other eleven tasks answered as they come, to reach the result.
+        for nr in range(2, 13):
+            aktion(warte(lambda: finde(zwischen, "push button", "nächste Aufgabe"), "nächste Aufgabe"))
+            warte(lambda: not sichtbar(zwischen), f"the dialog before task {nr} closed")
+            aktion(warte(lambda: finde(haupt, "push button", "Bewerten") or finde(haupt, "push button", "Ja"),
+                         f"test task {nr}"))
+            if nr < 12:
+                warte(lambda: sichtbar(zwischen), f"the dialog after task {nr}")
+        ergebnis = warte(lambda: next((d for d in app if d is not None and sichtbar(d)
+                                       and d.name == "Ergebnis der Lernerfolgskontrolle"), None),
+                         "the result dialog")
+        pruefe(not unbenannte(ergebnis), f"every control of the result dialog is named {unbenannte(ergebnis)}")
+        aktion(warte(lambda: finde(ergebnis, "push button", "Auswertung zeigen"), "Auswertung zeigen"))
+        warte(lambda: finde(haupt, "push button", "Schließen"), "the evaluation")
+        pruefe(not unbenannte(haupt), f"every control of the evaluation is named {unbenannte(haupt)}")
     finally:
         prozess.terminate()
         prozess.wait()
