@@ -100,7 +100,10 @@ def ein_versuch(weg, qavo):
             x("mousemove", "2", "2")
         else:
             x("mousemove", str(ziel[0]), str(ziel[1]))
-        # The learner reads the box first: it holds the keyboard focus.
+        # The learner reads the box first: it holds the keyboard focus. (A key
+        # within a few ms of the box's first focus can be lost at start-up, as
+        # openbox briefly focuses the main window, mapped after the box; the
+        # lookups above take far longer than that.)
         warte(lambda: x("getwindowfocus") == box, "information box focused")
         x("key", "Return")
         try:
