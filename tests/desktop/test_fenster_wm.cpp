@@ -151,9 +151,11 @@ void TestFensterWm::ersterKlickNachDerInfoBox()
         f.show();
         QTRY_VERIFY_WITH_TIMEOUT(f.InfoBox->isActiveWindow(), 10000);
         xdotool({"key", "Return"});
-        // Seen once in some hundred tries under heavy load: the key pressed just
-        // as the box became active never reached it. Not the fault under test
-        // here, so it is pressed once more and counted.
+        // The box is mapped before the main window, so openbox focuses the
+        // newly mapped main window for a few ms after the box first had the
+        // focus, then hands it back to the modal box; a key in that gap goes
+        // to the blocked main window and Qt drops it. Not the fault under
+        // test here, so it is pressed once more and counted.
         if (!QTest::qWaitFor([&] { return !f.InfoBox->isVisible(); }, 3000)) {
             ++zweitesReturn;
             xdotool({"key", "Return"});
