@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -159,6 +160,18 @@ std::unique_ptr<Zeitgeber> QtUmgebung::zeitgeber(bool einmalig)
 void QtUmgebung::modalZeigen(QDialog& dialog, std::function<void(ModalErgebnis)> danach)
 {
     elternAktivierenNachSchliessen(dialog);
+    // Opened while its window is still being shown (from the window's show
+    // event), the box would reach the window manager first, which then
+    // focuses the window mapped after it for a moment: a key typed into the
+    // box just then is lost. So the box waits until its window is mapped.
+    const QWidget* eltern = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+    if (eltern && eltern->isVisible() && !(eltern->windowHandle() && eltern->windowHandle()->isVisible())) {
+        QMetaObject::invokeMethod(
+            &dialog,
+            [&dialog, danach = std::move(danach)]() mutable { modalOeffnen(dialog, std::move(danach)); },
+            Qt::QueuedConnection);
+        return;
+    }
     modalOeffnen(dialog, std::move(danach));
 }
 

@@ -144,20 +144,18 @@ void TestFensterWm::ersterKlickNachDerInfoBox()
 {
     ui::QtUmgebung env;
     int verloren = 0;
-    int zweitesReturn = 0;
+    int returnVerloren = 0;
     const int versuche = 12;
     for (int i = 0; i < versuche; ++i) {
         TForm1 f(env);
         f.show();
         QTRY_VERIFY_WITH_TIMEOUT(f.InfoBox->isActiveWindow(), 10000);
+        // At once, as the box has the focus: were the box mapped before the
+        // main window, openbox would hand the focus to the main window for a
+        // moment just now, and the key could be lost.
         xdotool({"key", "Return"});
-        // The box is mapped before the main window, so openbox focuses the
-        // newly mapped main window for a few ms after the box first had the
-        // focus, then hands it back to the modal box; a key in that gap goes
-        // to the blocked main window and Qt drops it. Not the fault under
-        // test here, so it is pressed once more and counted.
         if (!QTest::qWaitFor([&] { return !f.InfoBox->isVisible(); }, 3000)) {
-            ++zweitesReturn;
+            ++returnVerloren;
             xdotool({"key", "Return"});
         }
         QTRY_VERIFY_WITH_TIMEOUT(!f.InfoBox->isVisible(), 10000);
@@ -177,9 +175,9 @@ void TestFensterWm::ersterKlickNachDerInfoBox()
         f.Hilfe1->hide();
         QTRY_VERIFY_WITH_TIMEOUT(f.isActiveWindow(), 10000);
     }
-    qInfo("first click lost in %d of %d tries (Return pressed twice in %d)", verloren, versuche,
-          zweitesReturn);
+    qInfo("first click lost in %d of %d tries, Return lost in %d", verloren, versuche, returnVerloren);
     QCOMPARE(verloren, 0);
+    QCOMPARE(returnVerloren, 0);
 }
 
 // The test's two dialogs, centred by their outer frames at their first

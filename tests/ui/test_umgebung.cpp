@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 #include <type_traits>
@@ -77,6 +78,7 @@ private slots:
     void modalZeigenEinDialog();
     void modalZeigenEineNachricht_data();
     void modalZeigenEineNachricht();
+    void modalAusDemZeigenDesFensters();
     void fehlermeldungIstModalUndSchliesstSich();
     void frage_data();
     void frage();
@@ -173,6 +175,48 @@ void TestQtUmgebung::modalZeigenEinDialog()
     d.show();
     d.done(int(ModalErgebnis::Ja));
     QCOMPARE(gesehen.size(), size_t(1));
+}
+
+namespace {
+
+// Runs a step when its object is shown, at the moment its show event arrives.
+class BeimZeigen : public QObject {
+public:
+    BeimZeigen(QObject* o, std::function<void()> schritt) : schritt_(std::move(schritt))
+    {
+        o->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show) schritt_();
+        return false;
+    }
+
+private:
+    std::function<void()> schritt_;
+};
+
+}  // namespace
+
+// A box opened from its window's show event comes up once the window itself
+// is mapped, never before: else the window manager would focus the window
+// after the box for a moment and a key typed into the box could be lost.
+void TestQtUmgebung::modalAusDemZeigenDesFensters()
+{
+    QWidget fenster;
+    QDialog box(&fenster);
+    std::vector<ModalErgebnis> gesehen;
+    bool fensterDa = false;
+    BeimZeigen a(&fenster, [&] {
+        if (!box.isVisible()) env_.modalZeigen(box, [&](ModalErgebnis r) { gesehen.push_back(r); });
+    });
+    BeimZeigen b(&box, [&] { fensterDa = fenster.windowHandle() && fenster.windowHandle()->isVisible(); });
+    fenster.show();
+    QTRY_VERIFY(box.isVisible());
+    QVERIFY(fensterDa);
+    QCOMPARE(box.windowModality(), Qt::ApplicationModal);
+    box.accept();
+    QCOMPARE(gesehen, std::vector<ModalErgebnis>{ModalErgebnis::Ok});
 }
 
 void TestQtUmgebung::modalZeigenEineNachricht_data()
