@@ -157,30 +157,39 @@ std::unique_ptr<Zeitgeber> QtUmgebung::zeitgeber(bool einmalig)
     return std::make_unique<QtZeitgeber>(einmalig);
 }
 
-void QtUmgebung::modalZeigen(QDialog& dialog, std::function<void(ModalErgebnis)> danach)
+namespace {
+
+// Shows the dialog modally, centred on the screen by its outer frame if
+// asked. Opened while its window is still being shown (from the window's
+// show event), the dialog would reach the window manager first, which then
+// focuses the window mapped after it for a moment: a key typed into the
+// dialog just then is lost. So the dialog waits until its window is mapped.
+void zeigen(QDialog& dialog, std::function<void(ModalErgebnis)> danach, std::optional<QSize> mittigAuf)
 {
     elternAktivierenNachSchliessen(dialog);
-    // Opened while its window is still being shown (from the window's show
-    // event), the box would reach the window manager first, which then
-    // focuses the window mapped after it for a moment: a key typed into the
-    // box just then is lost. So the box waits until its window is mapped.
+    auto oeffnen = [&dialog, danach = std::move(danach), mittigAuf]() mutable {
+        modalOeffnen(dialog, std::move(danach));
+        if (mittigAuf) zentriertPlatzieren(&dialog, *mittigAuf);
+    };
     const QWidget* eltern = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
-    if (eltern && eltern->isVisible() && !(eltern->windowHandle() && eltern->windowHandle()->isVisible())) {
-        QMetaObject::invokeMethod(
-            &dialog,
-            [&dialog, danach = std::move(danach)]() mutable { modalOeffnen(dialog, std::move(danach)); },
-            Qt::QueuedConnection);
-        return;
-    }
-    modalOeffnen(dialog, std::move(danach));
+    if (eltern && eltern->isVisible() && !(eltern->windowHandle() && eltern->windowHandle()->isVisible()))
+        QMetaObject::invokeMethod(&dialog, std::move(oeffnen), Qt::QueuedConnection);
+    else
+        oeffnen();
+}
+
+}  // namespace
+
+void QtUmgebung::modalZeigen(QDialog& dialog, std::function<void(ModalErgebnis)> danach)
+{
+    zeigen(dialog, std::move(danach), std::nullopt);
 }
 
 void QtUmgebung::fehlermeldung(QWidget* eltern, const QString& text, const QString& titel)
 {
     auto* box = new QMessageBox(QMessageBox::Critical, titel, text, QMessageBox::Ok, eltern);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    modalZeigen(*box, nullptr);
-    zentriertPlatzieren(box, bildschirm());
+    zeigen(*box, nullptr, bildschirm());
 }
 
 void QtUmgebung::frage(QWidget* eltern, const QString& text, const QString& titel,
@@ -192,10 +201,12 @@ void QtUmgebung::frage(QWidget* eltern, const QString& text, const QString& tite
     box->button(QMessageBox::No)->setText(QStringLiteral("Nein"));
     box->setEscapeButton(QMessageBox::No);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    modalZeigen(*box, [danach = std::move(danach)](ModalErgebnis r) {
-        if (danach) danach(r == ModalErgebnis::Ja);
-    });
-    zentriertPlatzieren(box, bildschirm());
+    zeigen(
+        *box,
+        [danach = std::move(danach)](ModalErgebnis r) {
+            if (danach) danach(r == ModalErgebnis::Ja);
+        },
+        bildschirm());
 }
 
 void QtUmgebung::schriftWaehlen(QWidget* eltern, const QFont& start,

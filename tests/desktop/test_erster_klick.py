@@ -19,6 +19,9 @@ import pyatspi
 
 WARTEZEIT = 10.0
 VERSUCHE_JE_WEG = 8
+# A try's exit code for lost input; any other failure of a try (an uncaught
+# exception exits with 1) is one of the tools.
+VERLOREN = 10
 
 # How the pointer gets to the menu entry: where it rests while the box is
 # open, and in how many motion events it travels to the entry afterwards
@@ -127,7 +130,7 @@ def ein_versuch(weg, qavo):
 def main():
     if sys.argv[1:2] == ["--versuch"]:
         try:
-            return ein_versuch(sys.argv[2], sys.argv[3])
+            return VERLOREN if ein_versuch(sys.argv[2], sys.argv[3]) else 0
         except TimeoutError as e:
             print(f"no try: {e} timed out", flush=True)
             return 2
@@ -135,13 +138,19 @@ def main():
     verloren, versuche = [], 0
     for weg in WEGE:
         for i in range(VERSUCHE_JE_WEG):
-            r = subprocess.run([sys.executable, sitzung, "--atspi", "--", sys.executable,
-                                os.path.abspath(__file__), "--versuch", weg, qavo]).returncode
-            if r not in (0, 1):
-                print(f"{weg} try {i}: could not be made (exit {r})", flush=True)
+            # A try the tools could not make (a desktop that did not come up,
+            # a window gone while xdotool asked for it) says nothing about the
+            # program: it is made again, a few times at most.
+            for _ in range(3):
+                r = subprocess.run([sys.executable, sitzung, "--atspi", "--", sys.executable,
+                                    os.path.abspath(__file__), "--versuch", weg, qavo]).returncode
+                if r in (0, VERLOREN):
+                    break
+                print(f"{weg} try {i}: could not be made (exit {r}), made again", flush=True)
+            else:
                 return 1
             versuche += 1
-            if r == 1:
+            if r == VERLOREN:
                 verloren.append(f"{weg} try {i}")
                 print(f"{weg} try {i}: input lost", flush=True)
     print(f"input lost in {len(verloren)} of {versuche} tries", flush=True)

@@ -78,6 +78,7 @@ private slots:
     void modalZeigenEinDialog();
     void modalZeigenEineNachricht_data();
     void modalZeigenEineNachricht();
+    void modalAusDemZeigenDesFensters_data();
     void modalAusDemZeigenDesFensters();
     void fehlermeldungIstModalUndSchliesstSich();
     void frage_data();
@@ -200,23 +201,65 @@ private:
 
 // A box opened from its window's show event comes up once the window itself
 // is mapped, never before: else the window manager would focus the window
-// after the box for a moment and a key typed into the box could be lost.
+// after the box for a moment and a key typed into the box could be lost. A
+// message box is still centred on the screen when it comes.
+void TestQtUmgebung::modalAusDemZeigenDesFensters_data()
+{
+    QTest::addColumn<bool>("meldung");
+    QTest::newRow("Dialog") << false;
+    QTest::newRow("Meldung") << true;
+}
+
 void TestQtUmgebung::modalAusDemZeigenDesFensters()
 {
+    QFETCH(bool, meldung);
     QWidget fenster;
-    QDialog box(&fenster);
+    QDialog dialog(&fenster);
     std::vector<ModalErgebnis> gesehen;
-    bool fensterDa = false;
+    bool geoeffnet = false;
     BeimZeigen a(&fenster, [&] {
-        if (!box.isVisible()) env_.modalZeigen(box, [&](ModalErgebnis r) { gesehen.push_back(r); });
+        if (geoeffnet) return;
+        geoeffnet = true;
+        if (meldung)
+            env_.fehlermeldung(&fenster, QStringLiteral("Division durch Null !"), QStringLiteral("Fehler"));
+        else
+            env_.modalZeigen(dialog, [&](ModalErgebnis r) { gesehen.push_back(r); });
     });
-    BeimZeigen b(&box, [&] { fensterDa = fenster.windowHandle() && fenster.windowHandle()->isVisible(); });
+    bool fensterDa = false;
+    QPointer<QWidget> box;
+    // Which box it is, and whether its window was mapped when it came.
+    struct Wache : QObject {
+        QWidget* fenster;
+        bool* da;
+        QPointer<QWidget>* box;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (e->type() == QEvent::Show && w && w->isWindow() && w != fenster && !*box) {
+                *box = w;
+                *da = fenster->windowHandle() && fenster->windowHandle()->isVisible();
+            }
+            return false;
+        }
+    } wache;
+    wache.fenster = &fenster;
+    wache.da = &fensterDa;
+    wache.box = &box;
+    QApplication::instance()->installEventFilter(&wache);
     fenster.show();
-    QTRY_VERIFY(box.isVisible());
+    QTRY_VERIFY(box && box->isVisible());
+    QApplication::instance()->removeEventFilter(&wache);
     QVERIFY(fensterDa);
-    QCOMPARE(box.windowModality(), Qt::ApplicationModal);
-    box.accept();
-    QCOMPARE(gesehen, std::vector<ModalErgebnis>{ModalErgebnis::Ok});
+    QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+    if (meldung) {
+        QCOMPARE(box->frameGeometry().center(), QRect(QPoint(0, 0), env_.bildschirm()).center());
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_VERIFY(!box);
+    } else {
+        QCOMPARE(box.data(), &dialog);
+        dialog.accept();
+        QCOMPARE(gesehen, std::vector<ModalErgebnis>{ModalErgebnis::Ok});
+    }
 }
 
 void TestQtUmgebung::modalZeigenEineNachricht_data()
