@@ -56,12 +56,14 @@ void TForm1::PruefTasteClick()
     aufgabe->setzeText(text(u.text));
     aufgabe_z2->setzeText(QString());
     aufgabe_z3->setzeText(QString());
-    PruefTaste->hide();
     const bool weiterGehts = u.folge == Folgetasten::NeueAufgabeUndEnde;
     weiter->setVisible(weiterGehts);
     ende->setVisible(weiterGehts);
     n_versuch->setVisible(!weiterGehts);
     loesung->setVisible(!weiterGehts);
+    // The keyboard goes on where the learner goes on, not to the task text.
+    (weiterGehts ? weiter : n_versuch)->setFocus();
+    PruefTaste->hide();
     if (typ == '1') z.zeichnen_an = false;
     zentrieren(aufgabe);
     ansage->sagen(aufgabe->text());
@@ -173,14 +175,16 @@ void TForm1::jaNeinClick(bool antwortJa)
     }
     zentrieren(aufgabe_z2);
     ansage->sagen(aufgabe_z2->text());
+    // Shown before the answer buttons go, so the keyboard passes on to them.
+    if (!z.klausur) {
+        weiter->show();
+        ende->show();
+    }
     ja->hide();
     nein->hide();
     if (z.klausur) {
         z.bewertet = true;
         kontrolle().ereignis(ablauf::Ereignis::Bewertet);
-    } else {
-        weiter->show();
-        ende->show();
     }
 }
 

@@ -99,6 +99,7 @@ private slots:
     void jaNeinImTestmodus_data();
     void jaNeinImTestmodus();
     void urteileWerdenAngesagt();
+    void fokusNachDemUrteil();
     void beliebigeBedienungStuerztNicht();
 };
 
@@ -553,6 +554,34 @@ void TestAufgaben::urteileWerdenAngesagt()
     w.antwort("1", "0", "3", "2");
     w.klick(f.PruefTaste);
     QCOMPARE(a.gesagt.size(), 5);
+}
+
+// After a verdict the keyboard stands on the button that goes on: Enter in
+// the entry, then Enter again, is the next step, and the task text is never
+// left selected.
+void TestAufgaben::fokusNachDemUrteil()
+{
+    Fenster w;
+    TForm1& f = w.form;
+    w.typ2BeiAnderthalb();
+    w.stelle(f.atyp2);
+    w.antwort("1", "4", "3", "2");
+    QTest::keyClick(f.b_wert_nenner, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), f.n_versuch);
+    QVERIFY(!f.Edit1->hasSelectedText());
+    QTest::keyClick(f.n_versuch, Qt::Key_Space);
+    QCOMPARE(w.knoepfe(), QStringList{"überprüfen"});
+
+    w.antwort("-1", "4", "3", "2");
+    QTest::keyClick(f.b_wert_nenner, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), f.weiter);
+
+    w.klick(f.ende);
+    w.typ8(QPoint(1, 0), QPoint(3, 1), 2);
+    w.stelle(f.atyp8);
+    f.ja->setFocus();
+    QTest::keyClick(f.ja, Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), f.weiter);
 }
 
 void TestAufgaben::beliebigeBedienungStuerztNicht()
