@@ -32,6 +32,8 @@ QPushButton* knopf(const QString& text, int breite, int hoehe, QWidget* eltern)
 {
     auto* k = new QPushButton(text, eltern);
     k->resize(breite, hoehe);
+    // Enter presses the button that has the focus, as Space does.
+    k->setAutoDefault(true);
     return k;
 }
 

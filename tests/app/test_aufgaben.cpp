@@ -569,7 +569,7 @@ void TestAufgaben::fokusNachDemUrteil()
     QTest::keyClick(f.b_wert_nenner, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), f.n_versuch);
     QVERIFY(!f.Edit1->hasSelectedText());
-    QTest::keyClick(f.n_versuch, Qt::Key_Space);
+    QTest::keyClick(f.n_versuch, Qt::Key_Return);
     QCOMPARE(w.knoepfe(), QStringList{"überprüfen"});
 
     w.antwort("-1", "4", "3", "2");
@@ -580,8 +580,11 @@ void TestAufgaben::fokusNachDemUrteil()
     w.typ8(QPoint(1, 0), QPoint(3, 1), 2);
     w.stelle(f.atyp8);
     f.ja->setFocus();
-    QTest::keyClick(f.ja, Qt::Key_Space);
+    QTest::keyClick(f.ja, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), f.weiter);
+    w.typ8(QPoint(1, 0), QPoint(3, 1), 5);
+    QTest::keyClick(f.weiter, Qt::Key_Enter);
+    QCOMPARE(w.knoepfe(), (QStringList{"Ja", "Nein"}));
 }
 
 void TestAufgaben::beliebigeBedienungStuerztNicht()
