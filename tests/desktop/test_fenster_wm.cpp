@@ -60,6 +60,17 @@ QString text(const QRect& r)
     return QStringLiteral("%1 x %2 at (%3, %4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
 }
 
+// Waits until the window manager has framed the window, then until its
+// outer frame stands centred on the screen, and reports where it stands.
+void mittigAufDemSchirm(WId id, QSize s, const char* was)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!aussen(id).isEmpty(), 10000);
+    const QSize g = aussen(id).size();
+    const QRect mitte(QPoint((s.width() - g.width()) / 2, (s.height() - g.height()) / 2), g);
+    QTRY_COMPARE_WITH_TIMEOUT(text(aussen(id)), text(mitte), 10000);
+    qInfo("screen %dx%d: %s outer %s", s.width(), s.height(), was, qPrintable(text(aussen(id))));
+}
+
 // Real input through the X server and the window manager; the event loop runs
 // while xdotool works.
 void xdotool(const QStringList& argumente)
@@ -113,12 +124,7 @@ void TestFensterWm::aussenmasseNachDemRahmen()
     qInfo("screen %dx%d: main window outer %s", s.width(), s.height(), qPrintable(text(aussen(f.winId()))));
 
     // The box is centred by its outer frame at its first showing too.
-    QTRY_VERIFY_WITH_TIMEOUT(!aussen(f.InfoBox->winId()).isEmpty(), 10000);
-    const QSize box = aussen(f.InfoBox->winId()).size();
-    const QRect mitte(QPoint((s.width() - box.width()) / 2, (s.height() - box.height()) / 2), box);
-    QTRY_COMPARE_WITH_TIMEOUT(text(aussen(f.InfoBox->winId())), text(mitte), 10000);
-    qInfo("screen %dx%d: information box outer %s", s.width(), s.height(),
-          qPrintable(text(aussen(f.InfoBox->winId()))));
+    mittigAufDemSchirm(f.InfoBox->winId(), s, "information box");
 }
 
 void TestFensterWm::verschobenBleibtVerschoben()
@@ -194,13 +200,8 @@ void TestFensterWm::testdialogeMittigNachDemRahmen()
 
     f.Form2->Aufgabenzahl->setText(QStringLiteral("3"));
     env.modalZeigen(*f.Form2, nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(!aussen(f.Form2->winId()).isEmpty(), 10000);
-    const QRect r2 = aussen(f.Form2->winId());
-    const QRect mitte2(QPoint((s.width() - r2.width()) / 2, (s.height() - r2.height()) / 2), r2.size());
-    QTRY_COMPARE_WITH_TIMEOUT(text(aussen(f.Form2->winId())), text(mitte2), 10000);
+    mittigAufDemSchirm(f.Form2->winId(), s, "between-tasks dialog");
     QCOMPARE(f.Form2->size(), QSize(282, 107));
-    qInfo("screen %dx%d: between-tasks dialog outer %s", s.width(), s.height(),
-          qPrintable(text(aussen(f.Form2->winId()))));
     f.Form2->Button1->click();
 
     env.modalZeigen(*f.Form3, nullptr);
@@ -266,13 +267,7 @@ void TestFensterWm::meldungenMittigNachDemRahmen()
     }
     QTRY_VERIFY_WITH_TIMEOUT(fremderDialog(f), 10000);
     QDialog* d = fremderDialog(f);
-    QTRY_VERIFY_WITH_TIMEOUT(!aussen(d->winId()).isEmpty(), 10000);
-    const QSize groesse = aussen(d->winId()).size();
-    const QRect mitte(QPoint((s.width() - groesse.width()) / 2, (s.height() - groesse.height()) / 2),
-                      groesse);
-    QTRY_COMPARE_WITH_TIMEOUT(text(aussen(d->winId())), text(mitte), 10000);
-    qInfo("screen %dx%d: %s outer %s", s.width(), s.height(), d->metaObject()->className(),
-          qPrintable(text(aussen(d->winId()))));
+    mittigAufDemSchirm(d->winId(), s, d->metaObject()->className());
     d->reject();
 }
 
