@@ -71,6 +71,15 @@ void mittigAufDemSchirm(WId id, QSize s, const char* was)
     qInfo("screen %dx%d: %s outer %s", s.width(), s.height(), was, qPrintable(text(aussen(id))));
 }
 
+// The main window shown and the information box closed with "OK".
+void ohneInfoBox(TForm1& f)
+{
+    f.show();
+    QTRY_VERIFY_WITH_TIMEOUT(f.InfoBox->isVisible(), 10000);
+    f.InfoBox->Button1->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!f.InfoBox->isVisible(), 10000);
+}
+
 // Real input through the X server and the window manager; the event loop runs
 // while xdotool works.
 void xdotool(const QStringList& argumente)
@@ -194,9 +203,7 @@ void TestFensterWm::testdialogeMittigNachDemRahmen()
     ui::QtUmgebung env;
     const QSize s = env.bildschirm();
     TForm1 f(env);
-    f.show();
-    QTRY_VERIFY_WITH_TIMEOUT(f.InfoBox->isVisible(), 10000);
-    f.InfoBox->Button1->click();
+    ohneInfoBox(f);
 
     f.Form2->Aufgabenzahl->setText(QStringLiteral("3"));
     env.modalZeigen(*f.Form2, nullptr);
@@ -243,10 +250,7 @@ void TestFensterWm::meldungenMittigNachDemRahmen()
     ui::QtUmgebung env;
     const QSize s = env.bildschirm();
     TForm1 f(env);
-    f.show();
-    QTRY_VERIFY_WITH_TIMEOUT(f.InfoBox->isVisible(), 10000);
-    f.InfoBox->Button1->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!f.InfoBox->isVisible(), 10000);
+    ohneInfoBox(f);
 
     if (fall == 0) {
         f.atyp5->trigger();

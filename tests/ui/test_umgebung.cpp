@@ -15,6 +15,7 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <memory>
 #include <type_traits>
 
 using namespace qavo::ui;
@@ -180,21 +181,22 @@ void TestQtUmgebung::modalZeigenEinDialog()
 
 namespace {
 
-// Runs a step when its object is shown, at the moment its show event arrives.
+// Runs a step for each show event that reaches the object (the application:
+// every widget's), at the moment it arrives.
 class BeimZeigen : public QObject {
 public:
-    BeimZeigen(QObject* o, std::function<void()> schritt) : schritt_(std::move(schritt))
+    BeimZeigen(QObject* o, std::function<void(QObject*)> schritt) : schritt_(std::move(schritt))
     {
         o->installEventFilter(this);
     }
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Show) schritt_();
+        if (e->type() == QEvent::Show) schritt_(o);
         return false;
     }
 
 private:
-    std::function<void()> schritt_;
+    std::function<void(QObject*)> schritt_;
 };
 
 }  // namespace
@@ -217,7 +219,7 @@ void TestQtUmgebung::modalAusDemZeigenDesFensters()
     QDialog dialog(&fenster);
     std::vector<ModalErgebnis> gesehen;
     bool geoeffnet = false;
-    BeimZeigen a(&fenster, [&] {
+    BeimZeigen a(&fenster, [&](QObject*) {
         if (geoeffnet) return;
         geoeffnet = true;
         if (meldung)
@@ -228,27 +230,16 @@ void TestQtUmgebung::modalAusDemZeigenDesFensters()
     bool fensterDa = false;
     QPointer<QWidget> box;
     // Which box it is, and whether its window was mapped when it came.
-    struct Wache : QObject {
-        QWidget* fenster;
-        bool* da;
-        QPointer<QWidget>* box;
-        bool eventFilter(QObject* o, QEvent* e) override
-        {
-            auto* w = qobject_cast<QWidget*>(o);
-            if (e->type() == QEvent::Show && w && w->isWindow() && w != fenster && !*box) {
-                *box = w;
-                *da = fenster->windowHandle() && fenster->windowHandle()->isVisible();
-            }
-            return false;
+    auto wache = std::make_unique<BeimZeigen>(QApplication::instance(), [&](QObject* o) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && w->isWindow() && w != &fenster && !box) {
+            box = w;
+            fensterDa = fenster.windowHandle() && fenster.windowHandle()->isVisible();
         }
-    } wache;
-    wache.fenster = &fenster;
-    wache.da = &fensterDa;
-    wache.box = &box;
-    QApplication::instance()->installEventFilter(&wache);
+    });
     fenster.show();
     QTRY_VERIFY(box && box->isVisible());
-    QApplication::instance()->removeEventFilter(&wache);
+    wache.reset();
     QVERIFY(fensterDa);
     QCOMPARE(box->windowModality(), Qt::ApplicationModal);
     if (meldung) {
