@@ -87,8 +87,7 @@ namespace {
 
 QRect mittig(QSize schirm, QSize aussen)
 {
-    return QRect(QPoint((schirm.width() - aussen.width()) / 2, (schirm.height() - aussen.height()) / 2),
-                 aussen);
+    return QRect(QPoint((schirm.width() - aussen.width()) / 2, (schirm.height() - aussen.height()) / 2), aussen);
 }
 
 }  // namespace
@@ -96,8 +95,7 @@ QRect mittig(QSize schirm, QSize aussen)
 void zentriertPlatzieren(QWidget* fenster, QSize schirm)
 {
     const QSize innen = fenster->size();
-    aussenPlatzieren(fenster,
-                     [schirm, innen](QMargins rahmen) { return mittig(schirm, innen.grownBy(rahmen)); });
+    aussenPlatzieren(fenster, [schirm, innen](QMargins rahmen) { return mittig(schirm, innen.grownBy(rahmen)); });
 }
 
 void zentriertPlatzieren(QWidget* fenster, QSize schirm, QSize aussen)
