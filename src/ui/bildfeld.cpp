@@ -1,8 +1,10 @@
 #include "ui/bildfeld.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include <cmath>
 
@@ -14,11 +16,43 @@ namespace {
 // widget's corner, which lies between device pixels at fractional ratios.
 QPointF geraeteEcke(QPointF ecke) { return QPointF(std::floor(ecke.x() + 0.5), std::floor(ecke.y() + 0.5)); }
 
+// The plot as assistive tools meet it: Qt's interface for a plain widget,
+// with its extents in device pixels. Qt's own interfaces report logical
+// pixels, which on a scaled screen are not where the widget stands; AT-SPI
+// takes a widget's screen extents from rect() as it comes.
+class BildfeldZugang : public QAccessibleWidget {
+public:
+    explicit BildfeldZugang(QWidget* w) : QAccessibleWidget(w) {}
+
+    QRect rect() const override
+    {
+        const QWidget* w = widget();
+        if (!w->isVisible()) return {};
+        const QScreen* schirm = w->screen();
+        const qreal r = w->devicePixelRatioF();
+        // Qt scales about each screen's top-left corner, which both pixel
+        // kinds share.
+        const QPointF ursprung = schirm ? QPointF(schirm->geometry().topLeft()) : QPointF();
+        const QPointF ecke = ursprung + (QPointF(w->mapToGlobal(QPoint(0, 0))) - ursprung) * r;
+        const QPointF ende = ecke + QPointF(w->width(), w->height()) * r;
+        return QRect(QPoint(qRound(ecke.x()), qRound(ecke.y())),
+                     QPoint(qRound(ende.x()), qRound(ende.y())) - QPoint(1, 1));
+    }
+};
+
+QAccessibleInterface* zugangFuer(const QString&, QObject* o)
+{
+    auto* feld = qobject_cast<Bildfeld*>(o);
+    return feld ? new BildfeldZugang(feld) : nullptr;
+}
+
 }  // namespace
 
 Bildfeld::Bildfeld(int breite, int hoehe, QWidget* eltern)
     : QWidget(eltern), leinwand_(breite, hoehe, devicePixelRatioF())
 {
+    static const bool zugangEingerichtet = (QAccessible::installFactory(zugangFuer), true);
+    Q_UNUSED(zugangEingerichtet);
     resize(breite, hoehe);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);

@@ -4,6 +4,7 @@
 // QT_SCALE_FACTOR set, and on two offscreen screens of different ratios.
 #include "ui/bildfeld.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -51,6 +52,7 @@ class TestBildfeld : public QObject {
 private slots:
     void kopiertEinsZuEins();
     void mausAufGeraetepixeln();
+    void zugangInGeraetepixeln();
     void bildschirmwechsel();
 };
 
@@ -137,6 +139,34 @@ void TestBildfeld::mausAufGeraetepixeln()
     }
     mausEreignis(feld, QEvent::MouseMove, QPointF(druck) / r);
     QCOMPARE(c.bild(), vorher);
+}
+
+// Assistive tools get the plot's extents in device pixels, where it stands
+// on the screen, with its name, role and description as before.
+void TestBildfeld::zugangInGeraetepixeln()
+{
+    QWidget fenster;
+    fenster.resize(200, 120);
+    auto* feld = new Bildfeld(121, 77, &fenster);
+    feld->move(24, 16);
+    feld->setAccessibleName(QStringLiteral("Koordinatensystem"));
+    feld->setAccessibleDescription(QStringLiteral("leer"));
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    const qreal r = feld->devicePixelRatioF();
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(feld);
+    QVERIFY(zugang);
+    QCOMPARE(zugang->role(), QAccessible::Client);
+    QCOMPARE(zugang->text(QAccessible::Name), QStringLiteral("Koordinatensystem"));
+    QCOMPARE(zugang->text(QAccessible::Description), QStringLiteral("leer"));
+    const QPointF logisch = feld->mapToGlobal(QPoint(0, 0));
+    const QPointF ursprung = feld->screen()->geometry().topLeft();
+    const QPointF ecke = ursprung + (logisch - ursprung) * r;
+    const QPointF ende = ecke + QPointF(121, 77) * r;  // the corners rounded, where they fall between pixels
+    QCOMPARE(zugang->rect(), QRect(ecke.toPoint(), ende.toPoint() - QPoint(1, 1)));
+    if (r == 2) QCOMPARE(zugang->rect().size(), QSize(242, 154));
+    feld->hide();
+    QCOMPARE(zugang->rect(), QRect());
 }
 
 // Moved onto a screen of another ratio, the widget draws its canvas anew
