@@ -80,16 +80,29 @@ void boden(QImage& bild, const Geometrie& g, int extra)
 
 // The floor at a ratio above 1: the fill of the device image, each dot's
 // device pixels, and `extra` stores along the middle row.
-void bodenGeraet(QImage& bild, const Leinwand& massstab, const Geometrie& g, int extra)
+struct Massstab {
+    explicit Massstab(const Leinwand& c)
+    {
+        for (int x = 0; x <= c.breite(); ++x) spalten.push_back(int(c.geraet(x)));
+        for (int y = 0; y <= c.hoehe(); ++y) zeilen.push_back(int(c.geraet(y)));
+    }
+    std::vector<int> spalten, zeilen;  // D(x), D(y)
+};
+
+void bodenGeraet(QImage& bild, const Massstab& massstab, const Geometrie& g, int extra)
 {
     bild.fill(qRgb(255, 255, 255));
     const int ex = g.einheit_x, ey = g.einheit_y, hx = ex / 2, hy = ey / 2;
     const int ox = g.ursprung_x, oy = g.ursprung_y;
     const QRgb silber = qRgb(192, 192, 192);
+    const int* sp = massstab.spalten.data();
+    const int* ze = massstab.zeilen.data();
+    uchar* daten = bild.bits();
+    const qsizetype zeile = bild.bytesPerLine();
     auto block = [&](int x, int y) {
-        const int i0 = int(massstab.geraet(x)), i1 = int(massstab.geraet(x + 1));
-        for (int j = int(massstab.geraet(y)); j < massstab.geraet(y + 1); ++j) {
-            QRgb* z = reinterpret_cast<QRgb*>(bild.scanLine(j));
+        const int i0 = sp[x], i1 = sp[x + 1];
+        for (int j = ze[y]; j < ze[y + 1]; ++j) {
+            QRgb* z = reinterpret_cast<QRgb*>(daten + j * zeile);
             for (int i = i0; i < i1; ++i) z[i] = silber;
         }
     };
@@ -105,7 +118,7 @@ void bodenGeraet(QImage& bild, const Leinwand& massstab, const Geometrie& g, int
             block(spalten[3], zeilen[3]);
         }
     }
-    QRgb* mitte = reinterpret_cast<QRgb*>(bild.scanLine(int(massstab.geraet(oy))));
+    QRgb* mitte = reinterpret_cast<QRgb*>(bild.scanLine(ze[oy]));
     for (int x = 0; x < extra; ++x) mitte[x % bild.width()] = qRgb(0, 128, 0);
 }
 
@@ -125,8 +138,9 @@ void achsen(benchmark::State& state, Fall f)
 void bodenAchsen(benchmark::State& state, Fall f)
 {
     const Geometrie g = geometrie(f);
-    const Leinwand massstab(f.breite, f.hoehe, f.verhaeltnis);
-    QImage bild = massstab.bild();
+    const Leinwand leer(f.breite, f.hoehe, f.verhaeltnis);
+    const Massstab massstab(leer);
+    QImage bild = leer.bild();
     for (auto _ : state) {
         if (f.verhaeltnis == 1.0)
             boden(bild, g, 0);
@@ -160,8 +174,9 @@ void gerade(benchmark::State& state, Fall f, int zaehler, int nenner, double b)
 void bodenGerade(benchmark::State& state, Fall f)
 {
     const Geometrie g = geometrie(f);
-    const Leinwand massstab(f.breite, f.hoehe, f.verhaeltnis);
-    QImage bild = massstab.bild();
+    const Leinwand leer(f.breite, f.hoehe, f.verhaeltnis);
+    const Massstab massstab(leer);
+    QImage bild = leer.bild();
     for (auto _ : state) {
         // The line: floor(r) device pixels on each device column.
         if (f.verhaeltnis == 1.0)
@@ -296,6 +311,7 @@ public:
             if (l.run_type == Run::RT_Aggregate && l.aggregate_name != "median") continue;
             const std::string name = l.run_name.function_name;
             zeiten_[name] = l.GetAdjustedRealTime() * umrechnung(l.time_unit);
+            cpu_[name] = l.GetAdjustedCPUTime() * umrechnung(l.time_unit);
         }
     }
 
@@ -303,7 +319,10 @@ public:
     {
         benchmark::ConsoleReporter::Finalize();
         std::FILE* aus = stdout;
-        std::fprintf(aus, "\n%-32s %12s %12s %8s\n", "Fall", "Zeit (us)", "Boden (us)", "Faktor");
+        // On a busy machine wall time waits for the processor; the CPU
+        // time's factor says what the drawing itself costs.
+        std::fprintf(aus, "\n%-40s %12s %12s %8s %10s\n", "Fall", "Zeit (us)", "Boden (us)", "Faktor",
+                     "Faktor CPU");
         for (const auto& [name, zeit] : zeiten_) {
             const auto strich = name.find('/');
             if (strich == std::string::npos || name.rfind("Boden", 0) == 0) continue;
@@ -313,7 +332,8 @@ public:
                                           fall.substr(0, fall.find('/'));
             const auto b = zeiten_.find(bodenName);
             if (b == zeiten_.end()) continue;
-            std::fprintf(aus, "%-32s %12.1f %12.1f %8.2f\n", name.c_str(), zeit, b->second, zeit / b->second);
+            std::fprintf(aus, "%-40s %12.1f %12.1f %8.2f %10.2f\n", name.c_str(), zeit, b->second,
+                         zeit / b->second, cpu_.at(name) / cpu_.at(bodenName));
         }
     }
 
@@ -329,6 +349,7 @@ private:
         return 1.0;
     }
     std::map<std::string, double> zeiten_;
+    std::map<std::string, double> cpu_;
 };
 
 }  // namespace

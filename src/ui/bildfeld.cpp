@@ -87,7 +87,6 @@ bool Bildfeld::event(QEvent* e)
 
 void Bildfeld::paintEvent(QPaintEvent* e)
 {
-    verhaeltnisPruefen();
     QPainter p(this);
     const QImage& bild = leinwand_.bild();
     const qreal r = leinwand_.verhaeltnis();

@@ -195,6 +195,39 @@ struct GeraeteEnde {
     i128 xVon, xBis, yVon, yBis;
 };
 
+// The walk along the major axis: at each step the band's pixels
+// j + 1 .. j + dicke, then v grows by f dm / dt = s1 + s0 / dt.
+template <typename Z>
+void schreiten(const Stift& setze, bool xHaupt, i128 von, i128 bis, i128 j0, i128 k0, i128 rest0, i128 dt0,
+               i128 f0, i128 s10, i128 s00, int dicke, i128 neben)
+{
+    Z j = static_cast<Z>(j0), k = static_cast<Z>(k0), rest = static_cast<Z>(rest0);
+    const Z dt = static_cast<Z>(dt0), f = static_cast<Z>(f0), s1 = static_cast<Z>(s10),
+            s0 = static_cast<Z>(s00);
+    const Z letzteZeile = static_cast<Z>(neben - 1);
+    const auto ende = static_cast<qsizetype>(bis);
+    for (auto i = static_cast<qsizetype>(von); i < ende; ++i) {
+        const Z erste = std::max<Z>(j + 1, 0);
+        const Z letzte = std::min<Z>(j + dicke, letzteZeile);
+        for (Z m = erste; m <= letzte; ++m)
+            xHaupt ? setze(i, static_cast<qsizetype>(m)) : setze(static_cast<qsizetype>(m), i);
+        rest += s0;
+        if (rest >= dt) {
+            rest -= dt;
+            ++k;
+        }
+        k += s1;
+        while (k >= f) {
+            k -= f;
+            ++j;
+        }
+        while (k < 0) {
+            k += f;
+            --j;
+        }
+    }
+}
+
 // A line at device resolution from a to b; (rx, ry) is its direction, b - a
 // up to a positive factor, each part below 2^62. Along the major axis it
 // covers a's pixels up to b's, b's excluded; across it the `dicke` device
@@ -239,27 +272,12 @@ void geraeteLinie(QImage& bild, const Stift& setze, const GeraeteEnde& a, const 
     const i128 s1 = abrunden(schritt, dt);
     const i128 s0 = schritt - s1 * dt;
 
-    for (i128 i = von; i < bis; ++i) {
-        const i128 erste = std::max<i128>(j + 1, 0);
-        const i128 letzte = std::min<i128>(j + dicke, neben - 1);
-        for (i128 m = erste; m <= letzte; ++m)
-            xHaupt ? setze(static_cast<qsizetype>(i), static_cast<qsizetype>(m))
-                   : setze(static_cast<qsizetype>(m), static_cast<qsizetype>(i));
-        rest += s0;
-        if (rest >= dt) {
-            rest -= dt;
-            ++k;
-        }
-        k += s1;
-        while (k >= f) {
-            k -= f;
-            ++j;
-        }
-        while (k < 0) {
-            k += f;
-            --j;
-        }
-    }
+    // Most lines fit the walk in 64 bits: ends within the image's reach.
+    constexpr i128 grenze = i128{1} << 61;
+    if (j > -grenze && j < grenze && dt < grenze)
+        schreiten<std::int64_t>(setze, xHaupt, von, bis, j, k, rest, dt, f, s1, s0, dicke, neben);
+    else
+        schreiten<i128>(setze, xHaupt, von, bis, j, k, rest, dt, f, s1, s0, dicke, neben);
 }
 
 }  // namespace

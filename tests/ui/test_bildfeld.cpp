@@ -139,6 +139,16 @@ void TestBildfeld::mausAufGeraetepixeln()
     }
     mausEreignis(feld, QEvent::MouseMove, QPointF(druck) / r);
     QCOMPARE(c.bild(), vorher);
+
+    // A corner between device pixels: the image starts on the device pixel
+    // nearest to it, and the pointer counts from there.
+    feld->move(23, 17);
+    const qreal ox = 23 * r, oy = 17 * r;
+    const qreal gx = std::floor(ox + 0.5), gy = std::floor(oy + 0.5);
+    for (int i = 0; i < 40; ++i) {
+        mausEreignis(feld, QEvent::MouseMove, QPointF((gx + i) / r - 23, (gy + i + 3) / r - 17));
+        QCOMPARE(gemeldet, QPoint(int(c.logisch(i)), int(c.logisch(i + 3))));
+    }
 }
 
 // Assistive tools get the plot's extents in device pixels, where it stands
