@@ -1,12 +1,10 @@
 #include "app/geraden.h"
-#include "ui/plattform.h"
 #include "ui/umgebung.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    qavo::ui::plattformWaehlen();
     QApplication app(argc, argv);
     // The main window's end, not the last closed window, ends the program.
     app.setQuitOnLastWindowClosed(false);

@@ -6,9 +6,10 @@ runtime folder and socket), with no X server in reach unless said:
    its handlers) runs natively on the compositor at output scales 1 and 2:
    the information box comes and closes, one drawing task is answered right,
    and the plot is drawn at the window's ratio.
-2. The program itself, in a Wayland session on a desktop where Qt would pick
-   X11 (GNOME), comes up on the compositor: its information box is mapped
-   there (seen in the client's Wayland protocol log).
+2. The program itself, in a Wayland session (GNOME's, which older Qt versions
+   sent to X11), comes up on the compositor with no platform named: its
+   information box is mapped there (seen in the client's Wayland protocol
+   log). Qt chooses Wayland first and X11 after it by itself.
 3. Without Qt's Wayland plugin it comes up through X11 (an Xvfb display
    standing in for XWayland).
 
