@@ -554,12 +554,13 @@ void Leinwand::text(const Text& t)
     const Schriftbild& sb = p_ == q_ ? logisch : schriftbild(t.font, t.punkte, t.text, p_, q_);
     // The box's device pixels, cut to the image.
     const std::int64_t gx = geraet(t.x), gy = geraet(t.y);
-    const auto x0 = static_cast<int>(std::max<std::int64_t>(gx, 0));
-    const auto y0 = static_cast<int>(std::max<std::int64_t>(gy, 0));
-    const auto x1 =
-        static_cast<int>(std::min<std::int64_t>(geraet(std::int64_t{t.x} + logisch.breite), bild_.width()));
-    const auto y1 =
-        static_cast<int>(std::min<std::int64_t>(geraet(std::int64_t{t.y} + logisch.hoehe), bild_.height()));
+    // Far-off boxes lie beyond int at ratios above 1: clamp before narrowing.
+    const auto x0 = static_cast<int>(std::clamp<std::int64_t>(gx, 0, bild_.width()));
+    const auto y0 = static_cast<int>(std::clamp<std::int64_t>(gy, 0, bild_.height()));
+    const auto x1 = static_cast<int>(
+        std::clamp<std::int64_t>(geraet(std::int64_t{t.x} + logisch.breite), 0, bild_.width()));
+    const auto y1 = static_cast<int>(
+        std::clamp<std::int64_t>(geraet(std::int64_t{t.y} + logisch.hoehe), 0, bild_.height()));
     for (int zy = y0; zy < y1; ++zy) {
         QRgb* zeile = reinterpret_cast<QRgb*>(bild_.scanLine(zy));
         const std::int64_t my = zy - gy;
@@ -654,8 +655,15 @@ void Leinwand::aufzeichnen(Schritt s)
                          static_cast<int>(unten - oben));
         }
         if (const auto* tx = std::get_if<Text>(&t)) {
+            // A far-off box ends beyond int; cut it in 64 bits.
             const Schriftbild& sb = schriftbild(tx->font, tx->punkte, tx->text, 1, 1);
-            return QRect(tx->x, tx->y, sb.breite, sb.hoehe).intersected(bildRechteck);
+            const std::int64_t links = std::max<std::int64_t>(tx->x, 0);
+            const std::int64_t oben = std::max<std::int64_t>(tx->y, 0);
+            const std::int64_t rechts = std::min<std::int64_t>(std::int64_t{tx->x} + sb.breite, breite_);
+            const std::int64_t unten = std::min<std::int64_t>(std::int64_t{tx->y} + sb.hoehe, hoehe_);
+            if (links >= rechts || oben >= unten) return QRect();
+            return QRect(static_cast<int>(links), static_cast<int>(oben), static_cast<int>(rechts - links),
+                         static_cast<int>(unten - oben));
         }
         if (std::holds_alternative<Bild>(t)) return bildRechteck;
         return std::nullopt;

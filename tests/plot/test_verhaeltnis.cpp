@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 
 using qavo::ui::Leinwand;
@@ -162,6 +163,7 @@ private slots:
     void beschriftungAmSkaliertenOrt_data();
     void beschriftungAmSkaliertenOrt();
     void textInGeraeteaufloesung();
+    void fernerTextZeichnetNichts();
     void gummibandStelltHer_data();
     void gummibandStelltHer();
     void wechselZeichnetNeu_data();
@@ -454,6 +456,26 @@ void TestVerhaeltnis::textInGeraeteaufloesung()
             if (b.pixel(x + 1, y) != a || b.pixel(x, y + 1) != a || b.pixel(x + 1, y + 1) != a) ++gemischt;
         }
     QVERIFY(gemischt > 5);
+}
+
+// Texts at the ends of int, where the plot puts the labels of far-off
+// triangles: at ratios above 1 their device places lie beyond int; nothing
+// is drawn and nothing written outside the image.
+void TestVerhaeltnis::fernerTextZeichnetNichts()
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    for (double r : kRatios) {
+        Leinwand c(40, 30, r);
+        const QImage leer = c.bild().copy();
+        c.pinselFarbe = kBlau;
+        for (const QPoint& p : {QPoint(kMax, 5), QPoint(5, kMax), QPoint(kMax, kMax), QPoint(kMin, 5),
+                                QPoint(5, kMin), QPoint(kMax - 3, kMin)})
+            c.textAus(p.x(), p.y(), QStringLiteral("0.25"));
+        QVERIFY(c.bild() == leer);
+        c.textAus(-3, -4, QStringLiteral("0.25"));
+        QVERIFY(c.bild() != leer);
+    }
 }
 
 void TestVerhaeltnis::gummibandStelltHer_data() { geradeImZustand_data(); }
