@@ -23,7 +23,7 @@ import sys
 import tempfile
 import time
 
-WARTEZEIT = 30.0
+WARTEZEIT = 60.0  # seconds; a sanitizer build on a busy machine starts slowly
 PLUGINS = "/usr/lib/x86_64-linux-gnu/qt6/plugins/platforms"
 fehler = []
 
@@ -147,8 +147,9 @@ def main():
         w = Weston(laufzeit, 1)
         try:
             env = w.umgebung(XDG_SESSION_TYPE="wayland", DISPLAY=anzeige)
+            protokoll = open(os.path.join(laufzeit, "ohne-wayland.log"), "w+")
             proc = subprocess.Popen([os.path.join(kopie, os.path.basename(qavo))], env=env,
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                    stdout=protokoll, stderr=subprocess.STDOUT)
             try:
                 gefunden = warte(lambda: subprocess.run(
                     ["xdotool", "search", "--name", "Info zum Programm"], env=dict(env, DISPLAY=anzeige),
@@ -157,6 +158,10 @@ def main():
             finally:
                 proc.terminate()
                 proc.wait(5)
+                if not gefunden:
+                    protokoll.seek(0)
+                    print(protokoll.read()[-3000:])
+                protokoll.close()
         finally:
             w.ende()
             xvfb.terminate()
