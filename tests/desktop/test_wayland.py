@@ -147,6 +147,7 @@ def main():
         w = Weston(laufzeit, 1)
         try:
             env = w.umgebung(XDG_SESSION_TYPE="wayland", DISPLAY=anzeige)
+            gefunden = False
             protokoll = open(os.path.join(laufzeit, "ohne-wayland.log"), "w+")
             proc = subprocess.Popen([os.path.join(kopie, os.path.basename(qavo))], env=env,
                                     stdout=protokoll, stderr=subprocess.STDOUT)
