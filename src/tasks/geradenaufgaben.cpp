@@ -113,6 +113,7 @@ void TForm1::Image1MouseDown(int x, int y)
     z.maus_unten = true;
     z.maus_x1 = z.maus_x2 = x;
     z.maus_y1 = z.maus_y2 = y;
+    Image1->strichAnfangen(x, y);
 }
 
 void TForm1::Image1MouseMove(int x, int y)
@@ -121,10 +122,9 @@ void TForm1::Image1MouseMove(int x, int y)
     ui::Leinwand& c = Image1->leinwand();
     // Not-xor: drawing the shown segment again restores what lay under it.
     c.stiftModus = ui::Leinwand::StiftModus::NichtXor;
-    c.bewegeZu(z.maus_x1, z.maus_y1);
-    c.linieZu(z.maus_x2, z.maus_y2);
-    c.bewegeZu(z.maus_x1, z.maus_y1);
-    c.linieZu(x, y);
+    // Ends at the pointer's device pixels, so the segment follows it finer
+    // than the logical pixels the stroke is measured in.
+    Image1->strichZiehen(x, y);
     z.maus_x2 = x;
     z.maus_y2 = y;
     Image1->update();
