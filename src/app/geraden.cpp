@@ -4,7 +4,6 @@
 #include "assessment/unit2.h"
 #include "assessment/unit3.h"
 #include "help/info.h"
-#include "model/aufgabentypen.h"
 #include "model/protokoll.h"
 #include "plot/plot.h"
 #include "ui/bildfeld.h"
@@ -216,7 +215,6 @@ void TForm1::menueErzeugen()
     // The task entries come from the table of task types, in its order, each
     // under the menu its place names; a submenu is made with its first entry.
     bungsaufgaben1 = leiste->addMenu(QStringLiteral("Übungsaufgaben"));
-    QAction** const typEintraege[] = {&atyp1, &atyp2, &atyp3, &atyp4, &atyp5, &atyp6, &atyp7, &atyp8};
     auto untermenue = [](QMenu*& menue, QMenu* in, std::string_view name, std::string_view text) {
         if (!menue) {
             menue = in->addMenu(ui::text(text));
@@ -224,7 +222,8 @@ void TForm1::menueErzeugen()
         }
         return menue;
     };
-    for (const Aufgabentyp& t : aufgabentypen) {
+    for (std::size_t i = 0; i < aufgabentypen.size(); ++i) {
+        const Aufgabentyp& t = aufgabentypen[i];
         QMenu* in = bungsaufgaben1;
         if (t.platz != MenuePlatz::Uebungsaufgaben) {
             untermenue(atyp21, bungsaufgaben1, zweiPunkteEintrag, zweiPunkteBeschriftung);
@@ -236,7 +235,7 @@ void TForm1::menueErzeugen()
         }
         QAction* a = eintrag(in, ui::text(t.beschriftung));
         a->setObjectName(ui::text(t.eintrag));
-        *typEintraege[t.code - '1'] = a;
+        atyp[i] = a;
     }
 
     Lernerfolgskontrolle1 = eintrag(leiste, QStringLiteral("Lernerfolgskontrolle"));
@@ -288,14 +287,8 @@ void TForm1::verbinden()
     connect(hilfe, &QPushButton::clicked, this, &TForm1::hilfeClick);
 
     connect(bungsaufgaben1, &QMenu::aboutToShow, this, &TForm1::bungsaufgaben1Click);
-    connect(atyp1, &QAction::triggered, this, &TForm1::atyp1Click);
-    connect(atyp2, &QAction::triggered, this, &TForm1::atyp2Click);
-    connect(atyp3, &QAction::triggered, this, &TForm1::atyp3Click);
-    connect(atyp4, &QAction::triggered, this, &TForm1::atyp4Click);
-    connect(atyp5, &QAction::triggered, this, &TForm1::atyp5Click);
-    connect(atyp6, &QAction::triggered, this, &TForm1::atyp6Click);
-    connect(atyp7, &QAction::triggered, this, &TForm1::atyp7Click);
-    connect(atyp8, &QAction::triggered, this, &TForm1::atyp8Click);
+    for (std::size_t i = 0; i < atyp.size(); ++i)
+        connect(atyp[i], &QAction::triggered, this, aufgabeHandler[i]);
     connect(Image1, &ui::Bildfeld::mausRunter, this,
             [this](Qt::MouseButton, int x, int y) { Image1MouseDown(x, y); });
     connect(Image1, &ui::Bildfeld::mausBewegt, this, &TForm1::Image1MouseMove);

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "model/aufgabentypen.h"
 #include "model/zustand.h"
 
 #include <QFont>
-
 #include <QMainWindow>
+
+#include <array>
 #include <functional>
 #include <memory>
 #include <string_view>
-
-#include <memory>
 
 class QAction;
 class QLabel;
@@ -96,17 +96,20 @@ public:
     QAction* Lernsequenz1 = nullptr;
     QAction* Lernsequenzbeenden1 = nullptr;
     QMenu* bungsaufgaben1 = nullptr;
-    QAction* atyp1 = nullptr;
     QMenu* atyp21 = nullptr;
     QMenu* mitDarstellungimKoordinatensystem1 = nullptr;
-    QAction* atyp2 = nullptr;
-    QAction* atyp3 = nullptr;
     QMenu* ohneDarstellungimKoordinatensystem1 = nullptr;
-    QAction* atyp4 = nullptr;
-    QAction* atyp5 = nullptr;
-    QAction* atyp6 = nullptr;
-    QAction* atyp7 = nullptr;
-    QAction* atyp8 = nullptr;
+    // The task kinds' entries, indexed as the table of kinds, and under
+    // their own names.
+    std::array<QAction*, aufgabentypen.size()> atyp{};
+    QAction*& atyp1 = atyp[0];
+    QAction*& atyp2 = atyp[1];
+    QAction*& atyp3 = atyp[2];
+    QAction*& atyp4 = atyp[3];
+    QAction*& atyp5 = atyp[4];
+    QAction*& atyp6 = atyp[5];
+    QAction*& atyp7 = atyp[6];
+    QAction*& atyp8 = atyp[7];
     QAction* Lernerfolgskontrolle1 = nullptr;
     QMenu* Einstellungen1 = nullptr;
     QAction* Einheiten = nullptr;
@@ -206,7 +209,7 @@ public:
     Kontrolle& kontrolle() { return *kontrolle_; }
 
     ui::Umgebung& umgebung() { return umgebung_; }
-    // The menu entry of a task kind '1' .. '8'.
+    // The menu entry of a task kind; nullptr for a code without a kind.
     QAction* aufgabeAction(char typ) const;
 
 protected:
@@ -226,6 +229,10 @@ private:
     // Spreads two buttons over uebPanel with equal gaps (rounding down).
     void paarVerteilen(QPushButton* a, QPushButton* b);
     void aufgabeWaehlen(char typ);
+    // The set-up handler of each kind, indexed as the table of kinds.
+    static constexpr std::array<void (TForm1::*)(), aufgabentypen.size()> aufgabeHandler{
+        &TForm1::atyp1Click, &TForm1::atyp2Click, &TForm1::atyp3Click, &TForm1::atyp4Click,
+        &TForm1::atyp5Click, &TForm1::atyp6Click, &TForm1::atyp7Click, &TForm1::atyp8Click};
     // Kind '1': the task's given equation in the spin edits, as reals.
     struct GegebeneGerade {
         double m = 0.0;

@@ -31,17 +31,8 @@ void TForm1::AWschliessenClick() { kontrolle_->ereignis(Ereignis::AuswertungSchl
 
 QAction* TForm1::aufgabeAction(char typ) const
 {
-    switch (typ) {
-    case '1': return atyp1;
-    case '2': return atyp2;
-    case '3': return atyp3;
-    case '4': return atyp4;
-    case '5': return atyp5;
-    case '6': return atyp6;
-    case '7': return atyp7;
-    case '8': return atyp8;
-    default: return nullptr;
-    }
+    const std::optional<std::size_t> i = aufgabenIndex(typ);
+    return i ? atyp[*i] : nullptr;
 }
 
 void TForm1::bewertenClick()

@@ -47,7 +47,7 @@ void TForm1::atyp8Click() { aufgabeWaehlen('8'); }
 void TForm1::AufgabeStellen()
 {
     const char typ = z.aufgabentyp;
-    const bool imBild = typ == '2' || typ == '3';
+    const bool imBild = aufgabentypVon(typ)->bild != Bild::Keins;
 
     MenueFreigeben(false);
     EingabeSperren(false);

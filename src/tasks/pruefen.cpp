@@ -140,17 +140,7 @@ void TForm1::weiterClick()
 {
     Panel1->setzeFarbe(ui::buttonFarbe());
     loestext->hide();
-    switch (z.aufgabentyp) {
-    case '1': atyp1Click(); break;
-    case '2': atyp2Click(); break;
-    case '3': atyp3Click(); break;
-    case '4': atyp4Click(); break;
-    case '5': atyp5Click(); break;
-    case '6': atyp6Click(); break;
-    case '7': atyp7Click(); break;
-    case '8': atyp8Click(); break;
-    default: break;
-    }
+    if (const std::optional<std::size_t> i = aufgabenIndex(z.aufgabentyp)) (this->*aufgabeHandler[*i])();
 }
 
 void TForm1::endeClick()
