@@ -24,6 +24,7 @@ QString zahlText(double v) { return QString::number(v, 'g', 6); }
 
 void TForm1::AnsichtZuruecksetzen()
 {
+    aufgabeVerlassen();
     zhgr->hide();
     Steigungsdreieck->setEnabled(false);
     Einheiten->setEnabled(false);

@@ -1,11 +1,14 @@
 #include "app/geraden.h"
 
+#include "app/aufgabenseite.h"
+
 #include "assessment/kontrolle.h"
 #include "assessment/unit2.h"
 #include "assessment/unit3.h"
 #include "help/info.h"
 #include "model/protokoll.h"
 #include "plot/plot.h"
+#include "tasks/aufgabe.h"
 #include "ui/bildfeld.h"
 #include "ui/rahmen.h"
 #include "ui/schriften.h"
@@ -45,7 +48,8 @@ ui::SpinEdit* spinEdit(QWidget* eltern)
 
 }  // namespace
 
-TForm1::TForm1(ui::Umgebung& umgebung, QWidget* eltern) : QMainWindow(eltern), umgebung_(umgebung)
+TForm1::TForm1(ui::Umgebung& umgebung, QWidget* eltern)
+    : QMainWindow(eltern), umgebung_(umgebung), aufgabenseite_(std::make_unique<Aufgabenseite>(*this))
 {
     setWindowTitle(QStringLiteral("Qavo - lineare Funktionen"));
     setFont(ui::schriftPixel(QStringLiteral("System"), 13));

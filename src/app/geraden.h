@@ -32,6 +32,10 @@ namespace qavo::plot {
 struct Geometrie;
 }
 
+namespace qavo::aufgaben {
+class Aufgabe;
+}
+
 namespace qavo {
 
 class Kontrolle;
@@ -168,7 +172,7 @@ public:
     void hilfeClick();
 
     // Practice tasks: set-ups, drawing a line with the mouse, checking and
-    // navigation.
+    // navigation. Each forwards to the open task.
     void bungsaufgaben1Click();
     void atyp1Click();
     void atyp2Click();
@@ -233,24 +237,20 @@ private:
     static constexpr std::array<void (TForm1::*)(), aufgabentypen.size()> aufgabeHandler{
         &TForm1::atyp1Click, &TForm1::atyp2Click, &TForm1::atyp3Click, &TForm1::atyp4Click,
         &TForm1::atyp5Click, &TForm1::atyp6Click, &TForm1::atyp7Click, &TForm1::atyp8Click};
-    // Kind '1': the task's given equation in the spin edits, as reals.
-    struct GegebeneGerade {
-        double m = 0.0;
-        double b = 0.0;
-    };
-    GegebeneGerade gegebeneGerade() const;
-    // Kinds '1' and '7': equation panel left, task panel right, under the plot.
-    void panelsUnterBild();
-    // The three task lines of kinds '1' and '7', silver, from the left.
-    void aufgabenzeilen(std::string_view z1, std::string_view z2, std::string_view z3);
-    void jaNeinClick(bool antwortJa);
-    void zentrieren(ui::Label* label);
+    // Ends the open task, if any: what it holds (a stroke) ends with it.
+    void aufgabeVerlassen();
     // Offers to save the printout as a PDF file, asking again while the
     // chosen file cannot be written.
     void pdfAnbieten(const QString& frage, const QStringList& zeilen, const QString& vorschlag,
                      std::function<void()> danach);
 
+    // The window as the task objects see it.
+    class Aufgabenseite;
+
     ui::Umgebung& umgebung_;
+    std::unique_ptr<Aufgabenseite> aufgabenseite_;
+    // The open task; made by its set-up, gone with the view it lives in.
+    std::unique_ptr<aufgaben::Aufgabe> aufgabe_;
     std::unique_ptr<Kontrolle> kontrolle_;
     QWidget* client_ = nullptr;
     bool aktiviert_ = false;

@@ -3,11 +3,7 @@
 #include "app/geraden.h"
 
 #include "assessment/kontrolle.h"
-#include "model/aufgabenstellung.h"
-#include "model/bewertung.h"
-#include "ui/farbe.h"
-#include "ui/spinedit.h"
-#include "ui/steuerelemente.h"
+#include "tasks/aufgabe.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -15,7 +11,6 @@
 namespace qavo {
 
 using ablauf::Ereignis;
-using ui::text;
 
 void TForm1::Lernerfolgskontrolle1Click() { kontrolle_->ereignis(Ereignis::Anbieten); }
 
@@ -37,22 +32,7 @@ QAction* TForm1::aufgabeAction(char typ) const
 
 void TForm1::bewertenClick()
 {
-    EingabeSperren(true);
-    z.zeichnen_an = false;
-    bewerten->hide();
-    for (ui::Label* l : {aufgabe, aufgabe_z2, aufgabe_z3}) l->setzeText(QString());
-
-    // Kind 1: the panel holds the given equation, loes_* the drawn line.
-    const Gleichung eingabe{Zaehler->wert(), Nenner->wert(), b_wert_zaehler->wert(), b_wert_nenner->wert()};
-    const Bewertung b = bewertungBerechnen(z.aufgabentyp, eingabe, loesungVon(z), z.m_wert, z.b_wert);
-    if (b.moeglich > 0) {
-        aufgabe_z2->setzeFarbe(ui::farbe(b.farbe));
-        aufgabe_z2->setzeText(text(b.text));
-        zentrieren(aufgabe_z2);
-        ansage->sagen(aufgabe_z2->text());
-        bewertungVerbuchen(z, b);
-        ProtokollSchreiben();
-    }
+    if (aufgabe_) aufgabe_->bewerten();
     z.bewertet = true;
     kontrolle_->ereignis(Ereignis::Bewertet);
 }

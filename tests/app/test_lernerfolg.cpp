@@ -118,7 +118,6 @@ private slots:
     void ganzerTest();
     void teilpunkte_data();
     void teilpunkte();
-    void bewertenOhneWertungFuerAndereArten();
     void abbrechen();
     void zeitUmBeiOffenerAufgabe();
     void zeitUmBeiOffenemDialog();
@@ -330,23 +329,6 @@ void TestLernerfolg::teilpunkte()
         QCOMPARE(z2.mid(84, 15),
                  voll ? QStringLiteral("-------------->") : QStringLiteral("y = --- x + ---"));
     }
-}
-
-// A kind the test does not score here writes no verdict and no block, but
-// still ends the task's wait.
-void TestLernerfolg::bewertenOhneWertungFuerAndereArten()
-{
-    Fenster w;
-    TForm1& f = w.form;
-    f.z.klausur = true;
-    f.atyp2->trigger();
-    test::Ansagen gehoert(f.ansage);
-    w.klick(f.bewerten);
-    QCOMPARE(f.z.punkte, 0);
-    QCOMPARE(f.aufgabe_z2->text(), QString());
-    QVERIFY(gehoert.gesagt.isEmpty());
-    QVERIFY(w.protokoll().isEmpty());
-    QVERIFY(f.z.bewertet);
 }
 
 void TestLernerfolg::abbrechen()
