@@ -134,8 +134,6 @@ void TForm1::Aufgabenseite::tastenZeigen(aufgaben::Tasten t, bool fokus)
 void TForm1::Aufgabenseite::aufgabentextZeigen(std::string_view satz)
 {
     f_.Edit1->setText(text(satz));
-    f_.Edit1->setCursorPosition(0);
-    // The small window cuts the sentence off; the tooltip holds all of it.
     f_.Edit1->setToolTip(f_.Edit1->text());
 }
 
@@ -170,6 +168,16 @@ void TForm1::Aufgabenseite::PunktMarkieren(char buchstabe, double x, double y)
 }
 ui::Leinwand& TForm1::Aufgabenseite::leinwand() { return f_.Image1->leinwand(); }
 void TForm1::Aufgabenseite::bildZeigen() { f_.Image1->update(); }
+
+void TForm1::Aufgabenseite::bildBeschreiben(std::string_view beschreibung)
+{
+    f_.Image1->setAccessibleDescription(text(beschreibung));
+}
+
+void TForm1::Aufgabenseite::bildNachGleichungBeschreiben()
+{
+    f_.Image1->setAccessibleDescription(f_.geradenText());
+}
 
 void TForm1::Aufgabenseite::fehlermeldung(std::string_view meldung, std::string_view titel)
 {

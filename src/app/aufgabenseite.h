@@ -29,6 +29,8 @@ public:
     void PunktMarkieren(char buchstabe, double x, double y) override;
     ui::Leinwand& leinwand() override;
     void bildZeigen() override;
+    void bildBeschreiben(std::string_view beschreibung) override;
+    void bildNachGleichungBeschreiben() override;
     void fehlermeldung(std::string_view meldung, std::string_view titel) override;
     void ProtokollSchreiben() override;
 

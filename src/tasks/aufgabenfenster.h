@@ -82,6 +82,12 @@ public:
     // bildZeigen puts it on the screen.
     virtual ui::Leinwand& leinwand() = 0;
     virtual void bildZeigen() = 0;
+    // What a screen reader is told of the plot, in place of what the last
+    // drawing told it (a drawn line tells its equation): while the equation
+    // is the answer, only what a sighted learner can read off the picture.
+    virtual void bildBeschreiben(std::string_view beschreibung) = 0;
+    // The line in the plot told by its equation again, once it is no secret.
+    virtual void bildNachGleichungBeschreiben() = 0;
 
     // The modal error box; the task goes on when it is closed.
     virtual void fehlermeldung(std::string_view text, std::string_view titel) = 0;

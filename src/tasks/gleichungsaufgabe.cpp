@@ -1,5 +1,6 @@
 #include "tasks/gleichungsaufgabe.h"
 
+#include "model/ablesen.h"
 #include "model/aufgabenstellung.h"
 #include "model/aufgabentypen.h"
 #include "model/pruefung.h"
@@ -23,7 +24,12 @@ void Gleichungsaufgabe::stellen()
     const Aufgabenstellung gestellt = aufgabeBerechnen(z, f_.zufall());
     switch (typ_.bild) {
     case Bild::Keins: f_.aufgabentextZeigen(gestellt.text); break;
-    case Bild::Gerade: f_.GeradeZeichnen(); break;
+    case Bild::Gerade:
+        f_.GeradeZeichnen();
+        // The equation is what the learner is to find: a screen reader is
+        // told what the picture shows, not the equation the line was drawn from.
+        f_.bildBeschreiben(geradeAblesen(loesungVon(z), z.anz_x, z.anz_y));
+        break;
     case Bild::Achsen:
     case Bild::Punkte:
         f_.BildLoeschen();
@@ -65,6 +71,8 @@ void Gleichungsaufgabe::loesungZeigen()
     f_.eingabeSetzen(loesungVon(f_.zustand()));
     f_.zeilenLeeren();
     f_.loesungsfeldZeigen(true);
+    // Shown now, a line in the plot may be told by its equation.
+    if (typ_.bild == Bild::Gerade) f_.bildNachGleichungBeschreiben();
     f_.tastenZeigen(Tasten::NeueAufgabeUndEnde, false);
 }
 

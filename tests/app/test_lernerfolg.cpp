@@ -493,7 +493,7 @@ void TestLernerfolg::ergebnisdialogSchleife()
                           .arg(QLocale().toString(w.env.zeit.date(), QLocale::ShortFormat),
                                QLocale().toString(w.env.zeit.time(), QLocale::LongFormat)));
     QCOMPARE(d.at(1), QStringLiteral(" "));
-    QCOMPARE(d.at(2), f.ueberschrift->text());
+    QCOMPARE(d.at(2), f.ueberschrift->toPlainText());
     QCOMPARE(d.at(3), QString(109, '-'));
     QCOMPARE(d.mid(4), w.protokoll());
     QCOMPARE(w.env.gedruckt[0].schrift.family(), QStringLiteral("Courier"));
@@ -606,7 +606,7 @@ void TestLernerfolg::pdfLiestSichWieDerBildschirm()
     const QString titel = druck.zeilen.at(0);
     QCOMPARE(finde(QStringLiteral("Lernerfolgskontrolle am")).simplified(), titel.simplified());
     const QString kopf = finde(QStringLiteral("Ihre Lösung"));
-    QCOMPARE(kopf, f.ueberschrift->text());
+    QCOMPARE(kopf, f.ueberschrift->toPlainText());
     // Every non-blank printed line is there, in order, as on the screen.
     qsizetype ab = 0;
     for (const QString& zeile : w.protokoll()) {
