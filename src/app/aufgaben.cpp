@@ -277,19 +277,13 @@ void TForm1::endeClick()
 void TForm1::jaClick()
 {
     if (aufgabe_) aufgabe_->antworten(true);
-    if (z.klausur) {
-        z.bewertet = true;
-        kontrolle().ereignis(ablauf::Ereignis::Bewertet);
-    }
+    if (z.klausur) kontrolle_->ereignis(ablauf::Ereignis::Bewertet);
 }
 
 void TForm1::neinClick()
 {
     if (aufgabe_) aufgabe_->antworten(false);
-    if (z.klausur) {
-        z.bewertet = true;
-        kontrolle().ereignis(ablauf::Ereignis::Bewertet);
-    }
+    if (z.klausur) kontrolle_->ereignis(ablauf::Ereignis::Bewertet);
 }
 
 void TForm1::ProtokollSchreiben()

@@ -1,6 +1,7 @@
 #include "app/geraden.h"
 
 #include "app/aufgabenseite.h"
+#include "app/testseite.h"
 
 #include "assessment/kontrolle.h"
 #include "assessment/unit2.h"
@@ -57,14 +58,14 @@ TForm1::TForm1(ui::Umgebung& umgebung, QWidget* eltern)
     komponentenErzeugen();
     menueErzeugen();
     FormCreate();
+    InfoBox = new TInfoBox(umgebung_.bildschirm(), this);
+    Form2 = new TForm2(umgebung_, this);
+    Form3 = new TForm3(umgebung_, this);
+    testseite_ = std::make_unique<Testseite>(*this);
+    kontrolle_ = std::make_unique<Kontrolle>(*testseite_, z, umgebung_.zufall());
     // Wired after the start-up values are written: a plot drawn before the
     // origin is known would never be shown.
     verbinden();
-    InfoBox = new TInfoBox(umgebung_.bildschirm(), this);
-    Form2 = new TForm2(umgebung_.bildschirm(), this);
-    Form3 = new TForm3(umgebung_.bildschirm(), this);
-    kontrolle_ = std::make_unique<Kontrolle>(*this);
-    connect(Form3, &TForm3::DrFGClick, this, &TForm1::Drucker1Click);
 }
 
 TForm1::~TForm1() = default;
@@ -286,6 +287,15 @@ void TForm1::verbinden()
     connect(bewerten, &QPushButton::clicked, this, &TForm1::bewertenClick);
     connect(AWschliessen, &QPushButton::clicked, this, &TForm1::AWschliessenClick);
     connect(Drucker1, &QAction::triggered, this, &TForm1::Drucker1Click);
+    // The test's dialogs answer the test: every button goes through its flow.
+    auto test = [this](ablauf::Ereignis e) { return [this, e] { kontrolle_->ereignis(e); }; };
+    connect(Form2, &TForm2::naechsteAufgabe, this, test(ablauf::Ereignis::NaechsteAufgabe));
+    connect(Form2, &TForm2::abbrechen, this, test(ablauf::Ereignis::Abbrechen));
+    connect(Form3, &TForm3::auswertungZeigen, this, test(ablauf::Ereignis::AuswertungZeigen));
+    connect(Form3, &TForm3::auswertungDrucken, this, test(ablauf::Ereignis::AuswertungDrucken));
+    connect(Form3, &TForm3::beenden, this, test(ablauf::Ereignis::Beenden));
+    connect(Form3, &TForm3::geschlossen, this, test(ablauf::Ereignis::ErgebnisdialogZu));
+    connect(Form3, &TForm3::DrFGClick, this, test(ablauf::Ereignis::DruckerFontGroesse));
     Timer1->beimTick = [this] { Timer1Timer(); };
     Timer2->beimTick = [this] { Timer2Timer(); };
 

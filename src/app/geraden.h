@@ -251,13 +251,9 @@ private:
         &TForm1::atyp5Click, &TForm1::atyp6Click, &TForm1::atyp7Click, &TForm1::atyp8Click};
     // Ends the open task, if any: what it holds (a stroke) ends with it.
     void aufgabeVerlassen();
-    // Offers to save the printout as a PDF file, asking again while the
-    // chosen file cannot be written.
-    void pdfAnbieten(const QString& frage, const QStringList& zeilen, const QString& vorschlag,
-                     std::function<void()> danach);
-
-    // The window as the task objects see it.
+    // The window as the task objects and the test's driver see it.
     class Aufgabenseite;
+    class Testseite;
 
     // Where the task put each of aufgabe, aufgabe_z2, aufgabe_z3, and the
     // top at which aufgabeAnordnen last let it flow (-1: not flowed).
@@ -271,6 +267,7 @@ private:
     std::unique_ptr<Aufgabenseite> aufgabenseite_;
     // The open task; made by its set-up, gone with the view it lives in.
     std::unique_ptr<aufgaben::Aufgabe> aufgabe_;
+    std::unique_ptr<Testseite> testseite_;
     std::unique_ptr<Kontrolle> kontrolle_;
     QWidget* client_ = nullptr;
     bool aktiviert_ = false;

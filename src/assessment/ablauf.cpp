@@ -31,13 +31,12 @@ void ergebnisteil(Testablauf& t, ProgrammZustand& z, std::vector<Wirkung>& w)
     t.phase = Phase::Ergebnisdialog;
 }
 
-// The between-tasks step is over (weiter_frei): the next task, or the end.
+// The between-tasks step is over: the next task, or the end.
 void weiter(Testablauf& t, ProgrammZustand& z, std::vector<Wirkung>& w)
 {
     if (t.gestellt < testplan::aufgaben && !z.zeit_um && !z.abbruch) {
         w.push_back({.art = Art::AufgabeStellen, .typ = t.reihenfolge[std::size_t(t.gestellt)]});
         ++t.gestellt;
-        z.bewertet = false;
         t.phase = Phase::AufgabeOffen;
     } else if (z.abbruch) {
         t.phase = Phase::KeinTest;
@@ -72,7 +71,6 @@ void rueckmeldungVorbei(Testablauf& t, ProgrammZustand& z, std::vector<Wirkung>&
         return;
     }
     w.push_back(nur(Art::KlausurAn));
-    z.weiter_frei = true;
     weiter(t, z, w);
 }
 
@@ -83,7 +81,6 @@ void zwischendialogZu(Testablauf& t, ProgrammZustand& z, bool abbrechen, std::ve
         w.push_back(menue(true));
     }
     w.push_back(nur(Art::KlausurAn));
-    z.weiter_frei = true;
     weiter(t, z, w);
 }
 
@@ -129,11 +126,6 @@ std::vector<Wirkung> schritt(Testablauf& t, ProgrammZustand& z, Ereignis e, Zufa
         w.push_back(nur(Art::ProgrammBeenden));
         return w;
     }
-    // Set by the window on its own way out: every wait ends as well.
-    if (z.programm_ende) {
-        t.phase = Phase::Programmende;
-        return w;
-    }
     if (e == Ereignis::Timer2) {
         minute(z, w);
         return w;
@@ -160,8 +152,7 @@ std::vector<Wirkung> schritt(Testablauf& t, ProgrammZustand& z, Ereignis e, Zufa
         }
         break;
     case Phase::AufgabeOffen:
-        if (e == Ereignis::Bewertet && z.bewertet) {
-            z.weiter_frei = false;
+        if (e == Ereignis::Bewertet) {
             w.push_back({.art = Art::Timer1Starten, .ms = rueckmeldungMs});
             --z.rest_aufgaben;
             t.phase = Phase::Rueckmeldung;
@@ -180,7 +171,6 @@ std::vector<Wirkung> schritt(Testablauf& t, ProgrammZustand& z, Ereignis e, Zufa
         case Ereignis::AuswertungZeigen:
             w.push_back(menue(false));
             w.push_back(nur(Art::AuswertungZeigen));
-            z.aw_zu = false;
             t.phase = Phase::Auswertung;
             break;
         case Ereignis::AuswertungDrucken:
@@ -203,7 +193,6 @@ std::vector<Wirkung> schritt(Testablauf& t, ProgrammZustand& z, Ereignis e, Zufa
     case Phase::Auswertung:
         if (e == Ereignis::AuswertungSchliessen) {
             w.push_back(nur(Art::AuswertungVerbergen));
-            z.aw_zu = true;
             w.push_back(menue(true));
             w.push_back(ergebnisdialog(z));
             t.phase = Phase::Ergebnisdialog;

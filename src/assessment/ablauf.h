@@ -43,11 +43,11 @@ inline constexpr std::array<std::string_view, 8> einfuehrung{{
 enum class Phase {
     KeinTest,
     Angeboten,       // introduction and the two buttons shown
-    AufgabeOffen,    // a posed task waits for its answer (bewertet)
+    AufgabeOffen,    // a posed task waits for its answer
     Rueckmeldung,    // the answer's feedback stands until Timer1 fires
     Zwischendialog,  // Form2 is shown
     Ergebnisdialog,  // Form3 is shown
-    Auswertung,      // the protocol is shown in the main window (aw_zu off)
+    Auswertung,      // the protocol is shown in the main window
     Programmende,    // every wait has ended; nothing follows
 };
 
@@ -55,7 +55,7 @@ enum class Ereignis {
     Anbieten,              // menu "Lernerfolgskontrolle"
     Spaeter,               // "später durchführen"
     Starten,               // "Lernerfolgskontrolle starten"
-    Bewertet,              // an answer handler has set bewertet
+    Bewertet,              // an answer handler has scored the open task
     Timer1,                // the feedback time is over
     Timer2,                // a minute has passed
     NaechsteAufgabe,       // Form2 closed by "nächste Aufgabe" or its close command

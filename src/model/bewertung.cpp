@@ -93,7 +93,6 @@ void bewertungVerbuchen(ProgrammZustand& z, const Bewertung& b)
 {
     z.punkte += b.punkte;
     protokollAnhaengen(z, b.protokoll);
-    z.bewertet = true;
 }
 
 }  // namespace qavo

@@ -502,7 +502,6 @@ void TestAufgaben::jaNeinImTestmodus()
     w.klick(antwortJa ? f.ja : f.nein);
     QCOMPARE(f.z.punkte, 10 + plus);
     QCOMPARE(f.aufgabe_z2->text(), text);
-    QVERIFY(f.z.bewertet);
     QVERIFY(w.knoepfe().isEmpty());
     const QStringList zeilen = f.protokoll->zeilen();
     QCOMPARE(zeilen.size(), 5);

@@ -313,7 +313,7 @@ void TestLernerfolg::teilpunkte()
     QCOMPARE(f.aufgabe_z2->farbe(), punkte > 0 ? kLime : kRot);
     QCOMPARE(f.aufgabe_z2->x(), (f.uebPanel->width() - f.aufgabe_z2->width()) / 2);
     QCOMPARE(f.aufgabe->text(), QString());
-    QVERIFY(f.z.bewertet && !f.z.zeichnen_an);
+    QVERIFY(!f.z.zeichnen_an);
     QVERIFY(f.Zaehler->isReadOnly());
     const QStringList p = w.protokoll();
     QCOMPARE(p.size(), zeilenVorher + 5);
@@ -477,9 +477,9 @@ void TestLernerfolg::ergebnisdialogSchleife()
     QVERIFY(!f.Form3->isVisible());
     QVERIFY(f.ueberschrift->isVisible() && f.protokoll->isVisible() && f.AWschliessen->isVisible());
     QVERIFY(w.menueGesperrt());
-    QVERIFY(!f.z.aw_zu);
+    QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::Auswertung);
     w.klick(f.AWschliessen);
-    QVERIFY(f.z.aw_zu);
+    QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::Ergebnisdialog);
     QVERIFY(!f.protokoll->isVisible() && !f.AWschliessen->isVisible());
     QVERIFY(f.Form3->isVisible());
     QVERIFY(w.menueFrei());
