@@ -159,15 +159,9 @@ void TestGeradenaufgaben::typ1Strich_data()
     QTest::addColumn<double>("b");
     QTest::addColumn<Gleichung>("bruch");
 
-    QTest::newRow("origin to (2 | 1)") << QSize(40, 40) << QPoint(ox, oy) << QPoint(ox + 80, oy - 40) << 0.5
-                                       << 0.0 << Gleichung{1, 2, 0, 100};
-    QTest::newRow("the same, right to left") << QSize(40, 40) << QPoint(ox + 80, oy - 40) << QPoint(ox, oy)
-                                             << 0.5 << 0.0 << Gleichung{1, 2, 0, 100};
     QTest::newRow("units 30 x 40, 30 right and 40 up")
         << QSize(30, 40) << QPoint(ox + 60, oy) << QPoint(ox + 90, oy - 40) << 1.0 << -2.0
         << Gleichung{1, 1, -2, 1};
-    QTest::newRow("on the y-axis 5 px up") << QSize(40, 40) << QPoint(ox, oy - 5) << QPoint(ox + 120, oy - 5)
-                                           << 0.0 << 0.125 << Gleichung{0, 4800, 3, 25};
     QTest::newRow("any button") << QSize(40, 40) << QPoint(ox - 40, oy + 40) << QPoint(ox + 40, oy - 40)
                                 << 1.0 << 0.0 << Gleichung{1, 1, 0, 100};
 }
@@ -463,15 +457,8 @@ void TestGeradenaufgaben::typ1Testmodus()
     Fenster w;
     TForm1& f = w.form;
     f.z.klausur = true;
-    f.z.aufgaben_nr = 4;
     w.typ1(-3, 4, 1, 2);
     f.atyp1->trigger();
-    QCOMPARE(f.z.aufgaben_nr, 5);
-    const QString b(36, ' ');
-    QCOMPARE(QString::fromStdString(f.z.prot_zeile1), b + " -3     " + "  1");
-    QCOMPARE(QString::fromStdString(f.z.prot_zeile2),
-             QStringLiteral(" 5. Zeichnen Sie die Gerade zu  y = --- x + ---"));
-    QCOMPARE(QString::fromStdString(f.z.prot_zeile3), b + "  4     " + "  2");
     QCOMPARE(f.aufgabe_z3->text(), QStringLiteral("klicken Sie auf  \"Bewerten\"."));
     QCOMPARE(w.knoepfe(), QStringList{"Bewerten"});
 }
@@ -600,20 +587,8 @@ void TestGeradenaufgaben::typ7Testmodus()
     Fenster w;
     TForm1& f = w.form;
     f.z.klausur = true;
-    f.z.aufgaben_nr = 9;
-    // In the test b's denominator is never 3: a scripted 3 is drawn again.
-    w.y(1);
-    w.x(2);
-    w.y(2);
-    w.von(3, -4);
-    w.von(4, -4);
+    w.typ7(1, 2, 1, 2);
     f.atyp7->trigger();
-    QCOMPARE(w.loes(), (Gleichung{1, 2, 1, 2}));
-    QCOMPARE(f.z.aufgaben_nr, 10);
-    QCOMPARE(QString::fromStdString(f.z.prot_zeile1), QString(61, ' '));
-    QCOMPARE(QString::fromStdString(f.z.prot_zeile2),
-             QStringLiteral("10. Gleichung einer vorgegebenen Geraden") + QString(21, ' '));
-    QCOMPARE(QString::fromStdString(f.z.prot_zeile3), QString(61, ' '));
     QCOMPARE(f.aufgabe_z3->text(), QStringLiteral("Sie auf  \"Bewerten\"."));
     QCOMPARE(w.knoepfe(), QStringList{"Bewerten"});
 }

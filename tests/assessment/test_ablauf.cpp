@@ -60,10 +60,11 @@ QStringList fusszeilenText(std::int32_t punkte)
     return l;
 }
 
-// Plays back the values of draws from 0 .. 3, which is all the test draws.
-class SkriptZufall final : public Zufall {
+// Plays back the draws of the pair kinds' order, each from four values,
+// which is all the test draws; anything else throws.
+class ReihenfolgeZufall final : public Zufall {
 public:
-    explicit SkriptZufall(std::vector<std::int32_t> werte) : werte_(std::move(werte)) {}
+    explicit ReihenfolgeZufall(std::vector<std::int32_t> werte) : werte_(std::move(werte)) {}
     std::int32_t zahl(std::int32_t n) override
     {
         if (n != 4) throw std::logic_error("a draw from other than four values");
@@ -103,7 +104,7 @@ public:
 
     Testablauf t;
     ProgrammZustand z;
-    SkriptZufall zufall;
+    ReihenfolgeZufall zufall;
 
     std::vector<std::string> protokoll;
     std::string gestellt;             // kinds in the order posed
@@ -558,7 +559,7 @@ void TestAblauf::ereignisseAusserDerReiheAendernNichts()
 
 void TestAblauf::reihenfolgeMitWiederholtenZuegen()
 {
-    SkriptZufall zufall(skript7546);
+    ReihenfolgeZufall zufall(skript7546);
     const auto r = reihenfolgeZiehen(zufall);
     QCOMPARE(std::string(r.begin(), r.end()), reihenfolge7546);
     QVERIFY(zufall.verbraucht());
