@@ -129,10 +129,13 @@ inline constexpr char letztesPaar = '8';
 inline constexpr std::int32_t minuten = 30;
 inline constexpr std::int32_t aufgaben = jeArt * static_cast<std::int32_t>(2 + gemischtePaare.size());
 
+// By the table's rows, not through a pointer to one: a sanitizing build
+// takes no pointer test for a constant.
 constexpr std::int32_t punkteVon(char code)
 {
-    const Aufgabentyp* t = aufgabentypVon(code);
-    return t && t->imTest ? t->punkteMoeglich : 0;
+    for (const Aufgabentyp& t : aufgabentypen)
+        if (t.code == code) return t.imTest ? t.punkteMoeglich : 0;
+    return 0;
 }
 
 // Points of a whole test, all answers fully right.
