@@ -35,6 +35,7 @@ void waagerecht(ui::Leinwand& c, int y, int xVon, int xBis)
 
 }  // namespace
 
+// The brush knows no pen mode: the fill is the same after any caller.
 void BildLoeschen(ui::Leinwand& c)
 {
     c.pinselFarbe = ui::farbe(farben::weiss);
@@ -55,6 +56,7 @@ void AchsenZeichnen(ui::Leinwand& c, const Geometrie& g, bool beschriftung)
     c.fontName = QStringLiteral("Arial");
     c.fontPunkte = 8;
     c.stiftFarbe = ui::farbe(farben::schwarz);
+    c.stiftModus = ui::Leinwand::StiftModus::Kopie;
 
     c.bewegeZu(0, 0);
     c.linieZu(w - 1, 0);

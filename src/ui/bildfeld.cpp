@@ -144,6 +144,13 @@ void Bildfeld::strichZiehen(int x, int y)
     leinwand_.linieZu(strichEnde_);
 }
 
+void Bildfeld::strichWegnehmen()
+{
+    leinwand_.bewegeZu(strichAnfang_);
+    leinwand_.linieZu(strichEnde_);
+    strichEnde_ = strichAnfang_;
+}
+
 void Bildfeld::mousePressEvent(QMouseEvent* e)
 {
     const QPoint p = zeigerMerken(e->position());

@@ -33,6 +33,8 @@ public:
     // (x, y), and the logical pixel (x, y) otherwise.
     void strichAnfangen(int x, int y);
     void strichZiehen(int x, int y);
+    // Draws the shown segment once more (in not-xor: takes it away).
+    void strichWegnehmen();
 
 signals:
     void mausRunter(Qt::MouseButton knopf, int x, int y);
