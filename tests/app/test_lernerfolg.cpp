@@ -16,10 +16,12 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
+#include <ctime>
 
 using namespace qavo;
 using ui::ModalErgebnis;
@@ -126,6 +128,8 @@ private slots:
     void fensterSchliessenBeendetJedesWarten_data();
     void fensterSchliessenBeendetJedesWarten();
     void ergebnisdialogSchleife();
+    void ausdruckTitelOhneZone_data();
+    void ausdruckTitelOhneZone();
     void druckerFehltPdfStattdessen();
     void pdfLiestSichWieDerBildschirm();
 };
@@ -507,9 +511,8 @@ void TestLernerfolg::ergebnisdialogSchleife()
     QCOMPARE(w.env.gedruckt.size(), size_t(1));
     const QStringList d = w.env.gedruckt[0].zeilen;
     QCOMPARE(d.size(), w.protokoll().size() + 4);
-    QCOMPARE(d.at(0), QStringLiteral("Lernerfolgskontrolle am %1 ( %2 Uhr )")
-                          .arg(QLocale().toString(w.env.zeit.date(), QLocale::ShortFormat),
-                               QLocale().toString(w.env.zeit.time(), QLocale::LongFormat)));
+    QCOMPARE(d.at(0), QStringLiteral("Lernerfolgskontrolle am %1 ( 10:30:00 Uhr )")
+                          .arg(QLocale().toString(QDate(2026, 12, 15), QLocale::ShortFormat)));
     QCOMPARE(d.at(1), QStringLiteral(" "));
     QCOMPARE(d.at(2), f.ueberschrift->text());
     QCOMPARE(d.at(3), QString(109, '-'));
@@ -545,6 +548,44 @@ void TestLernerfolg::ergebnisdialogSchleife()
     f.Drucker1->trigger();
     QCOMPARE(w.env.schriftStarts.back().family(), QStringLiteral("Liberation Mono"));
     QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::KeinTest);
+}
+
+void TestLernerfolg::ausdruckTitelOhneZone_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QString>("uhrzeit");
+    // One instant, 2026-12-15 05:45:34 UTC, on the clocks of three zones.
+    QTest::newRow("UTC") << QByteArray("UTC") << QStringLiteral("05:45:34");
+    QTest::newRow("Europe/Berlin") << QByteArray("Europe/Berlin") << QStringLiteral("06:45:34");
+    QTest::newRow("America/New_York") << QByteArray("America/New_York") << QStringLiteral("00:45:34");
+}
+
+// The printout's title gives the clock as hours, minutes and seconds, and
+// no zone, whatever zone the system is in.
+void TestLernerfolg::ausdruckTitelOhneZone()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, uhrzeit);
+    const bool hatteZone = qEnvironmentVariableIsSet("TZ");
+    const QByteArray vorher = qgetenv("TZ");
+    const auto zurueck = qScopeGuard([&] {
+        if (hatteZone)
+            qputenv("TZ", vorher);
+        else
+            qunsetenv("TZ");
+        tzset();
+    });
+    qputenv("TZ", zone);
+    tzset();
+
+    Fenster w;
+    w.env.zeit = QDateTime::fromSecsSinceEpoch(1797313534);
+    w.starteUndBeantworte(12);
+    w.klick(w.form.Form3->AWdrucken);
+    QCOMPARE(w.env.gedruckt.size(), size_t(1));
+    QCOMPARE(w.env.gedruckt[0].zeilen.at(0),
+             QStringLiteral("Lernerfolgskontrolle am %1 ( %2 Uhr )")
+                 .arg(QLocale().toString(QDate(2026, 12, 15), QLocale::ShortFormat), uhrzeit));
 }
 
 // No printer, or a printout that fails: the same lines go into a PDF file;
