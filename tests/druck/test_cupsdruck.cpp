@@ -230,6 +230,7 @@ private slots:
     void druckDurchDieWarteschlange();
     void warteschlangeNimmtNichts_data();
     void warteschlangeNimmtNichts();
+    void keinPlatzFuerDenAuftrag();
 };
 
 void TestCupsDruck::initTestCase()
@@ -354,6 +355,37 @@ void TestCupsDruck::warteschlangeNimmtNichts()
     QVERIFY2(text.contains(QStringLiteral("Lernerfolgskontrolle am 15.12.26 ( 06:45:34 Uhr )")),
              qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("entspricht der Note:")));
+}
+
+// The job is written to a temporary file before CUPS gets it; where none
+// can be written, nothing is sent and the PDF offer comes.
+void TestCupsDruck::keinPlatzFuerDenAuftrag()
+{
+    Fenster w;
+    w.ganzerTest();
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    // A file where the folder should be: not even root can write below it.
+    const QString keinOrdner = ordner.filePath(QStringLiteral("datei"));
+    QFile datei(keinOrdner);
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    datei.close();
+    const int vorher = auftraege("all");
+    const QByteArray alt = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(keinOrdner));
+    const auto zurueck = qScopeGuard([&] {
+        if (alt.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", alt);
+    });
+    w.env.test.fragenAntworten = {false};
+    w.klick(w.form.Form3->AWdrucken);
+    QCOMPARE(w.env.test.fragen.size(), size_t(1));
+    QVERIFY(
+        w.env.test.fragen[0].text.startsWith(QStringLiteral("Die Auswertung konnte nicht gedruckt werden.")));
+    QCOMPARE(auftraege("all"), vorher);
+    QVERIFY(w.form.Form3->isVisible());
 }
 
 QTEST_MAIN(TestCupsDruck)
