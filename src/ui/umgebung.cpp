@@ -267,8 +267,9 @@ bool QtUmgebung::drucken(const QStringList& zeilen, const QFont& schrift)
     // job (a queue that rejects jobs): the printout would be lost without a
     // word. So the same PDF that Qt would send is written on the printer's
     // page and handed to CUPS here, whose answer counts.
+    // Where no temporary file can be written the name is empty and the
+    // printout below fails.
     QTemporaryDir ordner;
-    if (!ordner.isValid()) return false;
     const QString datei = ordner.filePath(QStringLiteral("auswertung.pdf"));
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);

@@ -20,6 +20,7 @@ import pwd
 import grp
 import shutil
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
@@ -59,7 +60,7 @@ def main():
     try:
         for ordner in ("spool/tmp", "cache", "state", "log", "ppd"):
             os.makedirs(os.path.join(tmp, ordner))
-        socket = os.path.join(tmp, "cups.sock")
+        pfad = os.path.join(tmp, "cups.sock")
         ausgabe = os.path.join(tmp, "ausgabe", "druck.pdf")
         os.makedirs(os.path.dirname(ausgabe))
         if os.geteuid() == 0:
@@ -71,7 +72,7 @@ def main():
         with open(os.path.join(tmp, "cupsd.conf"), "w") as f:
             # No network, no browsing; every operation allowed to whoever can
             # reach the socket, which only this test can.
-            f.write(f"Listen {socket}\nBrowsing Off\nLogLevel info\nDefaultAuthType None\n"
+            f.write(f"Listen {pfad}\nBrowsing Off\nLogLevel info\nDefaultAuthType None\n"
                     "MaxJobs 0\nPreserveJobHistory Yes\n"
                     "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n")
         with open(os.path.join(tmp, "cups-files.conf"), "w") as f:
@@ -88,14 +89,20 @@ def main():
         env = dict(os.environ)
         for alt in ("LPDEST", "PRINTER", "CUPS_USER"):
             env.pop(alt, None)
-        env["CUPS_SERVER"] = socket
+        env["CUPS_SERVER"] = pfad
         env["HOME"] = tmp
         lauf = lambda *b: subprocess.run(list(b), env=env, capture_output=True, text=True)
 
         def bereit():
             if server.poll() is not None:
-                raise SystemExit("cupssitzung: cupsd ended at once; see " + os.path.join(tmp, "log"))
-            return lauf("lpstat", "-r").returncode == 0
+                raise SystemExit("cupssitzung: cupsd ended at once")
+            # lpstat -r says "not running" with exit code 0: ask the socket.
+            with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as s:
+                try:
+                    s.connect(pfad)
+                    return True
+                except OSError:
+                    return False
 
         warte(bereit, "cupsd did not come up")
         r = lauf("lpadmin", "-p", WARTESCHLANGE, "-E", "-v", "file://" + ausgabe,
