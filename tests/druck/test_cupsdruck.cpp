@@ -274,6 +274,21 @@ void TestCupsDruck::druckDurchDieWarteschlange()
     QVERIFY2(QRegularExpression(QStringLiteral("Page rot:\\s+0\\b")).match(info).hasMatch(),
              qPrintable(info));
 
+    // The lines run across the sheet's short side: the line of 109 minus
+    // signs lies flat, about 109 cells of 4.8 points wide (a page printed
+    // landscape comes out turned on the portrait sheet).
+    const QString kaesten =
+        poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QRegularExpressionMatch strich =
+        QRegularExpression(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                                          "yMax=\"([\\d.]+)\">-{109}</word>"))
+            .match(kaesten);
+    QVERIFY2(strich.hasMatch(), qPrintable(kaesten.left(2000)));
+    const double breite = strich.captured(3).toDouble() - strich.captured(1).toDouble();
+    const double hoehe = strich.captured(4).toDouble() - strich.captured(2).toDouble();
+    QVERIFY2(std::abs(breite - 109 * 4.8) < 4.8 && hoehe < 20,
+             qPrintable(QStringLiteral("%1 x %2 points").arg(breite).arg(hoehe)));
+
     // The printer font's size: cell height 10 at start-up prints at 8 points.
     const QString xml = poppler(QStringLiteral("pdftohtml"),
                                 {QStringLiteral("-xml"), QStringLiteral("-i"), QStringLiteral("-stdout"),
