@@ -514,7 +514,7 @@ void TestLernerfolg::ergebnisdialogSchleife()
     QCOMPARE(d.at(0), QStringLiteral("Lernerfolgskontrolle am %1 ( 10:30:00 Uhr )")
                           .arg(QLocale().toString(QDate(2026, 12, 15), QLocale::ShortFormat)));
     QCOMPARE(d.at(1), QStringLiteral(" "));
-    QCOMPARE(d.at(2), f.ueberschrift->text());
+    QCOMPARE(d.at(2), f.ueberschrift->toPlainText());
     QCOMPARE(d.at(3), QString(109, '-'));
     QCOMPARE(d.mid(4), w.protokoll());
     QCOMPARE(w.env.gedruckt[0].schrift.family(), QStringLiteral("Courier"));
@@ -665,7 +665,7 @@ void TestLernerfolg::pdfLiestSichWieDerBildschirm()
     const QString titel = druck.zeilen.at(0);
     QCOMPARE(finde(QStringLiteral("Lernerfolgskontrolle am")).simplified(), titel.simplified());
     const QString kopf = finde(QStringLiteral("Ihre Lösung"));
-    QCOMPARE(kopf, f.ueberschrift->text());
+    QCOMPARE(kopf, f.ueberschrift->toPlainText());
     // Every non-blank printed line is there, in order, as on the screen.
     qsizetype ab = 0;
     for (const QString& zeile : w.protokoll()) {
