@@ -266,9 +266,8 @@ bool QtUmgebung::drucken(const QStringList& zeilen, const QFont& schrift)
     // Qt's own print job does not tell when the print server refuses the
     // job (a queue that rejects jobs): the printout would be lost without a
     // word. So the same PDF that Qt would send is written on the printer's
-    // page and handed to CUPS here, whose answer counts.
-    // Where no temporary file can be written the name is empty and the
-    // printout below fails.
+    // page and handed to CUPS here, whose answer counts. Where no temporary
+    // file can be written the name is empty and the printout fails.
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(QStringLiteral("auswertung.pdf"));
     QPrinter pdf(QPrinter::HighResolution);

@@ -9,10 +9,11 @@ printer. Everything started here is ended when the command ends.
     cupssitzung.py [--behalten DATEI] -- command ...
 
 The command finds the server as every CUPS client does, through
-CUPS_SERVER; QAVO_CUPS_WARTESCHLANGE names the queue and
-QAVO_CUPS_AUSGABE the file its printouts land in; with --behalten,
-QAVO_CUPS_BEHALTEN names a file where a test may keep a printout. HOME is the temporary
-folder, so no lpoptions of the user choose another default printer.
+CUPS_SERVER; QAVO_CUPS_WARTESCHLANGE names the queue and QAVO_CUPS_AUSGABE
+the file its printouts land in; with --behalten, QAVO_CUPS_BEHALTEN names a
+file where a test may keep a printout. HOME and CUPS_SERVERROOT are the
+temporary folder: no lpoptions of the user or the system choose another
+default printer, and lpoptions written by the command stay there.
 """
 import argparse
 import os
@@ -90,6 +91,7 @@ def main():
         for alt in ("LPDEST", "PRINTER", "CUPS_USER"):
             env.pop(alt, None)
         env["CUPS_SERVER"] = pfad
+        env["CUPS_SERVERROOT"] = tmp
         env["HOME"] = tmp
         lauf = lambda *b: subprocess.run(list(b), env=env, capture_output=True, text=True)
 

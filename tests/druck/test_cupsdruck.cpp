@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -186,7 +187,7 @@ struct Fenster {
     QStringList erwartet() const
     {
         QStringList l{QStringLiteral("Lernerfolgskontrolle am 15.12.26 ( 06:45:34 Uhr )"),
-                      QStringLiteral(" "), form.ueberschrift->text(), QString(109, QLatin1Char('-'))};
+                      QStringLiteral(" "), form.ueberschrift->toPlainText(), QString(109, QLatin1Char('-'))};
         return l + form.protokoll->zeilen();
     }
 };
@@ -231,6 +232,7 @@ private slots:
     void warteschlangeNimmtNichts_data();
     void warteschlangeNimmtNichts();
     void keinPlatzFuerDenAuftrag();
+    void instanzDrucktAufIhrerWarteschlange();
 };
 
 void TestCupsDruck::initTestCase()
@@ -401,6 +403,31 @@ void TestCupsDruck::keinPlatzFuerDenAuftrag()
         w.env.test.fragen[0].text.startsWith(QStringLiteral("Die Auswertung konnte nicht gedruckt werden.")));
     QCOMPARE(auftraege("all"), vorher);
     QVERIFY(w.form.Form3->isVisible());
+}
+
+// A printer instance ("queue/instance": the queue with the user's own
+// defaults) chosen as the default printer prints on its queue.
+void TestCupsDruck::instanzDrucktAufIhrerWarteschlange()
+{
+    const QString lpoptions = QStringLiteral("lpoptions");
+    const QString fehler = QStringLiteral("(failed)");
+    const QString instanz = warteschlange() + QStringLiteral("/Kopie");
+    QVERIFY(cups(lpoptions, {QStringLiteral("-p"), instanz, QStringLiteral("-o"),
+                             QStringLiteral("sides=one-sided")}) != fehler);
+    QVERIFY(cups(lpoptions, {QStringLiteral("-d"), instanz}) != fehler);
+    const auto zurueck = qScopeGuard([&] {
+        cups(lpoptions, {QStringLiteral("-x"), instanz});
+        cups(lpoptions, {QStringLiteral("-d"), warteschlange()});
+    });
+    QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), instanz);
+
+    Fenster w;
+    w.ganzerTest();
+    const int vorher = auftraege("completed");
+    w.klick(w.form.Form3->AWdrucken);
+    QVERIFY2(w.env.test.fragen.empty(),
+             qPrintable(w.env.test.fragen.empty() ? QString() : w.env.test.fragen[0].text));
+    QVERIFY2(warteAufAuftraege(vorher + 1), "the job did not complete");
 }
 
 QTEST_MAIN(TestCupsDruck)
