@@ -249,6 +249,7 @@ void TestCupsDruck::druckDurchDieWarteschlange()
     Fenster w;
     w.ganzerTest();
     const int vorher = auftraege("completed");
+    w.env.test.fragenAntworten = {false};  // should the PDF offer come
     QFile::remove(qEnvironmentVariable("QAVO_CUPS_AUSGABE"));
     w.klick(w.form.Form3->AWdrucken);
     // Printed: no question, no file offered, the dialog back.
@@ -424,6 +425,7 @@ void TestCupsDruck::instanzDrucktAufIhrerWarteschlange()
     Fenster w;
     w.ganzerTest();
     const int vorher = auftraege("completed");
+    w.env.test.fragenAntworten = {false};  // should the PDF offer come
     w.klick(w.form.Form3->AWdrucken);
     QVERIFY2(w.env.test.fragen.empty(),
              qPrintable(w.env.test.fragen.empty() ? QString() : w.env.test.fragen[0].text));
