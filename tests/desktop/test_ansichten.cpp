@@ -39,8 +39,12 @@ struct Blick {
         form.show();
         QWindow* w = form.windowHandle();
         const QSize aussen = outerSize(schirm.width());
-        QTRY_VERIFY_WITH_TIMEOUT(w && !w->frameMargins().isNull() && w->frameGeometry().size() == aussen,
-                                 10000);
+        // At a fractional scale the outer size may round by a pixel.
+        auto gerahmt = [&] {
+            const QSize d = w->frameGeometry().size() - aussen;
+            return !w->frameMargins().isNull() && std::abs(d.width()) <= 1 && std::abs(d.height()) <= 1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(w && gerahmt(), 10000);
         QCoreApplication::processEvents();
         schau(form.InfoBox, "information box");
         env.antworte(ModalErgebnis::Ok);

@@ -216,6 +216,13 @@ inline QStringList sichtbarFehler(QWidget* fenster)
                           .arg(r.height())
                           .arg(client.width())
                           .arg(client.height());
+        // A sentence broken so that a mark stands alone on a line (" ?").
+        if (auto* l = qobject_cast<QLabel*>(w))
+            for (const QString& zeile : l->text().split(QLatin1Char('\n')))
+                if (l->text().contains(QLatin1Char('\n')) && zeile.trimmed().size() == 1 &&
+                    zeile.trimmed().at(0).isPunct())
+                    fehler
+                        << QStringLiteral("%1: \"%2\" stands alone on a line").arg(name(w), zeile.trimmed());
         if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
             const QString f = textkastenFehler(m);
             if (!f.isEmpty()) fehler << QStringLiteral("%1: %2").arg(name(w), f);
