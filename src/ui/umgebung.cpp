@@ -251,9 +251,11 @@ bool QtUmgebung::drucken(const QStringList& zeilen, const QFont& schrift)
     // Qt's own print job does not tell when the print server refuses the
     // job (a queue that rejects jobs): the printout would be lost without a
     // word. So the same PDF that Qt would send is written on the printer's
-    // page and handed to CUPS here, whose answer counts. Where no temporary
-    // file can be written the name is empty and the printout fails.
+    // page and handed to CUPS here, whose answer counts. Without a folder
+    // the file name would be empty, which turns the PDF writer into Qt's
+    // own print job: printed behind the program's back.
     QTemporaryDir ordner;
+    if (!ordner.isValid()) return false;
     const QString datei = ordner.filePath(QStringLiteral("auswertung.pdf"));
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);

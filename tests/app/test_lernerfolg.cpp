@@ -541,44 +541,60 @@ void TestLernerfolg::ergebnisdialogSchleife()
 void TestLernerfolg::ausdruckTitelOhneZone_data()
 {
     QTest::addColumn<QByteArray>("zone");
-    QTest::addColumn<QString>("uhrzeit");
-    // One instant, 2026-12-15 05:45:34 UTC, on the clocks of three zones.
-    QTest::newRow("UTC") << QByteArray("UTC") << QStringLiteral("05:45:34");
-    QTest::newRow("Europe/Berlin") << QByteArray("Europe/Berlin") << QStringLiteral("06:45:34");
-    QTest::newRow("America/New_York") << QByteArray("America/New_York") << QStringLiteral("00:45:34");
+    QTest::addColumn<QString>("sprache");
+    QTest::addColumn<qint64>("augenblick");  // seconds since 1970, UTC
+    QTest::addColumn<QString>("titel");
+    // 2026-12-15 05:45:34 UTC on the clocks of two zones; a Berlin night
+    // that is still the day before in UTC; a summer moment, which Berlin
+    // writes at +2 and New York on the day before.
+    QTest::newRow("UTC, German") << QByteArray("UTC") << QStringLiteral("de_DE") << qint64(1797313534)
+                                 << QStringLiteral("Lernerfolgskontrolle am 15.12.26 ( 05:45:34 Uhr )");
+    QTest::newRow("Berlin, German") << QByteArray("Europe/Berlin") << QStringLiteral("de_DE")
+                                    << qint64(1797313534)
+                                    << QStringLiteral("Lernerfolgskontrolle am 15.12.26 ( 06:45:34 Uhr )");
+    QTest::newRow("Berlin after midnight")
+        << QByteArray("Europe/Berlin") << QStringLiteral("de_DE") << qint64(1797377405)
+        << QStringLiteral("Lernerfolgskontrolle am 16.12.26 ( 00:30:05 Uhr )");
+    QTest::newRow("Berlin, summer time")
+        << QByteArray("Europe/Berlin") << QStringLiteral("de_DE") << qint64(1782875229)
+        << QStringLiteral("Lernerfolgskontrolle am 01.07.26 ( 05:07:09 Uhr )");
+    QTest::newRow("New York, US English")
+        << QByteArray("America/New_York") << QStringLiteral("en_US") << qint64(1782875229)
+        << QStringLiteral("Lernerfolgskontrolle am 6/30/26 ( 23:07:09 Uhr )");
 }
 
-// The printout's title gives the clock as hours, minutes and seconds, and
-// no zone, whatever zone the system is in.
+// The printout's title: the date as the locale writes it short, the clock
+// as hours, minutes and seconds of the system's zone, and no zone's name or
+// AM/PM, under a fixed clock. The expected titles are written out.
 void TestLernerfolg::ausdruckTitelOhneZone()
 {
     QFETCH(QByteArray, zone);
-    QFETCH(QString, uhrzeit);
+    QFETCH(QString, sprache);
+    QFETCH(qint64, augenblick);
+    QFETCH(QString, titel);
     const bool hatteZone = qEnvironmentVariableIsSet("TZ");
     const QByteArray vorher = qgetenv("TZ");
+    const QLocale vorherSprache;
     const auto zurueck = qScopeGuard([&] {
         if (hatteZone)
             qputenv("TZ", vorher);
         else
             qunsetenv("TZ");
         tzset();
+        QLocale::setDefault(vorherSprache);
     });
     qputenv("TZ", zone);
     tzset();
+    QLocale::setDefault(QLocale(sprache));
 
     Fenster w;
-    w.env.zeit = QDateTime::fromSecsSinceEpoch(1797313534);
+    w.env.zeit = QDateTime::fromSecsSinceEpoch(augenblick);
     w.starteUndBeantworte(12);
     w.klick(w.form.Form3->AWdrucken);
     QCOMPARE(w.env.gedruckt.size(), size_t(1));
-    QCOMPARE(w.env.gedruckt[0].zeilen.at(0),
-             QStringLiteral("Lernerfolgskontrolle am %1 ( %2 Uhr )")
-                 .arg(QLocale().toString(QDate(2026, 12, 15), QLocale::ShortFormat), uhrzeit));
+    QCOMPARE(w.env.gedruckt[0].zeilen.at(0), titel);
 }
 
-// No printer, or a printout that fails: the same lines go into a PDF file;
-// a file that cannot be written is asked for again; the result dialog and
-// the menu stay usable.
 // A test offered again starts with an empty protocol: its evaluation and
 // its printout hold its own twelve blocks and footer only.
 void TestLernerfolg::zweiterTestHatNurSeineBloecke()
@@ -623,6 +639,9 @@ void TestLernerfolg::auswertungAufKleinemSchirm()
     }
 }
 
+// No printer, or a printout that fails: the same lines go into a PDF file;
+// a file that cannot be written is asked for again; the result dialog and
+// the menu stay usable.
 void TestLernerfolg::druckerFehltPdfStattdessen()
 {
     Fenster w;

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <clocale>
 #include <cmath>
 
 using namespace qavo;
@@ -241,6 +242,10 @@ void TestCupsDruck::initTestCase()
         QFAIL("run inside cupssitzung.py: no print server of the test's own");
     // The program finds the queue as any program does, through Qt.
     QVERIFY(ui::QtUmgebung().druckerVorhanden());
+    // A German system, as the C library sees it too: the set-up generates
+    // the locale, without which the C library would fall back to "C".
+    QVERIFY2(QByteArray(std::setlocale(LC_TIME, nullptr)) == "de_DE.UTF-8",
+             "the locale de_DE.UTF-8 is missing: sh tools/setup.sh");
     QCOMPARE(QLocale().toString(QDate(2026, 12, 15), QLocale::ShortFormat), QStringLiteral("15.12.26"));
 }
 
@@ -398,6 +403,9 @@ void TestCupsDruck::keinPlatzFuerDenAuftrag()
             qputenv("TMPDIR", alt);
     });
     w.env.test.fragenAntworten = {false};
+    // Not even begun: a printout started without its file would be Qt's own
+    // job on the default printer.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("QPdfPrinter|QPainter::begin")));
     w.klick(w.form.Form3->AWdrucken);
     QCOMPARE(w.env.test.fragen.size(), size_t(1));
     QVERIFY(
