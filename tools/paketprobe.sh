@@ -28,7 +28,7 @@ cat > build/paketprobe-start.sh <<'EOS'
 # Inside xsitzung.py: start by the Exec line, wait for both windows.
 set -eu
 wurzel="$1"
-befehl=$(chroot "$wurzel" sh -c 'grep "^Exec=" /usr/share/applications/qavo.desktop | cut -d= -f2-')
+befehl=$(chroot "$wurzel" sh -c 'grep "^Exec=" /usr/share/applications/io.github.qavo.Qavo.desktop | cut -d= -f2-')
 echo "Exec line: $befehl"
 mkdir -p -m 700 "$wurzel/run/qavo"
 chroot "$wurzel" env -i DISPLAY="$DISPLAY" XDG_RUNTIME_DIR=/run/qavo PATH=/usr/bin:/bin sh -c "exec $befehl" &

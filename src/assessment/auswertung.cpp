@@ -43,9 +43,12 @@ void auswertungDrucken(ui::Umgebung& umgebung, QWidget* eltern, const QStringLis
     std::vector<std::string> protokollZeilen;
     for (const QString& zeile : protokoll) protokollZeilen.push_back(zeile.toStdString());
     QStringList zeilen;
+    // The date as the system writes it; the clock as hours, minutes and
+    // seconds in every locale: a locale's long time format adds the zone
+    // ("UTC", "CET") and in some an AM/PM, which "… Uhr" does not take.
     for (const std::string& zeile :
          ausdruckZeilen(ort.toString(jetzt.date(), QLocale::ShortFormat).toStdString(),
-                        ort.toString(jetzt.time(), QLocale::LongFormat).toStdString(), protokollZeilen))
+                        jetzt.time().toString(QStringLiteral("HH:mm:ss")).toStdString(), protokollZeilen))
         zeilen << ui::text(zeile);
 
     if (umgebung.druckerVorhanden() && umgebung.drucken(zeilen, schrift)) {

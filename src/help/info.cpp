@@ -43,6 +43,14 @@ QImage TInfoBox::programmSymbol()
     return bild;
 }
 
+QImage TInfoBox::programmSymbol(int groesse)
+{
+    const QImage symbol = programmSymbol();
+    const Qt::TransformationMode art =
+        groesse % symbol.width() == 0 ? Qt::FastTransformation : Qt::SmoothTransformation;
+    return symbol.scaled(groesse, groesse, Qt::IgnoreAspectRatio, art);
+}
+
 TInfoBox::TInfoBox(QSize bildschirm, QWidget* eltern) : QDialog(eltern), bildschirm_(bildschirm)
 {
     setWindowTitle(QStringLiteral("Info zum Programm"));

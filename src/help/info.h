@@ -35,6 +35,10 @@ public:
     // The program's symbol: a line through a coordinate cross, 32 × 32 pixels
     // in the 16 classic colours.
     static QImage programmSymbol();
+    // The symbol at a size icon themes ask for (pixels a side): a whole
+    // multiple repeats pixels, so the 16-colour picture stays sharp; any
+    // other size is smoothed. The package's icon files are these pictures.
+    static QImage programmSymbol(int groesse);
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -1,6 +1,6 @@
-// Writes the program's symbol as PNG files for the desktop's icon theme:
-// symbol SIZE FILE ... Upscaled by whole pixels, so the 16-colour picture
-// stays sharp; smaller sizes are smoothed down.
+// Redraws the program's symbol files after the symbol changed:
+// qavo_symbol SIZE FILE [SIZE FILE ...]. Run by hand (the build target
+// qavo_symbole_zeichnen), never while building: the files are committed.
 #include "help/info.h"
 
 #include <QImage>
@@ -14,15 +14,10 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s SIZE FILE [SIZE FILE ...]\n", argv[0]);
         return 2;
     }
-    const QImage symbol = qavo::TInfoBox::programmSymbol();
     for (int i = 1; i + 1 < argc; i += 2) {
         const int groesse = std::atoi(argv[i]);
         if (groesse <= 0) return 2;
-        const Qt::TransformationMode art =
-            groesse % symbol.width() == 0 ? Qt::FastTransformation : Qt::SmoothTransformation;
-        if (!symbol.scaled(groesse, groesse, Qt::IgnoreAspectRatio, art)
-                 .save(QString::fromLocal8Bit(argv[i + 1])))
-            return 1;
+        if (!qavo::TInfoBox::programmSymbol(groesse).save(QString::fromLocal8Bit(argv[i + 1]))) return 1;
     }
     return 0;
 }

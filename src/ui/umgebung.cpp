@@ -6,6 +6,7 @@
 #include "ui/schriften.h"
 
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontMetrics>
@@ -16,8 +17,11 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
+
+#include <cups/cups.h>
 
 #include <algorithm>
 #include <cmath>
@@ -240,9 +244,28 @@ bool QtUmgebung::druckerVorhanden() const { return !QPrinterInfo::defaultPrinter
 bool QtUmgebung::drucken(const QStringList& zeilen, const QFont& schrift)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) return false;
-    QPrinter drucker(info, QPrinter::HighResolution);
-    return zeilenDrucken(drucker, zeilen, schrift);
+    // A stopped queue (Qt reads it as an error) would hold the job until
+    // someone starts it again: not printed now.
+    if (info.isNull() || info.state() == QPrinter::Error) return false;
+
+    // Qt's own print job does not tell when the print server refuses the
+    // job (a queue that rejects jobs): the printout would be lost without a
+    // word. So the same PDF that Qt would send is written on the printer's
+    // page and handed to CUPS here, whose answer counts. Without a folder
+    // the file name would be empty, which turns the PDF writer into Qt's
+    // own print job: printed behind the program's back.
+    QTemporaryDir ordner;
+    if (!ordner.isValid()) return false;
+    const QString datei = ordner.filePath(QStringLiteral("auswertung.pdf"));
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(datei);
+    pdf.setPageLayout(QPrinter(info, QPrinter::HighResolution).pageLayout());
+    if (!zeilenDrucken(pdf, zeilen, schrift)) return false;
+    // An instance ("name/instance") prints on its queue.
+    const QByteArray warteschlange = info.printerName().section(QLatin1Char('/'), 0, 0).toLocal8Bit();
+    return cupsPrintFile(warteschlange.constData(), QFile::encodeName(datei).constData(),
+                         "Lernerfolgskontrolle", 0, nullptr) > 0;
 }
 
 bool QtUmgebung::alsPdf(const QStringList& zeilen, const QFont& schrift, const QString& pfad)

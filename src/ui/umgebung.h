@@ -123,7 +123,8 @@ public:
     // Prints the lines as a portrait text job on the default printer, one
     // printed line per entry in schrift (its pixel size is a cell height in
     // screen pixels), a new page when one is full. False when nothing could
-    // be printed.
+    // be printed: no printer, a stopped queue, or a job the print server
+    // refused.
     virtual bool drucken(const QStringList& zeilen, const QFont& schrift) = 0;
 
     // The same printout as a PDF file at pfad; false when it cannot be written.

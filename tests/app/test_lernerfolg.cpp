@@ -16,12 +16,14 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QtTest>
 
 #include <cmath>
+#include <ctime>
 
 using namespace qavo;
 using ui::ModalErgebnis;
@@ -128,6 +130,8 @@ private slots:
     void fensterSchliessenBeendetJedesWarten_data();
     void fensterSchliessenBeendetJedesWarten();
     void ergebnisdialogSchleife();
+    void ausdruckTitelOhneZone_data();
+    void ausdruckTitelOhneZone();
     void zweiterTestHatNurSeineBloecke();
     void auswertungAufKleinemSchirm();
     void druckerFehltPdfStattdessen();
@@ -495,9 +499,8 @@ void TestLernerfolg::ergebnisdialogSchleife()
     QCOMPARE(w.env.gedruckt.size(), size_t(1));
     const QStringList d = w.env.gedruckt[0].zeilen;
     QCOMPARE(d.size(), w.protokoll().size() + 4);
-    QCOMPARE(d.at(0), QStringLiteral("Lernerfolgskontrolle am %1 ( %2 Uhr )")
-                          .arg(QLocale().toString(w.env.zeit.date(), QLocale::ShortFormat),
-                               QLocale().toString(w.env.zeit.time(), QLocale::LongFormat)));
+    QCOMPARE(d.at(0), QStringLiteral("Lernerfolgskontrolle am %1 ( 10:30:00 Uhr )")
+                          .arg(QLocale().toString(QDate(2026, 12, 15), QLocale::ShortFormat)));
     QCOMPARE(d.at(1), QStringLiteral(" "));
     QCOMPARE(d.at(2), f.ueberschrift->toPlainText());
     QCOMPARE(d.at(3), QString(109, '-'));
@@ -535,9 +538,63 @@ void TestLernerfolg::ergebnisdialogSchleife()
     QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::KeinTest);
 }
 
-// No printer, or a printout that fails: the same lines go into a PDF file;
-// a file that cannot be written is asked for again; the result dialog and
-// the menu stay usable.
+void TestLernerfolg::ausdruckTitelOhneZone_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QString>("sprache");
+    QTest::addColumn<qint64>("augenblick");  // seconds since 1970, UTC
+    QTest::addColumn<QString>("titel");
+    // 2026-12-15 05:45:34 UTC on the clocks of two zones; a Berlin night
+    // that is still the day before in UTC; a summer moment, which Berlin
+    // writes at +2 and New York on the day before.
+    QTest::newRow("UTC, German") << QByteArray("UTC") << QStringLiteral("de_DE") << qint64(1797313534)
+                                 << QStringLiteral("Lernerfolgskontrolle am 15.12.26 ( 05:45:34 Uhr )");
+    QTest::newRow("Berlin, German") << QByteArray("Europe/Berlin") << QStringLiteral("de_DE")
+                                    << qint64(1797313534)
+                                    << QStringLiteral("Lernerfolgskontrolle am 15.12.26 ( 06:45:34 Uhr )");
+    QTest::newRow("Berlin after midnight")
+        << QByteArray("Europe/Berlin") << QStringLiteral("de_DE") << qint64(1797377405)
+        << QStringLiteral("Lernerfolgskontrolle am 16.12.26 ( 00:30:05 Uhr )");
+    QTest::newRow("Berlin, summer time")
+        << QByteArray("Europe/Berlin") << QStringLiteral("de_DE") << qint64(1782875229)
+        << QStringLiteral("Lernerfolgskontrolle am 01.07.26 ( 05:07:09 Uhr )");
+    QTest::newRow("New York, US English")
+        << QByteArray("America/New_York") << QStringLiteral("en_US") << qint64(1782875229)
+        << QStringLiteral("Lernerfolgskontrolle am 6/30/26 ( 23:07:09 Uhr )");
+}
+
+// The printout's title: the date as the locale writes it short, the clock
+// as hours, minutes and seconds of the system's zone, and no zone's name or
+// AM/PM, under a fixed clock. The expected titles are written out.
+void TestLernerfolg::ausdruckTitelOhneZone()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, sprache);
+    QFETCH(qint64, augenblick);
+    QFETCH(QString, titel);
+    const bool hatteZone = qEnvironmentVariableIsSet("TZ");
+    const QByteArray vorher = qgetenv("TZ");
+    const QLocale vorherSprache;
+    const auto zurueck = qScopeGuard([&] {
+        if (hatteZone)
+            qputenv("TZ", vorher);
+        else
+            qunsetenv("TZ");
+        tzset();
+        QLocale::setDefault(vorherSprache);
+    });
+    qputenv("TZ", zone);
+    tzset();
+    QLocale::setDefault(QLocale(sprache));
+
+    Fenster w;
+    w.env.zeit = QDateTime::fromSecsSinceEpoch(augenblick);
+    w.starteUndBeantworte(12);
+    w.klick(w.form.Form3->AWdrucken);
+    QCOMPARE(w.env.gedruckt.size(), size_t(1));
+    QCOMPARE(w.env.gedruckt[0].zeilen.at(0), titel);
+}
+
 // A test offered again starts with an empty protocol: its evaluation and
 // its printout hold its own twelve blocks and footer only.
 void TestLernerfolg::zweiterTestHatNurSeineBloecke()
@@ -582,6 +639,9 @@ void TestLernerfolg::auswertungAufKleinemSchirm()
     }
 }
 
+// No printer, or a printout that fails: the same lines go into a PDF file;
+// a file that cannot be written is asked for again; the result dialog and
+// the menu stay usable.
 void TestLernerfolg::druckerFehltPdfStattdessen()
 {
     Fenster w;
