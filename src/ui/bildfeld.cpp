@@ -150,8 +150,9 @@ void Bildfeld::fadenkreuzSetzen(std::optional<QPoint> p)
 
 void Bildfeld::keyPressEvent(QKeyEvent* e)
 {
-    // Unless a receiver takes it, the key goes on to the parents.
-    e->ignore();
+    // Ignored by the base, the key goes on to the parents unless a receiver
+    // takes it.
+    QWidget::keyPressEvent(e);
     emit taste(e);
 }
 

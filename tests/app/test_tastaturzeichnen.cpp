@@ -71,7 +71,9 @@ struct Fenster : test::AufgabenFenster {
                 const QPointF p(ox - 200, oy + 150);
                 QMouseEvent e(QEvent::MouseMove, p, bild->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
                               Qt::NoModifier);
+                const QPoint ende(form.z.maus_x2, form.z.maus_y2);
                 QApplication::sendEvent(bild, &e);
+                QCOMPARE(QPoint(form.z.maus_x2, form.z.maus_y2), ende);
                 continue;
             }
             if (t == "minute") {

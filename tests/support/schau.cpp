@@ -86,8 +86,19 @@ int main(int argc, char* argv[])
              maus(QEvent::MouseButtonPress, o + QPointF(-300, -150 + 1 / r));
              maus(QEvent::MouseMove, o + QPointF(317 + 1 / r, 201));
          }},
-        // Kind 1 drawn by keyboard: Tab to the plot, a stroke held, its end
-        // moved by units and by pixels; the cross-hair over the red segment.
+        // Kind 1 drawn by keyboard: Tab to the plot, where the cross-hair
+        // stands on the axes at the origin; "tastatur" then holds a stroke
+        // whose end is moved by units and by pixels.
+        {"tastatur-ursprung",
+         [&] {
+             f.bungsaufgaben1Click();
+             f.atyp1->trigger();
+             QTimer::singleShot(500, &f, [&f] {
+                 QApplication::setActiveWindow(&f);
+                 f.b_wert_nenner->setFocus();
+                 QTest::keyClick(f.b_wert_nenner, Qt::Key_Tab);
+             });
+         }},
         {"tastatur",
          [&] {
              f.bungsaufgaben1Click();
