@@ -151,7 +151,12 @@ void TForm1::Aufgabenseite::eingabeSetzen(const Gleichung& g)
 }
 
 void TForm1::Aufgabenseite::eingabeSperren(bool gesperrt) { f_.EingabeSperren(gesperrt); }
-void TForm1::Aufgabenseite::eingabeFokus() { f_.Zaehler->setFocus(); }
+void TForm1::Aufgabenseite::eingabeFokus()
+{
+    f_.Zaehler->setFocus();
+    // Whatever is typed replaces the 0: "-3" gives -3.
+    f_.Zaehler->lineEdit()->selectAll();
+}
 
 void TForm1::Aufgabenseite::loesungsfeldZeigen(bool an)
 {
@@ -223,7 +228,55 @@ void TForm1::AufgabeStellen()
 {
     aufgabeVerlassen();
     aufgabe_ = aufgaben::aufgabeFuer(z.aufgabentyp, *aufgabenseite_);
-    if (aufgabe_) aufgabe_->stellen();
+    if (!aufgabe_) return;
+    aufgabe_->stellen();
+    aufgabeVorstellen();
+}
+
+void TForm1::aufgabeVorstellen()
+{
+    // The keyboard where the answer begins: the first field of a typed
+    // answer, the plot of a drawing where it takes the keyboard, "Ja".
+    const bool eingabe = Panel1->isVisible() && !Zaehler->isReadOnly();
+    if (eingabe)
+        aufgabenseite_->eingabeFokus();
+    else if (ja->isVisible())
+        ja->setFocus();
+    else if (zhgr->isVisible() && (Image1->focusPolicy() & Qt::TabFocus))
+        Image1->setFocus();
+    else if (Panel1->isVisible())
+        Zaehler->setFocus();
+
+    // What a sighted learner takes in at a glance, in reading order: the
+    // question, a given equation, the picture, the sentence, what to do.
+    QStringList satz;
+    if (z.klausur) satz << QStringLiteral("Aufgabe %1 von %2.").arg(z.aufgaben_nr).arg(testplan::aufgaben);
+    satz << aufgabe->text();
+    if (Panel1->isVisible() && Zaehler->isReadOnly())
+        satz << QStringLiteral("Gleichung: %1.").arg(gleichungText());
+    if (zhgr->isVisible())
+        satz << QStringLiteral("Im Koordinatensystem: %1.").arg(Image1->accessibleDescription());
+    if (Edit1->isVisible()) satz << Edit1->text();
+    satz << aufgabe_z2->text() << aufgabe_z3->text();
+    ansage->sagen(satz.join(QLatin1Char(' ')).simplified());
+}
+
+QString TForm1::gleichungText() const
+{
+    auto bruch = [](const ui::SpinEdit* zaehler, const ui::SpinEdit* nenner) {
+        return nenner->wert() == 1 ? QString::number(zaehler->wert())
+                                   : QStringLiteral("%1/%2").arg(zaehler->wert()).arg(nenner->wert());
+    };
+    const bool minus = b_wert_zaehler->wert() < 0;
+    const QString b = bruch(b_wert_zaehler, b_wert_nenner);
+    return QStringLiteral("y = %1·x %2 %3")
+        .arg(bruch(Zaehler, Nenner), minus ? QStringLiteral("-") : QStringLiteral("+"), minus ? b.mid(1) : b);
+}
+
+void TForm1::ruhestellung(const QString& wo)
+{
+    client_->setFocus();
+    ansage->sagen(wo + QStringLiteral(" Das Menü öffnen Sie mit F10."));
 }
 
 void TForm1::aufgabeVerlassen()
@@ -275,6 +328,7 @@ void TForm1::endeClick()
     AnsichtZuruecksetzen();
     Panel1->setzeFarbe(ui::buttonFarbe());
     MenueFreigeben(true);
+    ruhestellung(QStringLiteral("Die Übungsaufgabe ist beendet."));
 }
 
 void TForm1::jaClick()

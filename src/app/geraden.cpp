@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace qavo {
 
 namespace {
@@ -112,7 +114,9 @@ void TForm1::komponentenErzeugen()
     aufgabe_z3->setzeFarbe(ui::silber());
     aufgabe_z3->move(8, 50);
     aufgabe_z3->adjustSize();
-    ansage = new ui::Ansage(uebPanel);
+    // In the client area, which is always shown: a message also comes when
+    // no task panel is.
+    ansage = new ui::Ansage(client_);
     PruefTaste = knopf(QStringLiteral("überprüfen"), 113, 24, uebPanel);
     n_versuch = knopf(QStringLiteral("neuer Versuch"), 113, 24, uebPanel);
     loesung = knopf(QStringLiteral("Lösung zeigen"), 113, 24, uebPanel);
@@ -204,6 +208,7 @@ void TForm1::komponentenErzeugen()
     Image1->setAccessibleName(QStringLiteral("Koordinatensystem"));
     Memo2->setAccessibleName(QStringLiteral("Nutzungshinweise"));
     hintergrund->setAccessibleName(QStringLiteral("Hintergrund"));
+    client_->setAccessibleName(QStringLiteral("Hauptfenster"));
 
     // Through the equation from left to right, then the task's buttons.
     QWidget* folge[] = {Zaehler, Nenner, b_wert_zaehler, b_wert_nenner, PruefTaste, bewerten,
@@ -274,6 +279,13 @@ void TForm1::menueErzeugen()
     Info1 = eintrag(Hilfe1, QStringLiteral("Inf&o..."));
 
     Programmende1 = eintrag(leiste, QStringLiteral("Programmende"));
+
+    // F10 as on every desktop, wherever the keyboard is in the window.
+    auto* f10 = new QAction(this);
+    f10->setShortcut(Qt::Key_F10);
+    f10->setShortcutContext(Qt::WindowShortcut);
+    addAction(f10);
+    connect(f10, &QAction::triggered, this, &TForm1::menueOeffnen);
 }
 
 void TForm1::verbinden()
@@ -290,10 +302,16 @@ void TForm1::verbinden()
     // The test's dialogs answer the test: every button goes through its flow.
     auto test = [this](ablauf::Ereignis e) { return [this, e] { kontrolle_->ereignis(e); }; };
     connect(Form2, &TForm2::naechsteAufgabe, this, test(ablauf::Ereignis::NaechsteAufgabe));
-    connect(Form2, &TForm2::abbrechen, this, test(ablauf::Ereignis::Abbrechen));
+    connect(Form2, &TForm2::abbrechen, this, [this] {
+        kontrolle_->ereignis(ablauf::Ereignis::Abbrechen);
+        ruhestellung(QStringLiteral("Die Lernerfolgskontrolle ist abgebrochen."));
+    });
     connect(Form3, &TForm3::auswertungZeigen, this, test(ablauf::Ereignis::AuswertungZeigen));
     connect(Form3, &TForm3::auswertungDrucken, this, test(ablauf::Ereignis::AuswertungDrucken));
-    connect(Form3, &TForm3::beenden, this, test(ablauf::Ereignis::Beenden));
+    connect(Form3, &TForm3::beenden, this, [this] {
+        kontrolle_->ereignis(ablauf::Ereignis::Beenden);
+        ruhestellung(QStringLiteral("Die Lernerfolgskontrolle ist beendet."));
+    });
     connect(Form3, &TForm3::geschlossen, this, test(ablauf::Ereignis::ErgebnisdialogZu));
     connect(Form3, &TForm3::DrFGClick, this, test(ablauf::Ereignis::DruckerFontGroesse));
     Timer1->beimTick = [this] { Timer1Timer(); };
@@ -473,6 +491,39 @@ void TForm1::keyPressEvent(QKeyEvent* e)
             }
     }
     QMainWindow::keyPressEvent(e);
+}
+
+void TForm1::menueOeffnen()
+{
+    QMenuBar* leiste = menuBar();
+    const QList<QAction*> eintraege = leiste->actions();
+    const bool frei =
+        std::any_of(eintraege.begin(), eintraege.end(), [](QAction* a) { return a->isEnabled(); });
+    if (frei) {
+        // The bar's own keyboard mode, which a lone Alt starts: the same
+        // highlight and the same arrows, Enter and Escape.
+        QKeyEvent alt(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+        QCoreApplication::sendEvent(this, &alt);
+        QKeyEvent los(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(this, &los);
+        return;
+    }
+    QString zurueck;
+    for (QPushButton* k : {ende, lerfk_spaeter, hilfe, AWschliessen})
+        if (k->isVisible()) {
+            zurueck = QStringLiteral(" Zurück geht es mit „%1“.").arg(k->text());
+            break;
+        }
+    const ablauf::Phase phase = kontrolle_->ablauf().phase;
+    if (phase != ablauf::Phase::KeinTest && phase != ablauf::Phase::Angeboten)
+        ansage->sagen(QStringLiteral("Das Menü ist gesperrt, solange die Lernerfolgskontrolle läuft.") +
+                      zurueck);
+    else if (aufgabe_ && zurueck.isEmpty())
+        ansage->sagen(
+            QStringLiteral("Das Menü ist gesperrt, solange die Aufgabe offen ist. Zurück geht es nach "
+                           "der Antwort mit „Ende“."));
+    else
+        ansage->sagen(QStringLiteral("Das Menü ist gesperrt.") + zurueck);
 }
 
 // Closing by the window frame ends every wait of the test, as

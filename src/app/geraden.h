@@ -69,7 +69,7 @@ public:
     ui::Label* aufgabe = nullptr;
     ui::Label* aufgabe_z2 = nullptr;
     ui::Label* aufgabe_z3 = nullptr;
-    ui::Ansage* ansage = nullptr;  // verdicts, for a screen reader
+    ui::Ansage* ansage = nullptr;  // verdicts and what opens, for a screen reader
     QPushButton* PruefTaste = nullptr;
     QPushButton* n_versuch = nullptr;
     QPushButton* loesung = nullptr;
@@ -194,6 +194,11 @@ public:
     void atyp7Click();
     void atyp8Click();
     void AufgabeStellen();
+    // A task just posed: the keyboard where its answer begins, and what a
+    // sighted learner sees of it told to a screen reader.
+    void aufgabeVorstellen();
+    // The equation panel's four values as an equation, "y = 3/4·x - 1/2".
+    QString gleichungText() const;
     void Image1MouseDown(int x, int y);
     void Image1MouseMove(int x, int y);
     void Image1MouseUp();
@@ -204,6 +209,13 @@ public:
     void endeClick();
     void jaClick();
     void neinClick();
+
+    // Back where the menu leads on: the keyboard on the client area, and wo
+    // (where the learner now is) told with the way to the menu.
+    void ruhestellung(const QString& wo);
+    // F10: the menu bar takes the keyboard as with Alt; while it is
+    // disabled the learner is told why and how back.
+    void menueOeffnen();
 
     // The test protocol memo: appends the current task's block.
     void ProtokollSchreiben();

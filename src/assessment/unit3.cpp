@@ -48,6 +48,11 @@ void TForm3::zeigen(std::int32_t anzahl, std::int32_t punkte)
 {
     aufg_bearb->setText(QString::number(anzahl));
     punktzahl->setText(QString::number(punkte));
+    // Each number stands in a field of its own, which a screen reader reads
+    // only when it is reached: the sentences it hears carry them.
+    Label1->setAccessibleName(ui::satzMitZahl(Label1, aufg_bearb->text()));
+    Label2->setAccessibleName(ui::satzMitZahl(Label2, punktzahl->text()));
+    setAccessibleDescription(Label1->accessibleName() + QLatin1Char(' ') + Label2->accessibleName());
     umgebung_.modalZeigen(*this, [this](ui::ModalErgebnis r) {
         switch (r) {
         case ui::ModalErgebnis::Ja: emit auswertungZeigen(); break;

@@ -55,6 +55,9 @@ protected:
 
 private:
     std::int32_t begrenze(std::int64_t v) const;
+    // Typing as a learner writes a number: a minus anywhere puts the number's
+    // sign in front, a digit replaces a lone 0. True if it took the key.
+    bool vorzeichenOderErsteZiffer(const QString& getippt);
     void bereichErzwingen();
 
     std::int32_t min_ = 0;
