@@ -286,6 +286,27 @@ void TForm1::menueErzeugen()
     f10->setShortcutContext(Qt::WindowShortcut);
     addAction(f10);
     connect(f10, &QAction::triggered, this, &TForm1::menueOeffnen);
+    leiste->installEventFilter(this);
+    // An entry that opens nothing new leaves the keyboard where it was.
+    connect(leiste, &QMenuBar::triggered, this, [this] { menueVerlassen(); });
+}
+
+void TForm1::menueVerlassen()
+{
+    if (!menuBar()->hasFocus()) return;
+    QWidget* zurueck = vorDemMenue_ && vorDemMenue_->isVisible() ? vorDemMenue_.data() : client_;
+    zurueck->setFocus(Qt::MenuBarFocusReason);
+}
+
+bool TForm1::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == menuBar() && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape && menuBar()->activeAction()) {
+        menuBar()->setActiveAction(nullptr);
+        menueVerlassen();
+        return true;
+    }
+    return QMainWindow::eventFilter(o, e);
 }
 
 void TForm1::verbinden()
@@ -500,12 +521,13 @@ void TForm1::menueOeffnen()
     const bool frei =
         std::any_of(eintraege.begin(), eintraege.end(), [](QAction* a) { return a->isEnabled(); });
     if (frei) {
-        // The bar's own keyboard mode, which a lone Alt starts: the same
-        // highlight and the same arrows, Enter and Escape.
-        QKeyEvent alt(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
-        QCoreApplication::sendEvent(this, &alt);
-        QKeyEvent los(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-        QCoreApplication::sendEvent(this, &los);
+        // The first entry highlighted and the bar holding the keyboard: the
+        // arrows walk the bar and open its menus, Enter chooses, Escape goes
+        // back to where the keyboard was.
+        vorDemMenue_ = QApplication::focusWidget();
+        leiste->setFocus(Qt::MenuBarFocusReason);
+        leiste->setActiveAction(
+            *std::find_if(eintraege.begin(), eintraege.end(), [](QAction* a) { return a->isEnabled(); }));
         return;
     }
     QString zurueck;

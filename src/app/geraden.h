@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -216,6 +217,8 @@ public:
     // F10: the menu bar takes the keyboard as with Alt; while it is
     // disabled the learner is told why and how back.
     void menueOeffnen();
+    // The keyboard back from the menu bar to where F10 found it.
+    void menueVerlassen();
 
     // The test protocol memo: appends the current task's block.
     void ProtokollSchreiben();
@@ -244,6 +247,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     // Outer size and place of the window, frame included, now and once the
@@ -282,6 +286,7 @@ private:
     std::unique_ptr<Testseite> testseite_;
     std::unique_ptr<Kontrolle> kontrolle_;
     QWidget* client_ = nullptr;
+    QPointer<QWidget> vorDemMenue_;  // where the keyboard was when F10 opened the menu
     bool aktiviert_ = false;
 };
 

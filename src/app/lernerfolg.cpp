@@ -70,7 +70,7 @@ void TForm1::Testseite::einfuehrungZeigen(std::span<const std::string_view> zeil
     f_.Panel1->setzeFarbe(ui::buttonFarbe());
     // The keyboard on the way on; the introduction read to the learner.
     f_.lernerf_kontrolle->setFocus();
-    f_.ansage->sagen(f_.Memo1->toPlainText());
+    f_.ansage->sagen(f_.Memo1->toPlainText().simplified());
 }
 
 void TForm1::Testseite::einfuehrungVerbergen()

@@ -66,6 +66,9 @@ void TForm3::zeigen(std::int32_t anzahl, std::int32_t punkte)
 void TForm3::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    // The keyboard on the first way on, not in a number field: the
+    // sentences already carry the numbers.
+    AWzeigen->setFocus();
     // The window's outer size is the given one, frame included.
     ui::zentriertPlatzieren(this, umgebung_.bildschirm(), QSize(465, 203));
 }

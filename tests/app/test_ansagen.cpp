@@ -80,6 +80,10 @@ struct Fenster : test::AufgabenFenster {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         return QApplication::focusWidget() == ziel;
     }
+    // A dialog comes to the front, as the window system brings it; closed,
+    // the main window is active again.
+    void vorn(QWidget* fenster) { QApplication::setActiveWindow(fenster); }
+    void dialogZu() { QApplication::setActiveWindow(&form); }
     // The keyboard stands on something the learner can see.
     bool fokusSichtbar() const
     {
@@ -140,8 +144,9 @@ void TestAnsagen::aufgabeOeffnet()
                               gleichung(f) +
                               QLatin1String(". Im Koordinatensystem: Koordinatenachsen ohne Gerade.")),
                  qPrintable(t));
-        QVERIFY2(t.endsWith(QLatin1String("Zeichnen Sie die Gerade ein und klicken Sie auf \"überprüfen\".")),
-                 qPrintable(t));
+        QVERIFY2(
+            t.endsWith(QStringLiteral("Zeichnen Sie die Gerade ein und klicken Sie auf \"überprüfen\".")),
+            qPrintable(t));
     } else if (typ == '7') {
         const std::string bild = geradeAblesen(
             {z.loes_m_zaehler, z.loes_m_nenner, z.loes_b_zaehler, z.loes_b_nenner}, z.anz_x, z.anz_y);
@@ -190,7 +195,7 @@ void TestAnsagen::ganzerTestPerTastatur()
     f.Lernerfolgskontrolle1->trigger();
     QCOMPARE(QApplication::focusWidget(), f.lernerf_kontrolle);
     QVERIFY2(
-        a.gesagt.last().startsWith(QLatin1String("Hiermit können Sie jetzt Ihren Lernerfolg überprüfen.")),
+        a.gesagt.last().startsWith(QStringLiteral("Hiermit können Sie jetzt Ihren Lernerfolg überprüfen.")),
         qPrintable(a.gesagt.last()));
     QTest::keyClick(f.lernerf_kontrolle, Qt::Key_Space);
 
@@ -206,12 +211,14 @@ void TestAnsagen::ganzerTestPerTastatur()
         w.timer1().ticken();
         if (nr < 12) {
             QVERIFY(f.Form2->isVisible());
+            w.vorn(f.Form2);
             zwischen << f.Form2->accessibleDescription();
             QCOMPARE(f.Form2->Label1->isVisible() ? f.Form2->Label1->accessibleName()
                                                   : f.Form2->Label2->accessibleName(),
                      zwischen.last());
             QCOMPARE(QApplication::focusWidget(), f.Form2->Button1);
             QTest::keyClick(f.Form2->Button1, Qt::Key_Space);
+            w.dialogZu();
         }
     }
     QCOMPARE(zwischen.first(), QStringLiteral("Es sind noch 11 Aufgaben zu bearbeiten."));
@@ -219,18 +226,24 @@ void TestAnsagen::ganzerTestPerTastatur()
     QCOMPARE(zwischen.last(), QStringLiteral("Es ist noch 1 Aufgabe zu bearbeiten."));
 
     QVERIFY(f.Form3->isVisible());
+    w.vorn(f.Form3);
     QCOMPARE(
         f.Form3->accessibleDescription(),
         QStringLiteral("Sie haben in der zur Verfügung stehenden Zeit 12 Aufgaben bearbeitet und dabei 52 "
                        "von 52 möglichen Punkten erreicht."));
     // The evaluation, read from its first line, and back.
+    QCOMPARE(QApplication::focusWidget(), f.Form3->AWzeigen);
     QTest::keyClick(f.Form3->AWzeigen, Qt::Key_Space);
+    w.dialogZu();
     QCOMPARE(QApplication::focusWidget(), f.protokoll);
     QVERIFY(w.tabBis(f.AWschliessen));
     QTest::keyClick(f.AWschliessen, Qt::Key_Space);
     QVERIFY(f.Form3->isVisible());
+    w.vorn(f.Form3);
+    QVERIFY(w.tabBis(f.Form3->Button1));
     QTest::keyClick(f.Form3->Button1, Qt::Key_Space);
     QVERIFY(!f.Form3->isVisible());
+    w.dialogZu();
     QVERIFY(w.fokusSichtbar());
     QCOMPARE(a.gesagt.last(),
              QStringLiteral("Die Lernerfolgskontrolle ist beendet. Das Menü öffnen Sie mit F10."));
@@ -272,8 +285,10 @@ void TestAnsagen::zurueckImHauptfenster()
         QTest::keyClick(f.lernerf_kontrolle, Qt::Key_Space);
         w.richtigPerTastatur();
         w.timer1().ticken();
+        w.vorn(f.Form2);
         QVERIFY(w.tabBis(f.Form2->Button2));
         QTest::keyClick(f.Form2->Button2, Qt::Key_Space);
+        w.dialogZu();
     }
     QVERIFY(w.fokusSichtbar());
     QCOMPARE(a.gesagt.last(), gesagt + QStringLiteral(" Das Menü öffnen Sie mit F10."));
@@ -320,7 +335,16 @@ void TestAnsagen::f10()
         QCOMPARE(a.gesagt, QStringList{});
         // Escape gives the keyboard back.
         QTest::keyClick(f.menuBar(), Qt::Key_Escape);
-        QVERIFY(!f.menuBar()->hasFocus());
+        QVERIFY(!f.menuBar()->activeAction());
+        QVERIFY(w.fokusSichtbar() && QApplication::focusWidget() != f.menuBar());
+        // The arrows walk the bar; Enter chooses what the learner reached.
+        QTest::keyClick(&f, Qt::Key_F10);
+        QTest::keyClick(f.menuBar(), Qt::Key_Right);
+        QCOMPARE(f.menuBar()->activeAction(), f.Lernsequenzbeenden1);
+        QTest::keyClick(f.menuBar(), Qt::Key_Left);
+        QTest::keyClick(f.menuBar(), Qt::Key_Return);
+        QVERIFY(f.zhgr->isVisible());
+        QVERIFY(w.fokusSichtbar() && QApplication::focusWidget() != f.menuBar());
     } else {
         QCOMPARE(a.gesagt, QStringList{gesagt});
         QCOMPARE(QApplication::focusWidget(), vorher);
