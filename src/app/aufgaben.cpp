@@ -13,6 +13,7 @@
 #include "ui/umgebung.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPushButton>
 
 #include <algorithm>
@@ -98,7 +99,14 @@ void TForm1::Aufgabenseite::urteilZeigen(aufgaben::Zeile zeile, std::string_view
     l->setzeFarbe(ui::farbe(farbe));
     l->setzeText(text(urteil));
     l->move((f_.uebPanel->width() - l->width()) / 2, l->y());
-    if (ansagen) f_.ansage->sagen(l->text());
+    if (!ansagen) return;
+    // The announcement is heard over the focus moving to the next step: it
+    // names that step itself.
+    QString gesagt = l->text().trimmed();
+    const auto* k = qobject_cast<const QPushButton*>(QApplication::focusWidget());
+    if (k && k->parentWidget() == f_.uebPanel && k->isVisible())
+        gesagt += QStringLiteral(" Weiter mit „%1“.").arg(k->text());
+    f_.ansage->sagen(gesagt);
 }
 
 void TForm1::Aufgabenseite::zeilenLeeren()

@@ -69,9 +69,7 @@ void TForm2::FormActivate()
     ui::inLueckeSetzen(Aufgabenzahl, satz);
     // The number stands in a field of its own, which a screen reader reads
     // only when it is reached: the sentence it hears carries it.
-    const QString ganz = ui::satzMitZahl(satz, Aufgabenzahl->text());
-    satz->setAccessibleName(ganz);
-    setAccessibleDescription(ganz);
+    satz->setAccessibleName(ui::satzMitZahl(satz, Aufgabenzahl->text()));
 }
 
 void TForm2::showEvent(QShowEvent* e)

@@ -52,7 +52,6 @@ void TForm3::zeigen(std::int32_t anzahl, std::int32_t punkte)
     // only when it is reached: the sentences it hears carry them.
     Label1->setAccessibleName(ui::satzMitZahl(Label1, aufg_bearb->text()));
     Label2->setAccessibleName(ui::satzMitZahl(Label2, punktzahl->text()));
-    setAccessibleDescription(Label1->accessibleName() + QLatin1Char(' ') + Label2->accessibleName());
     umgebung_.modalZeigen(*this, [this](ui::ModalErgebnis r) {
         switch (r) {
         case ui::ModalErgebnis::Ja: emit auswertungZeigen(); break;

@@ -212,10 +212,7 @@ void TestAnsagen::ganzerTestPerTastatur()
         if (nr < 12) {
             QVERIFY(f.Form2->isVisible());
             w.vorn(f.Form2);
-            zwischen << f.Form2->accessibleDescription();
-            QCOMPARE(f.Form2->Label1->isVisible() ? f.Form2->Label1->accessibleName()
-                                                  : f.Form2->Label2->accessibleName(),
-                     zwischen.last());
+            zwischen << (f.Form2->Label1->isVisible() ? f.Form2->Label1 : f.Form2->Label2)->accessibleName();
             QCOMPARE(QApplication::focusWidget(), f.Form2->Button1);
             QTest::keyClick(f.Form2->Button1, Qt::Key_Space);
             w.dialogZu();
@@ -228,7 +225,7 @@ void TestAnsagen::ganzerTestPerTastatur()
     QVERIFY(f.Form3->isVisible());
     w.vorn(f.Form3);
     QCOMPARE(
-        f.Form3->accessibleDescription(),
+        f.Form3->Label1->accessibleName() + " " + f.Form3->Label2->accessibleName(),
         QStringLiteral("Sie haben in der zur Verfügung stehenden Zeit 12 Aufgaben bearbeitet und dabei 52 "
                        "von 52 möglichen Punkten erreicht."));
     // The evaluation, read from its first line, and back.

@@ -453,8 +453,10 @@ void TestAufgaben::urteileWerdenAngesagt()
     w.klick(f.n_versuch);
     w.antwort("-1", "4", "3", "2");
     w.klick(f.PruefTaste);
-    QCOMPARE(urteile(),
-             (QStringList{"Die Gleichung ist falsch.", "Die Gleichung ist falsch.", "Das ist richtig !"}));
+    // Each names the button that now has the keyboard.
+    QCOMPARE(urteile(), (QStringList{"Die Gleichung ist falsch. Weiter mit „neuer Versuch“.",
+                                     "Die Gleichung ist falsch. Weiter mit „neuer Versuch“.",
+                                     "Das ist richtig ! Weiter mit „neue Aufgabe“."}));
     QVERIFY(f.ansage->isVisible());
     w.typ2BeiAnderthalb();
     w.klick(f.weiter);
@@ -468,7 +470,7 @@ void TestAufgaben::urteileWerdenAngesagt()
     w.typ8(QPoint(1, 0), QPoint(3, 1), 2);  // C = (2 | 0), not on the line
     w.stelle(f.atyp8);
     w.klick(f.nein);
-    QCOMPARE(a.gesagt.last(), QStringLiteral("Die Antwort \"nein\" war richtig."));
+    QCOMPARE(a.gesagt.last(), QStringLiteral("Die Antwort \"nein\" war richtig. Weiter mit „neue Aufgabe“."));
     w.klick(f.ende);
     QVERIFY(keinUrteilMehr());
 
