@@ -262,7 +262,9 @@ void TForm1::aufgabeVorstellen()
     satz << aufgabe->text();
     if (Panel1->isVisible() && Zaehler->isReadOnly())
         satz << QStringLiteral("Gleichung: %1.").arg(gleichungText());
-    if (zhgr->isVisible())
+    // A plot left over from before a task given as a sentence is no part of it.
+    const Aufgabentyp* art = aufgabentypVon(z.aufgabentyp);
+    if (zhgr->isVisible() && art && art->bild != Bild::Keins)
         satz << QStringLiteral("Im Koordinatensystem: %1.").arg(Image1->accessibleDescription());
     if (Edit1->isVisible()) satz << Edit1->text();
     satz << aufgabe_z2->text() << aufgabe_z3->text();

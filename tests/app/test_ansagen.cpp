@@ -111,6 +111,7 @@ class TestAnsagen : public QObject {
 private slots:
     void aufgabeOeffnet_data();
     void aufgabeOeffnet();
+    void altesBildGehoertNichtDazu();
     void ganzerTestPerTastatur();
     void zurueckImHauptfenster_data();
     void zurueckImHauptfenster();
@@ -181,6 +182,20 @@ void TestAnsagen::aufgabeOeffnet()
     QCOMPARE(f.Zaehler->lineEdit()->selectedText(), QStringLiteral("0"));
     QTest::keyClicks(f.Zaehler, QStringLiteral("-3"));
     QCOMPARE(f.Zaehler->wert(), -3);
+}
+
+// A task given as a sentence, chosen while the learning sequence's plot still
+// stands (an entry reached without opening its menu): that plot is not told
+// as part of the task.
+void TestAnsagen::altesBildGehoertNichtDazu()
+{
+    Fenster w;
+    TForm1& f = w.form;
+    test::Ansagen a(f.ansage);
+    f.Lernsequenz1->trigger();
+    f.atyp6->trigger();
+    QVERIFY(f.zhgr->isVisible());
+    QVERIFY2(a.gesagt.last().startsWith(f.Edit1->text().simplified()), qPrintable(a.gesagt.last()));
 }
 
 // A whole test by keys: each task told with its number when it opens, the
