@@ -304,6 +304,8 @@ void TestAnsagen::zurueckImHauptfenster()
     }
     QVERIFY(w.fokusSichtbar());
     QCOMPARE(a.gesagt.last(), gesagt + QStringLiteral(" Das Menü öffnen Sie mit F10."));
+    // Shown, so that a screen reader finds it.
+    QVERIFY(f.ansage->isVisible());
     for (QAction* e : f.menuBar()->actions()) QVERIFY(e->isEnabled());
 }
 
@@ -352,10 +354,16 @@ void TestAnsagen::f10()
         // The arrows walk the bar; Enter chooses what the learner reached.
         QTest::keyClick(&f, Qt::Key_F10);
         QTest::keyClick(f.menuBar(), Qt::Key_Right);
-        QCOMPARE(f.menuBar()->activeAction(), f.Lernsequenzbeenden1);
         QTest::keyClick(f.menuBar(), Qt::Key_Left);
+        QCOMPARE(f.menuBar()->activeAction(), f.Lernsequenz1);
         QTest::keyClick(f.menuBar(), Qt::Key_Return);
         QVERIFY(f.zhgr->isVisible());
+        QVERIFY(w.fokusSichtbar() && QApplication::focusWidget() != f.menuBar());
+        // An entry that opens nothing new: the keyboard back where it was.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+        QTest::keyClick(f.menuBar(), Qt::Key_Right);
+        QCOMPARE(f.menuBar()->activeAction(), f.Lernsequenzbeenden1);
+        QTest::keyClick(f.menuBar(), Qt::Key_Return);
         QVERIFY(w.fokusSichtbar() && QApplication::focusWidget() != f.menuBar());
     } else {
         QCOMPARE(a.gesagt, QStringList{gesagt});
