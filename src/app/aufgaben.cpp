@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include <algorithm>
@@ -184,6 +185,15 @@ void TForm1::Aufgabenseite::bildZeigen() { f_.Image1->update(); }
 void TForm1::Aufgabenseite::strichAnfangen(QPoint p) { f_.Image1->strichAnfangen(p.x(), p.y()); }
 void TForm1::Aufgabenseite::strichZiehen(QPoint p) { f_.Image1->strichZiehen(p.x(), p.y()); }
 void TForm1::Aufgabenseite::strichWegnehmen() { f_.Image1->strichWegnehmen(); }
+// By Tab only: a click on the plot draws with the mouse and never shows the
+// cross-hair.
+void TForm1::Aufgabenseite::bildFokussierbar(bool an)
+{
+    f_.Image1->setFocusPolicy(an ? Qt::TabFocus : Qt::NoFocus);
+}
+bool TForm1::Aufgabenseite::bildHatFokus() const { return f_.Image1->hasFocus(); }
+void TForm1::Aufgabenseite::fadenkreuzZeigen(std::optional<QPoint> p) { f_.Image1->fadenkreuzSetzen(p); }
+void TForm1::Aufgabenseite::ansagen(std::string_view t) { f_.ansage->sagen(text(t)); }
 
 void TForm1::Aufgabenseite::bildBeschreiben(std::string_view beschreibung)
 {
@@ -309,6 +319,30 @@ void TForm1::Image1MouseMove(int x, int y)
 void TForm1::Image1MouseUp()
 {
     if (aufgabe_) aufgabe_->loslassen();
+}
+
+void TForm1::Image1KeyDown(QKeyEvent* e)
+{
+    using aufgaben::Taste;
+    std::optional<Taste> t;
+    switch (e->key()) {
+    case Qt::Key_Left: t = Taste::Links; break;
+    case Qt::Key_Right: t = Taste::Rechts; break;
+    case Qt::Key_Up: t = Taste::Hoch; break;
+    case Qt::Key_Down: t = Taste::Runter; break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: t = Taste::Setzen; break;
+    case Qt::Key_Escape: t = Taste::Abbrechen; break;
+    default: break;
+    }
+    // Taken here, Enter does not go on to the window's check button.
+    if (t && aufgabe_ && aufgabe_->taste(*t, e->modifiers().testFlag(Qt::ShiftModifier))) e->accept();
+}
+
+void TForm1::Image1Fokus(bool hat)
+{
+    if (aufgabe_) aufgabe_->bildFokus(hat);
 }
 
 void TForm1::PruefTasteClick()

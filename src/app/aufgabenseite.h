@@ -32,6 +32,10 @@ public:
     void strichAnfangen(QPoint p) override;
     void strichZiehen(QPoint p) override;
     void strichWegnehmen() override;
+    void bildFokussierbar(bool an) override;
+    bool bildHatFokus() const override;
+    void fadenkreuzZeigen(std::optional<QPoint> p) override;
+    void ansagen(std::string_view text) override;
     void bildBeschreiben(std::string_view beschreibung) override;
     void bildNachGleichungBeschreiben() override;
     void fehlermeldung(std::string_view meldung, std::string_view titel) override;

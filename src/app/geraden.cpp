@@ -70,7 +70,9 @@ TForm1::TForm1(ui::Umgebung& umgebung, QWidget* eltern)
     verbinden();
 }
 
-TForm1::~TForm1() = default;
+// The plot loses the focus when the closing window goes, after the task
+// objects it reports to: it reports no more.
+TForm1::~TForm1() { Image1->disconnect(this); }
 
 void TForm1::komponentenErzeugen()
 {
@@ -210,10 +212,15 @@ void TForm1::komponentenErzeugen()
     hintergrund->setAccessibleName(QStringLiteral("Hintergrund"));
     client_->setAccessibleName(QStringLiteral("Hauptfenster"));
 
-    // Through the equation from left to right, then the task's buttons.
-    QWidget* folge[] = {Zaehler, Nenner, b_wert_zaehler, b_wert_nenner, PruefTaste, bewerten,
-                        ja,      nein,   n_versuch,      loesung,       weiter,     ende};
+    // Through the equation from left to right, the plot where a line is to
+    // be drawn, then the task's buttons.
+    QWidget* folge[] = {Zaehler, Nenner, b_wert_zaehler, b_wert_nenner, Image1, PruefTaste, bewerten,
+                        ja,      nein,   n_versuch,      loesung,       weiter, ende};
+    // setTabOrder passes over a widget that takes no focus; the plot takes
+    // it only while a line is to be drawn.
+    Image1->setFocusPolicy(Qt::TabFocus);
     for (std::size_t i = 1; i < std::size(folge); ++i) setTabOrder(folge[i - 1], folge[i]);
+    Image1->setFocusPolicy(Qt::NoFocus);
 
     Timer1 = umgebung_.zeitgeber(true);
     Timer1->setzeIntervall(1500);
@@ -361,6 +368,8 @@ void TForm1::verbinden()
             [this](Qt::MouseButton, int x, int y) { Image1MouseDown(x, y); });
     connect(Image1, &ui::Bildfeld::mausBewegt, this, &TForm1::Image1MouseMove);
     connect(Image1, &ui::Bildfeld::mausHoch, this, [this] { Image1MouseUp(); });
+    connect(Image1, &ui::Bildfeld::taste, this, &TForm1::Image1KeyDown);
+    connect(Image1, &ui::Bildfeld::fokus, this, &TForm1::Image1Fokus);
     connect(PruefTaste, &QPushButton::clicked, this, &TForm1::PruefTasteClick);
     connect(n_versuch, &QPushButton::clicked, this, &TForm1::n_versuchClick);
     connect(loesung, &QPushButton::clicked, this, &TForm1::loesungClick);

@@ -13,6 +13,7 @@
 #include <string_view>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -203,6 +204,9 @@ public:
     void Image1MouseDown(int x, int y);
     void Image1MouseMove(int x, int y);
     void Image1MouseUp();
+    // The keyboard on the plot: its keys, and its focus coming and going.
+    void Image1KeyDown(QKeyEvent* e);
+    void Image1Fokus(bool hat);
     void PruefTasteClick();
     void n_versuchClick();
     void loesungClick();

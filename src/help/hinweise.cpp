@@ -33,6 +33,12 @@ const char* const kHinweise[] = {
     "die erreichten",
     "  Punktzahlen und eine Note.",
     "  ",
+    "  Eine Gerade können Sie auch mit der Tastatur zeichnen: Gehen Sie mit der Tab-Taste in das "
+    "Koordinatensystem. Die Pfeiltasten",
+    "  bewegen das Fadenkreuz um eine Einheit, zusammen mit der Umschalttaste um ein Pixel. Die Leertaste "
+    "oder die Eingabetaste setzt",
+    "  zuerst den Anfangspunkt und dann den Endpunkt der Geraden; die Escape-Taste verwirft einen gesetzten "
+    "Anfangspunkt.",
 };
 
 }  // namespace

@@ -13,6 +13,9 @@ struct Urteil;
 
 namespace qavo::aufgaben {
 
+// The keys a task can take on the plot: the arrows, Space or Enter, Escape.
+enum class Taste { Links, Rechts, Hoch, Runter, Setzen, Abbrechen };
+
 // An open practice or test task, from its set-up until the window leaves it
 // (a new task, "Ende", any view reset). The window forwards its handlers
 // here; what the learner may do next shows in the buttons, so a method is
@@ -43,6 +46,12 @@ public:
     virtual void ziehen(QPoint) {}
     virtual void loslassen() {}
     virtual void abbrechen() {}
+
+    // The keyboard on the plot. bildFokus tells that the plot took (true)
+    // or lost the focus; taste is a key pressed there, fein with Shift, and
+    // returns whether the task acted on it (the key goes no further).
+    virtual void bildFokus(bool) {}
+    virtual bool taste(Taste, bool /*fein*/) { return false; }
 
 protected:
     // A verdict in its line, told to a screen reader, with its follow-up

@@ -5,6 +5,7 @@
 
 #include <QPoint>
 
+#include <optional>
 #include <string_view>
 
 namespace qavo {
@@ -93,6 +94,14 @@ public:
     virtual void strichAnfangen(QPoint p) = 0;
     virtual void strichZiehen(QPoint p) = 0;
     virtual void strichWegnehmen() = 0;
+    // Whether the plot takes the focus by Tab; whether it has it.
+    virtual void bildFokussierbar(bool an) = 0;
+    virtual bool bildHatFokus() const = 0;
+    // The cross-hair over the plot at pixel p, or none; it is never drawn on
+    // the canvas.
+    virtual void fadenkreuzZeigen(std::optional<QPoint> p) = 0;
+    // Tells a screen reader, as a verdict is told.
+    virtual void ansagen(std::string_view text) = 0;
     // What a screen reader is told of the plot, in place of what the last
     // drawing told it (a drawn line tells its equation): while the equation
     // is the answer, only what a sighted learner can read off the picture.

@@ -18,6 +18,19 @@ inline constexpr std::string_view kKlickenUeberpruefen = "klicken Sie auf  \"üb
 inline constexpr std::string_view kRichtigeGerade = " Die richtige Gerade ist oben gezeichnet. ";
 inline constexpr std::string_view kKlickenBewerten = "klicken Sie auf  \"Bewerten\".";
 
+// Drawing by keyboard, as a screen reader tells it; each piece is joined to
+// the cross-hair's coordinates ("x 2, y minus 1").
+inline constexpr std::string_view kFadenkreuzBei = "Fadenkreuz bei ";
+inline constexpr std::string_view kFadenkreuzHilfe =
+    ". Pfeiltasten bewegen es, Leertaste oder Eingabe setzt einen Punkt.";
+inline constexpr std::string_view kAnfangspunkt = "Anfangspunkt ";
+inline constexpr std::string_view kEndpunkt = "Endpunkt ";
+inline constexpr std::string_view kGesetzt = " gesetzt";
+inline constexpr std::string_view kGeradeGezeichnet = ", Gerade gezeichnet";
+inline constexpr std::string_view kKeineGerade = ", keine Gerade: gleiches x wie der Anfangspunkt";
+inline constexpr std::string_view kVerworfen = "Anfangspunkt verworfen";
+inline constexpr std::string_view kRand = "Rand, ";
+
 // The first line of a task that asks for an equation: it names what the
 // plot shows; a task given as a sentence leaves it empty.
 constexpr std::string_view frageNachDerGleichung(Bild bild)

@@ -1,6 +1,7 @@
 #include "tasks/zeichenaufgabe.h"
 
 #include "model/aufgabenstellung.h"
+#include "model/fadenkreuz.h"
 #include "model/pruefung.h"
 #include "model/wuerfeln.h"
 #include "model/zustand.h"
@@ -39,8 +40,10 @@ void Zeichenaufgabe::stellen()
     z.sperre = true;
     f_.BildLoeschen();
     f_.AchsenZeichnen();
-    z.zeichnen_an = true;
     z.maus_unten = false;
+    tastenstrich_ = false;
+    kreuz_ = QPoint(z.ursprung_x, z.ursprung_y);
+    zeichnenErlauben(true);
     f_.zeilenZeigen(kFrageZeichnen, kZeichnen, z.klausur ? kKlickenBewerten : kKlickenUeberpruefen);
     f_.tastenZeigen(z.klausur ? Tasten::Bewerten : Tasten::Pruefen, false);
 
@@ -57,7 +60,7 @@ void Zeichenaufgabe::pruefen()
     // The given equation against the line drawn in this task, if any.
     const Reell g = alsReell(f_.eingabe());
     const Urteil u = geradenUrteil(g.m, g.b, z.m_wert, z.b_wert, linieGezeichnet(loesungVon(z)));
-    z.zeichnen_an = false;
+    zeichnenErlauben(false);
     urteilAnzeigen(u);
 }
 
@@ -72,7 +75,8 @@ void Zeichenaufgabe::neuerVersuch()
     // by the line that was just cleared away.
     loesungSetzen(z, {});
     f_.zeilenZeigen(kFrageZeichnen, kZeichnen, kKlickenUeberpruefen);
-    z.zeichnen_an = true;
+    kreuz_ = QPoint(z.ursprung_x, z.ursprung_y);
+    zeichnenErlauben(true);
 }
 
 void Zeichenaufgabe::loesungZeigen()
@@ -84,20 +88,22 @@ void Zeichenaufgabe::loesungZeigen()
     z.b_wert = g.b;
     f_.GeradeZeichnen();
     f_.urteilZeigen(Zeile::Erste, kRichtigeGerade, farben::gelb, false);
-    z.zeichnen_an = false;
+    zeichnenErlauben(false);
     f_.tastenZeigen(Tasten::NeueAufgabeUndEnde, false);
 }
 
 void Zeichenaufgabe::bewerten()
 {
     abbrechen();
+    // Before the buttons go, so that the focus does not fall on the plot.
+    zeichnenErlauben(false);
     gleichungBewerten();
 }
 
 void Zeichenaufgabe::verlassen()
 {
     abbrechen();
-    f_.zustand().zeichnen_an = false;
+    zeichnenErlauben(false);
 }
 
 void Zeichenaufgabe::druecken(QPoint p)
@@ -105,6 +111,7 @@ void Zeichenaufgabe::druecken(QPoint p)
     ProgrammZustand& z = f_.zustand();
     if (!z.zeichnen_an) return;
     abbrechen();
+    tastenstrich_ = false;
     z.maus_unten = true;
     z.maus_x1 = z.maus_x2 = p.x();
     z.maus_y1 = z.maus_y2 = p.y();
@@ -112,6 +119,13 @@ void Zeichenaufgabe::druecken(QPoint p)
 }
 
 void Zeichenaufgabe::ziehen(QPoint p)
+{
+    // A pointer passing over the plot leaves the keyboard's stroke alone.
+    if (tastenstrich_) return;
+    strichZiehen(p);
+}
+
+void Zeichenaufgabe::strichZiehen(QPoint p)
 {
     ProgrammZustand& z = f_.zustand();
     if (!z.maus_unten) return;
@@ -143,6 +157,75 @@ void Zeichenaufgabe::abbrechen()
     gummiband([&] { f_.strichWegnehmen(); });
     z.maus_unten = false;
     f_.bildZeigen();
+}
+
+void Zeichenaufgabe::bildFokus(bool hat)
+{
+    const bool zeigen = hat && f_.zustand().zeichnen_an;
+    kreuzZeigen(zeigen);
+    if (zeigen) f_.ansagen(std::string(kFadenkreuzBei) + kreuzText() + std::string(kFadenkreuzHilfe));
+}
+
+bool Zeichenaufgabe::taste(Taste t, bool fein)
+{
+    ProgrammZustand& z = f_.zustand();
+    if (!z.zeichnen_an) return false;
+    const bool strich = tastenstrich_ && z.maus_unten;
+    switch (t) {
+    case Taste::Setzen:
+        if (strich) {
+            loslassen();
+            tastenstrich_ = false;
+            f_.ansagen(std::string(kEndpunkt) + kreuzText() + std::string(kGesetzt) +
+                       std::string(z.maus_x2 == z.maus_x1 ? kKeineGerade : kGeradeGezeichnet));
+        } else {
+            druecken(kreuz_);
+            tastenstrich_ = true;
+            f_.ansagen(std::string(kAnfangspunkt) + kreuzText() + std::string(kGesetzt));
+        }
+        return true;
+    case Taste::Abbrechen:
+        if (!z.maus_unten) return false;
+        abbrechen();
+        tastenstrich_ = false;
+        f_.ansagen(kVerworfen);
+        return true;
+    case Taste::Links:
+    case Taste::Rechts:
+    case Taste::Hoch:
+    case Taste::Runter: break;
+    }
+    const Richtung r = t == Taste::Links    ? Richtung::Links
+                       : t == Taste::Rechts ? Richtung::Rechts
+                       : t == Taste::Hoch   ? Richtung::Hoch
+                                            : Richtung::Runter;
+    const ui::Leinwand& c = f_.leinwand();
+    const std::optional<Kreuzpixel> neu =
+        kreuzSchritt({kreuz_.x(), kreuz_.y()}, r, fein, z.einheit_x, z.einheit_y, c.breite(), c.hoehe());
+    if (!neu) {
+        f_.ansagen(std::string(kRand) + kreuzText());
+        return true;
+    }
+    kreuz_ = QPoint(neu->x, neu->y);
+    f_.fadenkreuzZeigen(kreuz_);
+    if (strich) strichZiehen(kreuz_);
+    f_.ansagen(kreuzText());
+    return true;
+}
+
+void Zeichenaufgabe::zeichnenErlauben(bool an)
+{
+    f_.zustand().zeichnen_an = an;
+    f_.bildFokussierbar(an);
+    kreuzZeigen(an && f_.bildHatFokus());
+}
+
+void Zeichenaufgabe::kreuzZeigen(bool an) { f_.fadenkreuzZeigen(an ? std::optional(kreuz_) : std::nullopt); }
+
+std::string Zeichenaufgabe::kreuzText() const
+{
+    const ProgrammZustand& z = f_.zustand();
+    return qavo::kreuzText({kreuz_.x(), kreuz_.y()}, z.ursprung_x, z.ursprung_y, z.einheit_x, z.einheit_y);
 }
 
 template <typename F>

@@ -2,6 +2,8 @@
 
 #include "tasks/aufgabe.h"
 
+#include <string>
+
 namespace qavo::aufgaben {
 
 // Drawing the line of a given equation (kind '1'). The task owns the stroke
@@ -10,6 +12,12 @@ namespace qavo::aufgaben {
 // leaving the task) takes the segment away again, so no later hook draws and
 // the plot is what the task shows. The stroke's state is the program's own:
 // maus_unten and maus_x1 .. maus_y2.
+//
+// The keyboard draws through the same hooks: while the plot has the focus
+// and drawing is on, a cross-hair over the plot stands for the pointer. It
+// starts at the origin, the arrows move it (a unit, with Shift a pixel),
+// Space or Enter presses and releases at its pixel, Escape ends the stroke
+// without a line, and each step is told to a screen reader.
 class Zeichenaufgabe final : public Aufgabe {
 public:
     using Aufgabe::Aufgabe;
@@ -32,11 +40,25 @@ public:
     // Ends the stroke without a line and restores the picture under it.
     void abbrechen() override;
 
+    void bildFokus(bool hat) override;
+    bool taste(Taste t, bool fein) override;
+
 private:
+    // zeichnen_an, and with it whether the plot takes the focus by Tab; the
+    // cross-hair stands while the plot has the focus and drawing is on.
+    void zeichnenErlauben(bool an);
+    void kreuzZeigen(bool an);
+    std::string kreuzText() const;
+    // The stroke's end to p, for the mouse and the keyboard alike.
+    void strichZiehen(QPoint p);
+
     // Draws on the rubber band in red and not-xor (drawn twice, a segment
     // leaves the picture as it was); the canvas copies again afterwards.
     template <typename F>
     void gummiband(F zeichnen);
+
+    QPoint kreuz_;               // the cross-hair's pixel
+    bool tastenstrich_ = false;  // the running stroke is the keyboard's
 };
 
 }  // namespace qavo::aufgaben

@@ -2,11 +2,13 @@
 
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 
 #include <cmath>
+#include <utility>
 
 namespace qavo::ui {
 
@@ -15,6 +17,30 @@ namespace {
 // The device pixel the image's top-left pixel goes to: the one nearest the
 // widget's corner, which lies between device pixels at fractional ratios.
 QPointF geraeteEcke(QPointF ecke) { return QPointF(std::floor(ecke.x() + 0.5), std::floor(ecke.y() + 0.5)); }
+
+// The cross-hair in logical pixels around its centre: four arms from kLuecke
+// to kArm pixels out, each 2 * kDicke + 1 pixels thick in blue with a white
+// rim around, so that it shows on the white plot, on the axes (black) and on
+// the lines (green, red). Blue is drawn in no task that draws by hand.
+constexpr int kLuecke = 4;
+constexpr int kArm = 14;
+constexpr int kDicke = 1;
+
+// Calls fuellen(x1, y1, x2, y2, farbe) for the half-open logical rectangles
+// of the cross-hair at c, rim first.
+template <typename F>
+void fadenkreuzMalen(QPoint c, F fuellen)
+{
+    for (const auto& [rand, farbe] : {std::pair{1, QColor(Qt::white)}, std::pair{0, QColor(0, 0, 255)}}) {
+        const int d = kDicke + rand;
+        const int a = kArm + rand;
+        const int l = kLuecke - rand;
+        fuellen(c.x() - a, c.y() - d, c.x() - l + 1, c.y() + d + 1, farbe);
+        fuellen(c.x() + l, c.y() - d, c.x() + a + 1, c.y() + d + 1, farbe);
+        fuellen(c.x() - d, c.y() - a, c.x() + d + 1, c.y() - l + 1, farbe);
+        fuellen(c.x() - d, c.y() + l, c.x() + d + 1, c.y() + a + 1, farbe);
+    }
+}
 
 // The plot as assistive tools meet it: Qt's interface for a plain widget,
 // with its extents in device pixels. Qt's own interfaces report logical
@@ -94,6 +120,10 @@ void Bildfeld::paintEvent(QPaintEvent* e)
     if (t.type() > QTransform::TxScale || std::abs(t.m11() - r) > 1e-9 || std::abs(t.m22() - r) > 1e-9) {
         // A painter that does not scale by the canvas ratio gets it scaled.
         p.drawImage(rect(), bild);
+        if (fadenkreuz_)
+            fadenkreuzMalen(*fadenkreuz_, [&](int x1, int y1, int x2, int y2, const QColor& farbe) {
+                p.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), farbe);
+            });
         return;
     }
     // One image pixel on one device pixel: paint in device pixels from the
@@ -104,6 +134,37 @@ void Bildfeld::paintEvent(QPaintEvent* e)
     const QRect neu = t.mapRect(QRectF(e->rect())).toAlignedRect().translated(-ziel.toPoint());
     const QRect teil = neu.adjusted(-1, -1, 1, 1).intersected(bild.rect());
     p.drawImage(QRectF(teil), bild, QRectF(teil));
+    if (fadenkreuz_)
+        fadenkreuzMalen(*fadenkreuz_, [&](int x1, int y1, int x2, int y2, const QColor& farbe) {
+            const auto d = [&](int u) { return static_cast<int>(leinwand_.geraet(u)); };
+            p.fillRect(QRect(QPoint(d(x1), d(y1)), QPoint(d(x2) - 1, d(y2) - 1)), farbe);
+        });
+}
+
+void Bildfeld::fadenkreuzSetzen(std::optional<QPoint> p)
+{
+    if (p == fadenkreuz_) return;
+    fadenkreuz_ = p;
+    update();
+}
+
+void Bildfeld::keyPressEvent(QKeyEvent* e)
+{
+    // Unless a receiver takes it, the key goes on to the parents.
+    e->ignore();
+    emit taste(e);
+}
+
+void Bildfeld::focusInEvent(QFocusEvent* e)
+{
+    QWidget::focusInEvent(e);
+    emit fokus(true);
+}
+
+void Bildfeld::focusOutEvent(QFocusEvent* e)
+{
+    QWidget::focusOutEvent(e);
+    emit fokus(false);
 }
 
 QPoint Bildfeld::zeigerMerken(QPointF position)

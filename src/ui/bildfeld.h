@@ -6,6 +6,8 @@
 #include <QPointF>
 #include <QWidget>
 
+class QKeyEvent;
+
 #include <optional>
 
 namespace qavo::ui {
@@ -13,7 +15,9 @@ namespace qavo::ui {
 // Shows a canvas one to one on device pixels and reports the mouse in
 // logical image pixels; while a button is held, positions outside the image
 // are reported too. It owns its canvas, keeps it at its window's device pixel
-// ratio, and paintEvent only copies it.
+// ratio, and paintEvent copies it, with a cross-hair over it where one is
+// set; the cross-hair is never part of the canvas. It reports the keys
+// pressed while it has the focus and whether it has it.
 class Bildfeld : public QWidget {
     Q_OBJECT
 
@@ -36,10 +40,19 @@ public:
     // Draws the shown segment once more (in not-xor: takes it away).
     void strichWegnehmen();
 
+    // The cross-hair over logical pixel p, or none. It leaves p's own
+    // device pixels free, so that what lies there stays visible.
+    void fadenkreuzSetzen(std::optional<QPoint> p);
+    std::optional<QPoint> fadenkreuz() const { return fadenkreuz_; }
+
 signals:
     void mausRunter(Qt::MouseButton knopf, int x, int y);
     void mausBewegt(int x, int y);
     void mausHoch(Qt::MouseButton knopf, int x, int y);
+    // A key while the widget has the focus; a receiver that acts on it
+    // accepts e, otherwise it goes on to the window.
+    void taste(QKeyEvent* e);
+    void fokus(bool hat);
 
 protected:
     bool event(QEvent* e) override;
@@ -47,6 +60,9 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     // Takes the window's ratio; the canvas redraws itself if it changed.
@@ -64,6 +80,7 @@ private:
     std::optional<Zeiger> zeiger_;
     QPointF strichAnfang_;
     QPointF strichEnde_;
+    std::optional<QPoint> fadenkreuz_;
 };
 
 }  // namespace qavo::ui

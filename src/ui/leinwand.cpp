@@ -295,6 +295,11 @@ void Leinwand::neuesBild()
     zeilen_.resize(static_cast<std::size_t>(hoehe_) + 1);
     for (int x = 0; x <= breite_; ++x) spalten_[static_cast<std::size_t>(x)] = static_cast<int>(geraet(x));
     for (int y = 0; y <= hoehe_; ++y) zeilen_[static_cast<std::size_t>(y)] = static_cast<int>(geraet(y));
+    bild_ = QImage();
+}
+
+void Leinwand::weissesBild() const
+{
     bild_ = QImage(spalten_.back(), zeilen_.back(), QImage::Format_RGB32);
     bild_.fill(rgb(farben::weiss));
     bild_.setDevicePixelRatio(verhaeltnis());
@@ -367,6 +372,7 @@ void Leinwand::setzePixel(int x, int y, QColor farbe)
 QColor Leinwand::pixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= breite_ || y >= hoehe_) return {};
+    bildAnlegen();
     const auto mitte = [this](int u) { return static_cast<int>((2 * std::int64_t{p_} * u + p_) / (2 * q_)); };
     return QColor(reinterpret_cast<const QRgb*>(bild_.constScanLine(mitte(y)))[mitte(x)]);
 }
@@ -585,6 +591,7 @@ int Leinwand::textHoehe(const QString& text) const
 
 void Leinwand::ausfuehren(const Schritt& s)
 {
+    bildAnlegen();
     if (const auto* f = std::get_if<Fuellen>(&s)) {
         fuellen(f->r, f->farbe);
     } else if (const auto* l = std::get_if<Linie>(&s)) {

@@ -51,7 +51,13 @@ public:
     int breite() const { return breite_; }  // logical pixels
     int hoehe() const { return hoehe_; }
     // The image in device pixels, its devicePixelRatio the canvas ratio.
-    const QImage& bild() const { return bild_; }
+    const QImage& bild() const
+    {
+        bildAnlegen();
+        return bild_;
+    }
+    // Whether the image has been made yet (see bildAnlegen).
+    bool bildAngelegt() const { return !bild_.isNull(); }
 
     // The ratio as used: Qt's ratio below 1 counts as 1, above 16 as 16, and
     // a ratio is taken as the nearest fraction with a denominator up to 480
@@ -199,6 +205,13 @@ private:
     void text(const Text& t);
     Pixelschreiber pixelschreiber();
     void neuesBild();
+    // The image is made when it is first drawn on or looked at: a plot that
+    // stays hidden costs no memory.
+    void bildAnlegen() const
+    {
+        if (bild_.isNull()) weissesBild();
+    }
+    void weissesBild() const;
 
     int breite_ = 1;
     int hoehe_ = 1;
@@ -206,7 +219,7 @@ private:
     int q_ = 1;
     std::vector<int> spalten_;  // D(0 .. breite), D(0 .. hoehe)
     std::vector<int> zeilen_;
-    QImage bild_;
+    mutable QImage bild_;
     Ende pos_;
     std::vector<Schritt> schritte_;
     // Start of the trailing run of steps that each cover a rectangle

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QWheelEvent>
 
 #include <limits>
@@ -93,8 +92,13 @@ QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const
 
 QValidator::State SpinEdit::validate(QString& eingabe, int&) const
 {
-    static const QRegularExpression erlaubt(QStringLiteral("^[+-]?[0-9]*$"));
-    return erlaubt.match(eingabe).hasMatch() ? QValidator::Acceptable : QValidator::Invalid;
+    // A sign, then ASCII digits. Checked by hand: a regular expression here
+    // costs the start half a megabyte of the matcher's code.
+    qsizetype i = 0;
+    if (i < eingabe.size() && (eingabe[i] == u'+' || eingabe[i] == u'-')) ++i;
+    for (; i < eingabe.size(); ++i)
+        if (eingabe[i] < u'0' || eingabe[i] > u'9') return QValidator::Invalid;
+    return QValidator::Acceptable;
 }
 
 void SpinEdit::fixup(QString&) const {}

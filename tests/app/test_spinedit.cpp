@@ -20,6 +20,8 @@ class TestSpinEdit : public QObject {
 private slots:
     void gelesenerWert_data();
     void gelesenerWert();
+    void nurZeichenEinerZahl_data();
+    void nurZeichenEinerZahl();
     void jedeTextaenderungMeldet();
     void schreibenOhneAenderungMeldetNicht();
     void bereichErstBeimVerlassen();
@@ -66,6 +68,40 @@ void TestSpinEdit::gelesenerWert()
     QTest::keyClick(&s, Qt::Key_Backspace);
     QTest::keyClicks(&s, getippt);
     QCOMPARE(s.wert(), wert);
+}
+
+// What a learner may type on the way to a number stays; any other key is
+// refused and leaves the text as it was.
+void TestSpinEdit::nurZeichenEinerZahl_data()
+{
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("minus, then digits") << "-37"
+                                        << "-37";
+    QTest::newRow("plus") << "+5"
+                          << "+5";
+    QTest::newRow("sign alone") << "-"
+                                << "-";
+    QTest::newRow("second sign refused") << "--3"
+                                         << "-3";
+    QTest::newRow("sign after a digit refused") << "3-"
+                                                << "3";
+    QTest::newRow("letters and blanks refused") << "1a 2,5"
+                                                << "125";
+    QTest::newRow("digits of other scripts refused") << QStringLiteral(u"4\u0663\uff17") << "4";
+}
+
+void TestSpinEdit::nurZeichenEinerZahl()
+{
+    QFETCH(QString, getippt);
+    QFETCH(QString, text);
+    SpinEdit s;
+    s.lineEdit()->selectAll();
+    QTest::keyClick(&s, Qt::Key_Backspace);
+    // Keys by their text: Qt Test's key table knows only ASCII.
+    for (QChar c : getippt)
+        QTest::sendKeyEvent(QTest::Click, &s, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QCOMPARE(s.text(), text);
 }
 
 void TestSpinEdit::jedeTextaenderungMeldet()

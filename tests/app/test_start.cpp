@@ -218,6 +218,8 @@ void TestStart::neutraleAnsichtNachDemStart()
     QCOMPARE(g.env.zeitgeberListe[0], f.Timer1.get());
     QCOMPARE(g.env.zeitgeberListe[1], f.Timer2.get());
     QVERIFY(!f.z.klausur && !f.z.sperre && !f.z.zeichnen_an && !f.z.programm_ende);
+    // The hidden plot costs no memory until something is drawn on it.
+    QVERIFY(!f.Image1->leinwand().bildAngelegt());
     QCOMPARE(f.z.aufgabentyp, '\0');
     QCOMPARE(f.z.m_wert, 0.0);
     QCOMPARE(f.windowTitle(), QStringLiteral("Qavo - lineare Funktionen"));

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 
 #include <cmath>
@@ -84,6 +85,23 @@ int main(int argc, char* argv[])
              maus(QEvent::MouseButtonRelease, o + QPointF(200, -100));
              maus(QEvent::MouseButtonPress, o + QPointF(-300, -150 + 1 / r));
              maus(QEvent::MouseMove, o + QPointF(317 + 1 / r, 201));
+         }},
+        // Kind 1 drawn by keyboard: Tab to the plot, a stroke held, its end
+        // moved by units and by pixels; the cross-hair over the red segment.
+        {"tastatur",
+         [&] {
+             f.bungsaufgaben1Click();
+             f.atyp1->trigger();
+             QTimer::singleShot(500, &f, [&f] {
+                 QApplication::setActiveWindow(&f);
+                 f.b_wert_nenner->setFocus();
+                 QTest::keyClick(f.b_wert_nenner, Qt::Key_Tab);
+                 for (Qt::Key k : {Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Down, Qt::Key_Down,
+                                   Qt::Key_Space, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
+                                   Qt::Key_Right, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up})
+                     QTest::keyClick(f.Image1, k);
+                 for (int i = 0; i < 7; ++i) QTest::keyClick(f.Image1, Qt::Key_Right, Qt::ShiftModifier);
+             });
          }},
         {"menue",
          [&] {
