@@ -254,14 +254,14 @@ void TForm1::AufgabeStellen()
 void TForm1::aufgabeVorstellen()
 {
     // The keyboard where the answer begins: the first field of a typed
-    // answer, the plot of a drawing where it takes the keyboard, "Ja".
+    // answer, "Ja"; for a drawing the given equation, from which Tab leads
+    // on to the plot (a plot with the keyboard shows its cross-hair, which
+    // a mouse user is not to see unasked).
     const bool eingabe = Panel1->isVisible() && !Zaehler->isReadOnly();
     if (eingabe)
         aufgabenseite_->eingabeFokus();
     else if (ja->isVisible())
         ja->setFocus();
-    else if (zhgr->isVisible() && (Image1->focusPolicy() & Qt::TabFocus))
-        Image1->setFocus();
     else if (Panel1->isVisible())
         Zaehler->setFocus();
 
@@ -278,6 +278,9 @@ void TForm1::aufgabeVorstellen()
         satz << QStringLiteral("Im Koordinatensystem: %1.").arg(Image1->accessibleDescription());
     if (Edit1->isVisible()) satz << Edit1->text();
     satz << aufgabe_z2->text() << aufgabe_z3->text();
+    if (zhgr->isVisible() && (Image1->focusPolicy() & Qt::TabFocus))
+        satz << QStringLiteral(
+            "Mit Tab zum Koordinatensystem und dort mit Pfeiltasten und Leertaste zeichnen.");
     ansage->sagen(satz.join(QLatin1Char(' ')).simplified());
 }
 

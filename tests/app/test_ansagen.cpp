@@ -145,9 +145,10 @@ void TestAnsagen::aufgabeOeffnet()
                               gleichung(f) +
                               QLatin1String(". Im Koordinatensystem: Koordinatenachsen ohne Gerade.")),
                  qPrintable(t));
-        QVERIFY2(
-            t.endsWith(QStringLiteral("Zeichnen Sie die Gerade ein und klicken Sie auf \"überprüfen\".")),
-            qPrintable(t));
+        QVERIFY2(t.endsWith(QStringLiteral(
+                     "Zeichnen Sie die Gerade ein und klicken Sie auf \"überprüfen\". Mit Tab zum "
+                     "Koordinatensystem und dort mit Pfeiltasten und Leertaste zeichnen.")),
+                 qPrintable(t));
     } else if (typ == '7') {
         const std::string bild = geradeAblesen(
             {z.loes_m_zaehler, z.loes_m_nenner, z.loes_b_zaehler, z.loes_b_nenner}, z.anz_x, z.anz_y);
@@ -172,10 +173,9 @@ void TestAnsagen::aufgabeOeffnet()
         return;
     }
     if (typ == '1') {
-        // The equation stands read-only; the plot takes the keyboard where it can.
-        QWidget* erwartet =
-            (f.Image1->focusPolicy() & Qt::TabFocus) ? static_cast<QWidget*>(f.Image1) : f.Zaehler;
-        QCOMPARE(QApplication::focusWidget(), erwartet);
+        // On the given equation, read-only; Tab leads on to the plot.
+        QCOMPARE(QApplication::focusWidget(), f.Zaehler);
+        QVERIFY(w.tabBis(f.Image1));
         return;
     }
     QCOMPARE(QApplication::focusWidget(), f.Zaehler);
