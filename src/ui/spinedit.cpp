@@ -124,17 +124,12 @@ bool SpinEdit::vorzeichenOderErsteZiffer(const QString& getippt)
     if (getippt.size() != 1 || feld->hasSelectedText()) return false;
     const QChar c = getippt.at(0);
     const QString t = feld->text();
-    // A minus is typed where the learner is, but belongs in front: "3" and
-    // the cursor after it become "-3", as does a minus typed into "0" and
-    // then the 3.
-    if (c == QLatin1Char('-') && !t.startsWith(QLatin1Char('-'))) {
-        QString neu = t == QLatin1String("0") ? QString() : t;
-        if (neu.startsWith(QLatin1Char('+'))) neu.remove(0, 1);
-        feld->setText(QLatin1Char('-') + neu);
-        feld->setCursorPosition(int(feld->text().size()));
+    // The 0 an empty answer shows is no digit of the number typed after
+    // it: a minus or a digit typed after it stands in its place.
+    if (c == QLatin1Char('-') && t == QLatin1String("0")) {
+        feld->setText(c);
         return true;
     }
-    // The 0 an empty answer shows is no digit of the number typed after it.
     if (c.isDigit() && (t == QLatin1String("0") || t == QLatin1String("-0"))) {
         feld->setText(t.chopped(1) + c);
         feld->setCursorPosition(int(feld->text().size()));

@@ -55,8 +55,8 @@ protected:
 
 private:
     std::int32_t begrenze(std::int64_t v) const;
-    // Typing as a learner writes a number: a minus anywhere puts the number's
-    // sign in front, a digit replaces a lone 0. True if it took the key.
+    // Typing as a learner writes a number: a minus or a digit replaces the
+    // lone 0 of an empty answer. True if it took the key.
     bool vorzeichenOderErsteZiffer(const QString& getippt);
     void bereichErzwingen();
 

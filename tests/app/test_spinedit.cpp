@@ -239,10 +239,6 @@ void TestSpinEdit::tippenWieEinLernender_data()
                                     << "-3";
     QTest::newRow("3 after the 0") << "0" << false << "3"
                                    << "3";
-    QTest::newRow("minus after the digits") << "12" << false << "-"
-                                            << "-12";
-    QTest::newRow("minus over a plus") << "+4" << false << "-"
-                                       << "-4";
     QTest::newRow("second minus") << "-5" << false << "-"
                                   << "-5";
     QTest::newRow("digits after the digits") << "1" << false << "20"
