@@ -13,6 +13,7 @@
 #include "ui/umgebung.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -99,7 +100,14 @@ void TForm1::Aufgabenseite::urteilZeigen(aufgaben::Zeile zeile, std::string_view
     l->setzeFarbe(ui::farbe(farbe));
     l->setzeText(text(urteil));
     l->move((f_.uebPanel->width() - l->width()) / 2, l->y());
-    if (ansagen) f_.ansage->sagen(l->text());
+    if (!ansagen) return;
+    // The announcement is heard over the focus moving to the next step: it
+    // names that step itself.
+    QString gesagt = l->text().trimmed();
+    const auto* k = qobject_cast<const QPushButton*>(QApplication::focusWidget());
+    if (k && k->parentWidget() == f_.uebPanel && k->isVisible())
+        gesagt += QStringLiteral(" Weiter mit „%1“.").arg(k->text());
+    f_.ansage->sagen(gesagt);
 }
 
 void TForm1::Aufgabenseite::zeilenLeeren()
@@ -152,7 +160,12 @@ void TForm1::Aufgabenseite::eingabeSetzen(const Gleichung& g)
 }
 
 void TForm1::Aufgabenseite::eingabeSperren(bool gesperrt) { f_.EingabeSperren(gesperrt); }
-void TForm1::Aufgabenseite::eingabeFokus() { f_.Zaehler->setFocus(); }
+void TForm1::Aufgabenseite::eingabeFokus()
+{
+    f_.Zaehler->setFocus();
+    // Whatever is typed replaces the 0: "-3" gives -3.
+    f_.Zaehler->lineEdit()->selectAll();
+}
 
 void TForm1::Aufgabenseite::loesungsfeldZeigen(bool an)
 {
@@ -233,7 +246,60 @@ void TForm1::AufgabeStellen()
 {
     aufgabeVerlassen();
     aufgabe_ = aufgaben::aufgabeFuer(z.aufgabentyp, *aufgabenseite_);
-    if (aufgabe_) aufgabe_->stellen();
+    if (!aufgabe_) return;
+    aufgabe_->stellen();
+    aufgabeVorstellen();
+}
+
+void TForm1::aufgabeVorstellen()
+{
+    // The keyboard where the answer begins: the first field of a typed
+    // answer, "Ja"; for a drawing the given equation, from which Tab leads
+    // on to the plot (a plot with the keyboard shows its cross-hair, which
+    // a mouse user is not to see unasked).
+    const bool eingabe = Panel1->isVisible() && !Zaehler->isReadOnly();
+    if (eingabe)
+        aufgabenseite_->eingabeFokus();
+    else if (ja->isVisible())
+        ja->setFocus();
+    else if (Panel1->isVisible())
+        Zaehler->setFocus();
+
+    // What a sighted learner takes in at a glance, in reading order: the
+    // question, a given equation, the picture, the sentence, what to do.
+    QStringList satz;
+    if (z.klausur) satz << QStringLiteral("Aufgabe %1 von %2.").arg(z.aufgaben_nr).arg(testplan::aufgaben);
+    satz << aufgabe->text();
+    if (Panel1->isVisible() && Zaehler->isReadOnly())
+        satz << QStringLiteral("Gleichung: %1.").arg(gleichungText());
+    // A plot left over from before a task given as a sentence is no part of it.
+    const Aufgabentyp* art = aufgabentypVon(z.aufgabentyp);
+    if (zhgr->isVisible() && art && art->bild != Bild::Keins)
+        satz << QStringLiteral("Im Koordinatensystem: %1.").arg(Image1->accessibleDescription());
+    if (Edit1->isVisible()) satz << Edit1->text();
+    satz << aufgabe_z2->text() << aufgabe_z3->text();
+    if (zhgr->isVisible() && (Image1->focusPolicy() & Qt::TabFocus))
+        satz << QStringLiteral(
+            "Mit Tab zum Koordinatensystem und dort mit Pfeiltasten und Leertaste zeichnen.");
+    ansage->sagen(satz.join(QLatin1Char(' ')).simplified());
+}
+
+QString TForm1::gleichungText() const
+{
+    auto bruch = [](const ui::SpinEdit* zaehler, const ui::SpinEdit* nenner) {
+        return nenner->wert() == 1 ? QString::number(zaehler->wert())
+                                   : QStringLiteral("%1/%2").arg(zaehler->wert()).arg(nenner->wert());
+    };
+    const bool minus = b_wert_zaehler->wert() < 0;
+    const QString b = bruch(b_wert_zaehler, b_wert_nenner);
+    return QStringLiteral("y = %1·x %2 %3")
+        .arg(bruch(Zaehler, Nenner), minus ? QStringLiteral("-") : QStringLiteral("+"), minus ? b.mid(1) : b);
+}
+
+void TForm1::ruhestellung(const QString& wo)
+{
+    client_->setFocus();
+    ansage->sagen(wo + QStringLiteral(" Das Menü öffnen Sie mit F10."));
 }
 
 void TForm1::aufgabeVerlassen()
@@ -309,6 +375,7 @@ void TForm1::endeClick()
     AnsichtZuruecksetzen();
     Panel1->setzeFarbe(ui::buttonFarbe());
     MenueFreigeben(true);
+    ruhestellung(QStringLiteral("Die Übungsaufgabe ist beendet."));
 }
 
 void TForm1::jaClick()

@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace qavo {
 
 namespace {
@@ -114,7 +116,9 @@ void TForm1::komponentenErzeugen()
     aufgabe_z3->setzeFarbe(ui::silber());
     aufgabe_z3->move(8, 50);
     aufgabe_z3->adjustSize();
-    ansage = new ui::Ansage(uebPanel);
+    // In the client area, which is always shown: a message also comes when
+    // no task panel is.
+    ansage = new ui::Ansage(client_);
     PruefTaste = knopf(QStringLiteral("überprüfen"), 113, 24, uebPanel);
     n_versuch = knopf(QStringLiteral("neuer Versuch"), 113, 24, uebPanel);
     loesung = knopf(QStringLiteral("Lösung zeigen"), 113, 24, uebPanel);
@@ -206,6 +210,7 @@ void TForm1::komponentenErzeugen()
     Image1->setAccessibleName(QStringLiteral("Koordinatensystem"));
     Memo2->setAccessibleName(QStringLiteral("Nutzungshinweise"));
     hintergrund->setAccessibleName(QStringLiteral("Hintergrund"));
+    client_->setAccessibleName(QStringLiteral("Hauptfenster"));
 
     // Through the equation from left to right, the plot where a line is to
     // be drawn, then the task's buttons.
@@ -281,6 +286,34 @@ void TForm1::menueErzeugen()
     Info1 = eintrag(Hilfe1, QStringLiteral("Inf&o..."));
 
     Programmende1 = eintrag(leiste, QStringLiteral("Programmende"));
+
+    // F10 as on every desktop, wherever the keyboard is in the window.
+    auto* f10 = new QAction(this);
+    f10->setShortcut(Qt::Key_F10);
+    f10->setShortcutContext(Qt::WindowShortcut);
+    addAction(f10);
+    connect(f10, &QAction::triggered, this, &TForm1::menueOeffnen);
+    leiste->installEventFilter(this);
+    // An entry that opens nothing new leaves the keyboard where it was.
+    connect(leiste, &QMenuBar::triggered, this, [this] { menueVerlassen(); });
+}
+
+void TForm1::menueVerlassen()
+{
+    if (!menuBar()->hasFocus()) return;
+    QWidget* zurueck = vorDemMenue_ && vorDemMenue_->isVisible() ? vorDemMenue_.data() : client_;
+    zurueck->setFocus(Qt::MenuBarFocusReason);
+}
+
+bool TForm1::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == menuBar() && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape && menuBar()->activeAction()) {
+        menuBar()->setActiveAction(nullptr);
+        menueVerlassen();
+        return true;
+    }
+    return QMainWindow::eventFilter(o, e);
 }
 
 void TForm1::verbinden()
@@ -297,10 +330,16 @@ void TForm1::verbinden()
     // The test's dialogs answer the test: every button goes through its flow.
     auto test = [this](ablauf::Ereignis e) { return [this, e] { kontrolle_->ereignis(e); }; };
     connect(Form2, &TForm2::naechsteAufgabe, this, test(ablauf::Ereignis::NaechsteAufgabe));
-    connect(Form2, &TForm2::abbrechen, this, test(ablauf::Ereignis::Abbrechen));
+    connect(Form2, &TForm2::abbrechen, this, [this] {
+        kontrolle_->ereignis(ablauf::Ereignis::Abbrechen);
+        ruhestellung(QStringLiteral("Die Lernerfolgskontrolle ist abgebrochen."));
+    });
     connect(Form3, &TForm3::auswertungZeigen, this, test(ablauf::Ereignis::AuswertungZeigen));
     connect(Form3, &TForm3::auswertungDrucken, this, test(ablauf::Ereignis::AuswertungDrucken));
-    connect(Form3, &TForm3::beenden, this, test(ablauf::Ereignis::Beenden));
+    connect(Form3, &TForm3::beenden, this, [this] {
+        kontrolle_->ereignis(ablauf::Ereignis::Beenden);
+        ruhestellung(QStringLiteral("Die Lernerfolgskontrolle ist beendet."));
+    });
     connect(Form3, &TForm3::geschlossen, this, test(ablauf::Ereignis::ErgebnisdialogZu));
     connect(Form3, &TForm3::DrFGClick, this, test(ablauf::Ereignis::DruckerFontGroesse));
     Timer1->beimTick = [this] { Timer1Timer(); };
@@ -482,6 +521,40 @@ void TForm1::keyPressEvent(QKeyEvent* e)
             }
     }
     QMainWindow::keyPressEvent(e);
+}
+
+void TForm1::menueOeffnen()
+{
+    QMenuBar* leiste = menuBar();
+    const QList<QAction*> eintraege = leiste->actions();
+    const bool frei =
+        std::any_of(eintraege.begin(), eintraege.end(), [](QAction* a) { return a->isEnabled(); });
+    if (frei) {
+        // The first entry highlighted and the bar holding the keyboard: the
+        // arrows walk the bar and open its menus, Enter chooses, Escape goes
+        // back to where the keyboard was.
+        vorDemMenue_ = QApplication::focusWidget();
+        leiste->setFocus(Qt::MenuBarFocusReason);
+        leiste->setActiveAction(
+            *std::find_if(eintraege.begin(), eintraege.end(), [](QAction* a) { return a->isEnabled(); }));
+        return;
+    }
+    QString zurueck;
+    for (QPushButton* k : {ende, lerfk_spaeter, hilfe, AWschliessen})
+        if (k->isVisible()) {
+            zurueck = QStringLiteral(" Zurück geht es mit „%1“.").arg(k->text());
+            break;
+        }
+    const ablauf::Phase phase = kontrolle_->ablauf().phase;
+    if (phase != ablauf::Phase::KeinTest && phase != ablauf::Phase::Angeboten)
+        ansage->sagen(QStringLiteral("Das Menü ist gesperrt, solange die Lernerfolgskontrolle läuft.") +
+                      zurueck);
+    else if (aufgabe_ && zurueck.isEmpty())
+        ansage->sagen(
+            QStringLiteral("Das Menü ist gesperrt, solange die Aufgabe offen ist. Zurück geht es nach "
+                           "der Antwort mit „Ende“."));
+    else
+        ansage->sagen(QStringLiteral("Das Menü ist gesperrt.") + zurueck);
 }
 
 // Closing by the window frame ends every wait of the test, as

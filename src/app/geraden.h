@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -70,7 +71,7 @@ public:
     ui::Label* aufgabe = nullptr;
     ui::Label* aufgabe_z2 = nullptr;
     ui::Label* aufgabe_z3 = nullptr;
-    ui::Ansage* ansage = nullptr;  // verdicts, for a screen reader
+    ui::Ansage* ansage = nullptr;  // verdicts and what opens, for a screen reader
     QPushButton* PruefTaste = nullptr;
     QPushButton* n_versuch = nullptr;
     QPushButton* loesung = nullptr;
@@ -195,6 +196,11 @@ public:
     void atyp7Click();
     void atyp8Click();
     void AufgabeStellen();
+    // A task just posed: the keyboard where its answer begins, and what a
+    // sighted learner sees of it told to a screen reader.
+    void aufgabeVorstellen();
+    // The equation panel's four values as an equation, "y = 3/4·x - 1/2".
+    QString gleichungText() const;
     void Image1MouseDown(int x, int y);
     void Image1MouseMove(int x, int y);
     void Image1MouseUp();
@@ -208,6 +214,15 @@ public:
     void endeClick();
     void jaClick();
     void neinClick();
+
+    // Back where the menu leads on: the keyboard on the client area, and wo
+    // (where the learner now is) told with the way to the menu.
+    void ruhestellung(const QString& wo);
+    // F10: the menu bar takes the keyboard as with Alt; while it is
+    // disabled the learner is told why and how back.
+    void menueOeffnen();
+    // The keyboard back from the menu bar to where F10 found it.
+    void menueVerlassen();
 
     // The test protocol memo: appends the current task's block.
     void ProtokollSchreiben();
@@ -236,6 +251,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     // Outer size and place of the window, frame included, now and once the
@@ -274,6 +290,7 @@ private:
     std::unique_ptr<Testseite> testseite_;
     std::unique_ptr<Kontrolle> kontrolle_;
     QWidget* client_ = nullptr;
+    QPointer<QWidget> vorDemMenue_;  // where the keyboard was when F10 opened the menu
     bool aktiviert_ = false;
 };
 

@@ -21,7 +21,11 @@ using ablauf::Ereignis;
 
 void TForm1::Lernerfolgskontrolle1Click() { kontrolle_->ereignis(Ereignis::Anbieten); }
 
-void TForm1::lerfk_spaeterClick() { kontrolle_->ereignis(Ereignis::Spaeter); }
+void TForm1::lerfk_spaeterClick()
+{
+    kontrolle_->ereignis(Ereignis::Spaeter);
+    ruhestellung(QStringLiteral("Die Lernerfolgskontrolle ist verschoben."));
+}
 
 void TForm1::lernerf_kontrolleClick() { kontrolle_->ereignis(Ereignis::Starten); }
 
@@ -64,6 +68,9 @@ void TForm1::Testseite::einfuehrungZeigen(std::span<const std::string_view> zeil
     f_.aufgabe_z2->move(8, f_.aufgabe_z2->y());
     f_.aufgabe_z3->move(8, f_.aufgabe_z3->y());
     f_.Panel1->setzeFarbe(ui::buttonFarbe());
+    // The keyboard on the way on; the introduction read to the learner.
+    f_.lernerf_kontrolle->setFocus();
+    f_.ansage->sagen(f_.Memo1->toPlainText().simplified());
 }
 
 void TForm1::Testseite::einfuehrungVerbergen()
@@ -107,6 +114,7 @@ void TForm1::Testseite::auswertungZeigen()
     f_.protokoll->moveCursor(QTextCursor::Start);
     f_.protokoll->horizontalScrollBar()->setValue(0);
     f_.AWschliessen->show();
+    f_.protokoll->setFocus();
 }
 
 void TForm1::Testseite::auswertungVerbergen()

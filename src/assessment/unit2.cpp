@@ -67,6 +67,9 @@ void TForm2::FormActivate()
     ui::Label* satz = rest_ < 2 ? Label2 : Label1;
     satz->show();
     ui::inLueckeSetzen(Aufgabenzahl, satz);
+    // The number stands in a field of its own, which a screen reader reads
+    // only when it is reached: the sentence it hears carries it.
+    satz->setAccessibleName(ui::satzMitZahl(satz, Aufgabenzahl->text()));
 }
 
 void TForm2::showEvent(QShowEvent* e)

@@ -48,6 +48,10 @@ void TForm3::zeigen(std::int32_t anzahl, std::int32_t punkte)
 {
     aufg_bearb->setText(QString::number(anzahl));
     punktzahl->setText(QString::number(punkte));
+    // Each number stands in a field of its own, which a screen reader reads
+    // only when it is reached: the sentences it hears carry them.
+    Label1->setAccessibleName(ui::satzMitZahl(Label1, aufg_bearb->text()));
+    Label2->setAccessibleName(ui::satzMitZahl(Label2, punktzahl->text()));
     umgebung_.modalZeigen(*this, [this](ui::ModalErgebnis r) {
         switch (r) {
         case ui::ModalErgebnis::Ja: emit auswertungZeigen(); break;
@@ -61,6 +65,9 @@ void TForm3::zeigen(std::int32_t anzahl, std::int32_t punkte)
 void TForm3::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    // The keyboard on the first way on, not in a number field: the
+    // sentences already carry the numbers.
+    AWzeigen->setFocus();
     // The window's outer size is the given one, frame included.
     ui::zentriertPlatzieren(this, umgebung_.bildschirm(), QSize(465, 203));
 }

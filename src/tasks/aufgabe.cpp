@@ -28,8 +28,10 @@ Tasten tastenNach(Folgetasten f)
 
 void Aufgabe::urteilAnzeigen(const Urteil& u, Zeile zeile)
 {
-    f_.urteilZeigen(zeile, u.text, u.farbe, true);
+    // The keyboard moves first: a screen reader speaks a new focus over
+    // whatever it was saying, and the verdict must be heard whole.
     f_.tastenZeigen(tastenNach(u.folge), true);
+    f_.urteilZeigen(zeile, u.text, u.farbe, true);
 }
 
 void Aufgabe::gleichungBewerten()

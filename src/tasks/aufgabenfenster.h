@@ -56,7 +56,8 @@ public:
     // announced verdict is withdrawn.
     virtual void zeilenZeigen(std::string_view z1, std::string_view z2, std::string_view z3) = 0;
     // A verdict in one line, on its colour and centred, the other two lines
-    // empty; ansagen tells it to a screen reader.
+    // empty; ansagen tells it to a screen reader, with the button that has
+    // the keyboard now.
     virtual void urteilZeigen(Zeile zeile, std::string_view text, Farbe farbe, bool ansagen) = 0;
     // All three lines empty, the first one silver.
     virtual void zeilenLeeren() = 0;

@@ -111,7 +111,31 @@ void SpinEdit::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
+    if (!isReadOnly() && vorzeichenOderErsteZiffer(e->text())) {
+        e->accept();
+        return;
+    }
     QAbstractSpinBox::keyPressEvent(e);
+}
+
+bool SpinEdit::vorzeichenOderErsteZiffer(const QString& getippt)
+{
+    QLineEdit* feld = lineEdit();
+    if (getippt.size() != 1 || feld->hasSelectedText()) return false;
+    const QChar c = getippt.at(0);
+    const QString t = feld->text();
+    // The 0 an empty answer shows is no digit of the number typed after
+    // it: a minus or a digit typed after it stands in its place.
+    if (c == QLatin1Char('-') && t == QLatin1String("0")) {
+        feld->setText(c);
+        return true;
+    }
+    if (c.isDigit() && (t == QLatin1String("0") || t == QLatin1String("-0"))) {
+        feld->setText(t.chopped(1) + c);
+        feld->setCursorPosition(int(feld->text().size()));
+        return true;
+    }
+    return false;
 }
 
 void SpinEdit::wheelEvent(QWheelEvent* e)

@@ -55,6 +55,9 @@ protected:
 
 private:
     std::int32_t begrenze(std::int64_t v) const;
+    // Typing as a learner writes a number: a minus or a digit replaces the
+    // lone 0 of an empty answer. True if it took the key.
+    bool vorzeichenOderErsteZiffer(const QString& getippt);
     void bereichErzwingen();
 
     std::int32_t min_ = 0;

@@ -9,8 +9,43 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <utility>
 
 namespace qavo::ui {
+
+namespace {
+
+// The run of blanks in a sentence that a number field stands in: its first
+// and one past its last character, or -1 where the sentence has none.
+std::pair<qsizetype, qsizetype> luecke(const QString& t)
+{
+    const qsizetype anfang = t.indexOf(QLatin1String("   "), 2);
+    if (anfang < 0) return {-1, -1};
+    qsizetype ende = anfang;
+    while (ende < t.size() && t.at(ende) == QLatin1Char(' ')) ++ende;
+    return {anfang, ende};
+}
+
+QAccessibleInterface* zugang(const QString& klasse, QObject* o)
+{
+    if (!o || !o->isWidgetType()) return nullptr;
+    auto* w = static_cast<QWidget*>(o);
+    if (klasse == QLatin1String(Ansage::staticMetaObject.className()))
+        return new QAccessibleWidget(w, QAccessible::Notification);
+    // A frame would be a window of its own to a screen reader, and reading
+    // the window would stop at its border.
+    if (klasse == QLatin1String(Panel::staticMetaObject.className()))
+        return new QAccessibleWidget(w, QAccessible::Grouping);
+    return nullptr;
+}
+
+void zugangEinrichten()
+{
+    static const bool eingerichtet = (QAccessible::installFactory(zugang), true);
+    (void)eingerichtet;
+}
+
+}  // namespace
 
 void setzeHintergrund(QWidget* w, const QColor& farbe)
 {
@@ -50,10 +85,8 @@ Zeile* zahlenfeld(const QRect& platz, const QString& name, QWidget* eltern)
 void inLueckeSetzen(QWidget* feld, const QLabel* satz)
 {
     const QString t = satz->text();
-    const qsizetype anfang = t.indexOf(QLatin1String("   "), 2);
+    const auto [anfang, ende] = luecke(t);
     if (anfang < 0) return;
-    qsizetype ende = anfang;
-    while (ende < t.size() && t.at(ende) == QLatin1Char(' ')) ++ende;
     const QFontMetrics fm(satz->font());
     const int links = fm.horizontalAdvance(t.left(anfang));
     const int breite = fm.horizontalAdvance(t.mid(anfang, ende - anfang));
@@ -79,6 +112,7 @@ QColor Label::farbe() const { return palette().color(QPalette::Window); }
 
 Panel::Panel(QWidget* eltern) : QFrame(eltern)
 {
+    zugangEinrichten();
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setzeFarbe(buttonFarbe());
@@ -90,34 +124,54 @@ QColor Panel::farbe() const { return palette().color(QPalette::Window); }
 
 Zeile::Zeile(const QString& text, QWidget* eltern) : QLineEdit(text, eltern) {}
 
-namespace {
-
-QAccessibleInterface* ansageZugang(const QString& klasse, QObject* o)
-{
-    if (klasse == QLatin1String(Ansage::staticMetaObject.className()) && o && o->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(o), QAccessible::Notification);
-    return nullptr;
-}
-
-}  // namespace
-
 Ansage::Ansage(QWidget* eltern) : QWidget(eltern)
 {
-    static const bool eingerichtet = (QAccessible::installFactory(ansageZugang), true);
-    (void)eingerichtet;
+    zugangEinrichten();
     setGeometry(0, 0, 0, 0);
     hide();
 }
 
 void Ansage::sagen(const QString& text)
 {
-    // Hidden and shown again, so that the same verdict twice is heard twice.
     hide();
     setAccessibleName(text.trimmed());
+    // A screen reader that meets a window coming to the front speaks the
+    // window and its focus first and drops what came before: the message
+    // waits until its window is active.
+    wartend_ = !window()->isActiveWindow();
+    if (wartend_) {
+        window()->installEventFilter(this);
+        return;
+    }
+    // Hidden and shown again, so that the same verdict twice is heard twice.
     show();
 }
 
-void Ansage::verstummen() { hide(); }
+void Ansage::verstummen()
+{
+    wartend_ = false;
+    hide();
+}
+
+bool Ansage::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == window() && e->type() == QEvent::WindowActivate) {
+        o->removeEventFilter(this);
+        if (wartend_) {
+            wartend_ = false;
+            show();
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+QString satzMitZahl(const QLabel* satz, const QString& zahl)
+{
+    const QString t = satz->text();
+    const auto [anfang, ende] = luecke(t);
+    if (anfang < 0) return t.simplified();
+    return (t.left(anfang) + QLatin1Char(' ') + zahl + QLatin1Char(' ') + t.mid(ende)).simplified();
+}
 
 Satzfeld::Satzfeld(const QString& text, QWidget* eltern) : QPlainTextEdit(text, eltern)
 {

@@ -38,6 +38,8 @@ Zeile* zahlenfeld(const QRect& platz, const QString& name, QWidget* eltern);
 // Centres a number field over the run of blanks in a sentence label, so that
 // the sentence reads around it whatever the installed font's blank width.
 void inLueckeSetzen(QWidget* feld, const QLabel* satz);
+// The sentence of such a label with the number in its gap, as it is read.
+QString satzMitZahl(const QLabel* satz, const QString& zahl);
 
 // A label that sizes itself to its text.
 class Label : public QLabel {
@@ -50,7 +52,8 @@ public:
     QColor farbe() const;
 };
 
-// A raised panel with a background colour.
+// A raised panel with a background colour; to a screen reader a group of
+// controls inside the window.
 class Panel : public QFrame {
     Q_OBJECT
 
@@ -70,8 +73,9 @@ public:
 
 // Tells a screen reader a short message the moment it appears, such as a
 // verdict: an empty control of the notification role, shown anew for each
-// message. A label that only changes its text is not read out unless it
-// has the focus.
+// message, once its window is active. A label that only changes its text is
+// not read out unless it has the focus. Its parent must be shown for the
+// message to appear.
 class Ansage : public QWidget {
     Q_OBJECT
 
@@ -80,6 +84,14 @@ public:
     void sagen(const QString& text);
     // The message is out of date: no longer found in the window.
     void verstummen();
+    // Said, but waiting for its window to become active.
+    bool wartet() const { return wartend_; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    bool wartend_ = false;
 };
 
 // A read-only line of text that wraps onto further lines where its width is

@@ -425,46 +425,60 @@ void TestAufgaben::jaNeinImTestmodus()
 }
 
 // A screen reader hears each verdict as it appears, the same one twice too,
-// and finds none left over once the learner goes on.
+// and finds none left over once the learner goes on (what it hears then is
+// where the learner now is).
 void TestAufgaben::urteileWerdenAngesagt()
 {
     Fenster w;
     TForm1& f = w.form;
     test::Ansagen a(f.ansage);
+    auto urteile = [&a] {
+        QStringList u;
+        for (const QString& t : a.gesagt)
+            if (t.contains(QLatin1String("richtig")) || t.contains(QLatin1String("falsch"))) u << t;
+        return u;
+    };
+    auto keinUrteilMehr = [&f] {
+        const QString t = f.ansage->accessibleName();
+        return !f.ansage->isVisible() ||
+               !(t.contains(QLatin1String("richtig")) || t.contains(QLatin1String("falsch")));
+    };
     w.typ2BeiAnderthalb();
     w.stelle(f.atyp2);
     w.antwort("1", "4", "3", "2");
     w.klick(f.PruefTaste);
     w.klick(f.n_versuch);
-    QVERIFY(!f.ansage->isVisible());
+    QVERIFY(keinUrteilMehr());
     w.klick(f.PruefTaste);
     w.klick(f.n_versuch);
     w.antwort("-1", "4", "3", "2");
     w.klick(f.PruefTaste);
-    QCOMPARE(a.gesagt,
-             (QStringList{"Die Gleichung ist falsch.", "Die Gleichung ist falsch.", "Das ist richtig !"}));
+    // Each names the button that now has the keyboard.
+    QCOMPARE(urteile(), (QStringList{"Die Gleichung ist falsch. Weiter mit „neuer Versuch“.",
+                                     "Die Gleichung ist falsch. Weiter mit „neuer Versuch“.",
+                                     "Das ist richtig ! Weiter mit „neue Aufgabe“."}));
     QVERIFY(f.ansage->isVisible());
     w.typ2BeiAnderthalb();
     w.klick(f.weiter);
-    QVERIFY(!f.ansage->isVisible());
+    QVERIFY(keinUrteilMehr());
     w.antwort("-1", "4", "3", "2");
     w.klick(f.PruefTaste);
-    QCOMPARE(a.gesagt.size(), 4);
+    QCOMPARE(urteile().size(), 4);
     w.klick(f.ende);
-    QVERIFY(!f.ansage->isVisible());
+    QVERIFY(keinUrteilMehr());
 
     w.typ8(QPoint(1, 0), QPoint(3, 1), 2);  // C = (2 | 0), not on the line
     w.stelle(f.atyp8);
     w.klick(f.nein);
-    QCOMPARE(a.gesagt.last(), QStringLiteral("Die Antwort \"nein\" war richtig."));
+    QCOMPARE(a.gesagt.last(), QStringLiteral("Die Antwort \"nein\" war richtig. Weiter mit „neue Aufgabe“."));
     w.klick(f.ende);
-    QVERIFY(!f.ansage->isVisible());
+    QVERIFY(keinUrteilMehr());
 
     // A zero denominator is told by its message box, not as a verdict.
     w.stelle(f.atyp5);
     w.antwort("1", "0", "3", "2");
     w.klick(f.PruefTaste);
-    QCOMPARE(a.gesagt.size(), 5);
+    QCOMPARE(urteile().size(), 5);
 }
 
 // After a verdict the keyboard stands on the button that goes on: Enter in

@@ -30,6 +30,8 @@ private slots:
     void schrittOhneUeberlauf();
     void pfeiltastenSchreiten();
     void schreibgeschuetztNimmtNichts();
+    void tippenWieEinLernender_data();
+    void tippenWieEinLernender();
     void jederSchrittIstEins_data();
     void jederSchrittIstEins();
     void bereichNichtBeiReturnOderMenue_data();
@@ -220,6 +222,47 @@ void TestSpinEdit::schreibgeschuetztNimmtNichts()
     // The program still writes it.
     s.setzeWert(8);
     QCOMPARE(s.wert(), 8);
+}
+
+// A number typed as a learner writes it: the sign first or after the
+// digits, into a field that shows the 0 of an empty answer, with or without
+// that 0 selected.
+void TestSpinEdit::tippenWieEinLernender_data()
+{
+    QTest::addColumn<QString>("vorher");
+    QTest::addColumn<bool>("markiert");
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("nachher");
+    QTest::newRow("-3 over a selected 0") << "0" << true << "-3"
+                                          << "-3";
+    QTest::newRow("-3 after the 0") << "0" << false << "-3"
+                                    << "-3";
+    QTest::newRow("3 after the 0") << "0" << false << "3"
+                                   << "3";
+    QTest::newRow("second minus") << "-5" << false << "-"
+                                  << "-5";
+    QTest::newRow("digits after the digits") << "1" << false << "20"
+                                             << "120";
+    QTest::newRow("digit after a lone minus and 0") << "-0" << false << "7"
+                                                    << "-7";
+    QTest::newRow("letters refused") << "0" << true << "x"
+                                     << "0";
+}
+
+void TestSpinEdit::tippenWieEinLernender()
+{
+    QFETCH(QString, vorher);
+    QFETCH(bool, markiert);
+    QFETCH(QString, getippt);
+    QFETCH(QString, nachher);
+    SpinEdit s;
+    s.lineEdit()->setText(vorher);
+    if (markiert)
+        s.lineEdit()->selectAll();
+    else
+        s.lineEdit()->end(false);
+    QTest::keyClicks(&s, getippt);
+    QCOMPARE(s.text(), nachher);
 }
 
 void TestSpinEdit::jederSchrittIstEins_data()

@@ -9,7 +9,10 @@
 #include <QAccessible>
 #include <QAction>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
+
+#include <cmath>
 
 using namespace qavo;
 
@@ -64,6 +67,28 @@ void nichtsVerraten(TForm1& f, const QString& wo)
                  qPrintable(wo + ": " + beschreibung));
 }
 
+// The plot's description checked against the open task's answer: every
+// point it names lies on the answer's line (to the tenth it is rounded to
+// where it says "etwa"), and a line it names by its equation is that line.
+void gegenDieAntwort(const TForm1& f, double m, double b, const QString& wo)
+{
+    const QString d = f.Image1->accessibleDescription();
+    static const QRegularExpression punkt(
+        QStringLiteral("\\((etwa )?(-?[0-9.]+) \\| (etwa )?(-?[0-9.]+)\\)"));
+    for (auto it = punkt.globalMatch(d); it.hasNext();) {
+        const QRegularExpressionMatch p = it.next();
+        const double x = p.captured(2).toDouble(), y = p.captured(4).toDouble();
+        const double toleranz = p.captured(3).isEmpty() ? 1e-9 : 0.05 + 1e-9;
+        QVERIFY2(std::abs(m * x + b - y) <= toleranz, qPrintable(wo + ": " + d));
+    }
+    static const QRegularExpression gerade(QStringLiteral("y = (-?[0-9.]+)·x ([+-]) ([0-9.]+)"));
+    const QRegularExpressionMatch g = gerade.match(d);
+    if (g.hasMatch()) {
+        QCOMPARE(g.captured(1).toDouble(), m);
+        QCOMPARE((g.captured(2) == QLatin1String("-") ? -1 : 1) * g.captured(3).toDouble(), b);
+    }
+}
+
 }  // namespace
 
 class TestVorlesen : public QObject {
@@ -93,14 +118,26 @@ void TestVorlesen::uebung()
     w.stelle(f.aufgabeAction(typ));
     nichtsVerraten(f, QStringLiteral("posed"));
     if (typ == '8') return;
+    const double m = double(f.z.loes_m_zaehler) / f.z.loes_m_nenner;
+    const double b = double(f.z.loes_b_zaehler) / f.z.loes_b_nenner;
     if (typ != '1') {
+        gegenDieAntwort(f, m, b, QStringLiteral("posed"));
         f.Zaehler->setzeWert(99), f.Nenner->setzeWert(1), f.b_wert_nenner->setzeWert(1);
         w.klick(f.PruefTaste);
         nichtsVerraten(f, QStringLiteral("judged wrong"));
         w.klick(f.loesung);
+        gegenDieAntwort(f, m, b, QStringLiteral("solved"));
         if (typ == '7')
             QCOMPARE(f.Image1->accessibleDescription(), QStringLiteral("Gerade y = 0.75·x - 0.5"));
+        return;
     }
+    // The drawing task: bare axes until the solution draws the given line.
+    QCOMPARE(f.Image1->accessibleDescription(), QStringLiteral("Koordinatenachsen ohne Gerade"));
+    w.klick(f.PruefTaste);
+    w.klick(f.loesung);
+    QVERIFY(f.Image1->accessibleDescription().startsWith(QLatin1String("Gerade y =")));
+    gegenDieAntwort(f, double(f.Zaehler->wert()) / f.Nenner->wert(),
+                    double(f.b_wert_zaehler->wert()) / f.b_wert_nenner->wert(), QStringLiteral("solved"));
 }
 
 // All twelve tasks of a test while each is open.

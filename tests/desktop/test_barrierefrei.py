@@ -162,13 +162,14 @@ def main():
             s.queryEditableText().setTextContents("7")
         spins[0].queryComponent().grabFocus()
         warte(lambda: spins[0].getState().contains(pyatspi.STATE_FOCUSED), "focus back in the first spin edit")
+        del angesagt[:]
         tasten("Return")
         urteil = warte(lambda: next((o for o in knoten(haupt) if o.getRoleName() == "label" and sichtbar(o)
                                      and ("richtig" in o.name or "falsch" in o.name)), None),
                        "a verdict after Enter")
         pruefe(not sichtbar(pruefen), f"Enter checked the answer: {urteil.name!r}")
         gehoert = warte(lambda: [a for a in angesagt if a[0] == "notification"], "the verdict announced")
-        pruefe(gehoert == [("notification", urteil.name.strip())], f"announced: {gehoert}")
+        pruefe(len(gehoert) == 1 and gehoert[0][1].startswith(urteil.name.strip()), f"announced: {gehoert}")
 
         # The test: its offer, a scored task, the dialog between tasks, the
         # result dialog and the evaluation.

@@ -16,6 +16,9 @@ private slots:
     void memoZeilen_data();
     void memoZeilen();
     void ansageZweimal();
+    void ansageWartetAufSeinFenster();
+    void satzMitZahl_data();
+    void satzMitZahl();
 };
 
 void TestSteuerelemente::memoZeilen_data()
@@ -45,6 +48,7 @@ void TestSteuerelemente::ansageZweimal()
     QWidget fenster;
     Ansage a(&fenster);
     fenster.show();
+    QApplication::setActiveWindow(&fenster);
     QVERIFY(!a.isVisible());
     test::Ansagen gehoert(&a);
     a.sagen(QStringLiteral("  Das ist richtig !  "));
@@ -52,6 +56,65 @@ void TestSteuerelemente::ansageZweimal()
     QCOMPARE(gehoert.gesagt, (QStringList{"Das ist richtig !", "Das ist richtig !"}));
     a.verstummen();
     QVERIFY(!a.isVisible());
+}
+
+// A message said while its window is behind another (a dialog closing)
+// comes when the window is active again, once; one withdrawn meanwhile
+// never comes.
+void TestSteuerelemente::ansageWartetAufSeinFenster()
+{
+    QWidget fenster, davor;
+    Ansage a(&fenster);
+    fenster.show();
+    davor.show();
+    QApplication::setActiveWindow(&davor);
+    test::Ansagen gehoert(&a);
+    a.sagen(QStringLiteral("Aufgabe 2 von 12."));
+    QVERIFY(a.wartet());
+    QCOMPARE(gehoert.gesagt, QStringList{});
+    QApplication::setActiveWindow(&fenster);
+    QCOMPARE(gehoert.gesagt, QStringList{"Aufgabe 2 von 12."});
+    QVERIFY(a.isVisible() && !a.wartet());
+    QApplication::setActiveWindow(&davor);
+    QApplication::setActiveWindow(&fenster);
+    QCOMPARE(gehoert.gesagt.size(), 1);
+
+    QApplication::setActiveWindow(&davor);
+    a.sagen(QStringLiteral("Die Lernerfolgskontrolle ist beendet."));
+    a.verstummen();
+    QApplication::setActiveWindow(&fenster);
+    QCOMPARE(gehoert.gesagt.size(), 1);
+    QVERIFY(!a.isVisible());
+}
+
+// The number in its field is read within its sentence.
+void TestSteuerelemente::satzMitZahl_data()
+{
+    QTest::addColumn<QString>("satz");
+    QTest::addColumn<QString>("zahl");
+    QTest::addColumn<QString>("gelesen");
+    QTest::newRow("plural") << "Es sind noch         Aufgaben zu bearbeiten."
+                            << "11"
+                            << "Es sind noch 11 Aufgaben zu bearbeiten.";
+    QTest::newRow("singular") << "  Es ist noch         Aufgabe zu bearbeiten."
+                              << "1"
+                              << "Es ist noch 1 Aufgabe zu bearbeiten.";
+    QTest::newRow("gap, then two blanks") << "und dabei         von  52 möglichen Punkten erreicht."
+                                          << "38"
+                                          << "und dabei 38 von 52 möglichen Punkten erreicht.";
+    QTest::newRow("no gap") << "Ergebnis"
+                            << "3"
+                            << "Ergebnis";
+}
+
+void TestSteuerelemente::satzMitZahl()
+{
+    QFETCH(QString, satz);
+    QFETCH(QString, zahl);
+    QFETCH(QString, gelesen);
+    QWidget w;
+    QLabel l(satz, &w);
+    QCOMPARE(ui::satzMitZahl(&l, zahl), gelesen);
 }
 
 QTEST_MAIN(TestSteuerelemente)
