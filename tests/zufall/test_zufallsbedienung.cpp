@@ -3,8 +3,13 @@
 // harness's own checks, each shown to catch what it is for.
 #include "zufallsbedienung.h"
 
+#include "app/geraden.h"
+#include "assessment/kontrolle.h"
+#include "assessment/unit2.h"
+#include "assessment/unit3.h"
 #include "fenster.h"
 #include "ui/bildfeld.h"
+#include "ui/farbe.h"
 #include "ui/steuerelemente.h"
 
 #include <QAction>
@@ -51,6 +56,44 @@ QString liste(const std::vector<Aktion>& folge)
     return s;
 }
 
+// An action of the named row, as a shrunk list prints it.
+Aktion aktion(const char* name, int ziel = 0, int x = 0, int y = 0, const QString& text = {})
+{
+    Aktion a;
+    const std::vector<Aktionsart>& t = aktionstabelle();
+    while (QString::fromUtf8(t.at(static_cast<std::size_t>(a.art)).name) != QString::fromUtf8(name)) ++a.art;
+    a.ziel = ziel;
+    a.x = x;
+    a.y = y;
+    a.text = text;
+    return a;
+}
+
+// The ziel of a "Knopf" action that clicks k now.
+int knopfZiel(const Lauf& l, const QWidget* k)
+{
+    int i = 0;
+    for (const QWidget* x : l.knoepfe) {
+        if (!x->isVisible() || !x->isEnabled()) continue;
+        if (x == k) return i;
+        ++i;
+    }
+    return -1;
+}
+
+// Where the short runs went, summed over their rows.
+Ergebnis& kurzeLaeufe()
+{
+    static Ergebnis e;
+    return e;
+}
+
+void addieren(std::vector<std::size_t>& summe, const std::vector<std::size_t>& teil)
+{
+    summe.resize(std::max(summe.size(), teil.size()));
+    for (std::size_t i = 0; i < teil.size(); ++i) summe[i] += teil[i];
+}
+
 }  // namespace
 
 class TestZufallsbedienung : public QObject {
@@ -59,11 +102,15 @@ class TestZufallsbedienung : public QObject {
 private slots:
     void folgeHaeltInvarianten_data();
     void folgeHaeltInvarianten();
+    void kurzeLaeufeErreichenJedenTeil();
     void gleicheSaatGleicherLauf();
     void menueeintragFolgtDemMenue();
     void offenerDialogSperrtDasHauptfenster();
     void invariantenFangen_data();
     void invariantenFangen();
+    void ansichtInvariantenFangen_data();
+    void ansichtInvariantenFangen();
+    void senkrechterStrichBleibtBisZumNeuzeichnen();
     void verschachtelteSchleifeWirdGemeldet();
     void divisionDurchNullWirdGemeldet();
     void zugOhneGehaltenenKnopfWirdGemeldet_data();
@@ -76,34 +123,73 @@ private slots:
     void loslassenNachTastenurteilBeendetDenZug();
     void gehaltenerKnopfZeichnetNichtInNeuerAufgabe();
     void loslassenOhneZugDieserAufgabeZeichnetNichts();
+    void tasteImZugLaesstKeinenStrich();
 };
 
 void TestZufallsbedienung::folgeHaeltInvarianten_data()
 {
     QTest::addColumn<quint64>("saat");
     QTest::addColumn<int>("anzahl");
-    QTest::newRow("saat 1") << quint64{1} << 1500;
-    QTest::newRow("saat 20261215") << quint64{20261215} << 1500;
-    QTest::newRow("saat 7777") << quint64{7777} << 1500;
+    QTest::addColumn<QSize>("schirm");
+    for (const QSize& schirm : alleSchirme())
+        for (const quint64 saat : {quint64{1}, quint64{20261215}})
+            QTest::addRow("%dx%d saat %llu", schirm.width(), schirm.height(), saat) << saat << 1000 << schirm;
 }
 
 void TestZufallsbedienung::folgeHaeltInvarianten()
 {
     QFETCH(quint64, saat);
     QFETCH(int, anzahl);
+    QFETCH(QSize, schirm);
     const std::vector<Aktion> folge = folgeWuerfeln(saat, static_cast<std::size_t>(anzahl));
-    const Ergebnis e = ausfuehren(folge);
+    const Ergebnis e = ausfuehren(folge, {}, {schirm});
+    Ergebnis& summe = kurzeLaeufe();
+    summe.ausgefuehrt += e.ausgefuehrt;
+    addieren(summe.phasen, e.phasen);
+    summe.drucke += e.drucke;
+    summe.frageOffen += e.frageOffen;
+    summe.speicherOffen += e.speicherOffen;
+    summe.schriftOffen += e.schriftOffen;
     if (!e.fehler.isEmpty()) {
-        const std::vector<Aktion> kurz = schrumpfen(folge);
-        QFAIL(qPrintable(QStringLiteral("Saat %1, Aktion %2: %3\nkürzeste Folge:%4")
+        const Gekuerzt kurz = schrumpfen(folge, {schirm});
+        QFAIL(qPrintable(QStringLiteral("Saat %1, Aktion %2: %3\nkürzeste Folge (Bildschirm %4x%5):%6")
                              .arg(saat)
                              .arg(e.fehlerBei)
-                             .arg(e.fehler.join(QStringLiteral("; ")), liste(kurz))));
+                             .arg(e.fehler.join(QStringLiteral("; ")))
+                             .arg(kurz.schirm.width())
+                             .arg(kurz.schirm.height())
+                             .arg(liste(kurz.folge))));
     }
     QCOMPARE(e.ausgefuehrt, folge.size());
     // A good part of the drawn actions must reach the program, or the run
     // proves little.
     QVERIFY2(e.wirksam * 4 > e.ausgefuehrt, qPrintable(QString::number(e.wirksam)));
+}
+
+// The short runs meet every phase of the test, the printout and its
+// questions many times, not by chance.
+void TestZufallsbedienung::kurzeLaeufeErreichenJedenTeil()
+{
+    const Ergebnis& e = kurzeLaeufe();
+    QVERIFY2(e.ausgefuehrt > 0, "runs after the short runs");
+    using ablauf::Phase;
+    const std::pair<const char*, std::size_t> teile[] = {
+        {"Angeboten", e.phasen.at(std::size_t(Phase::Angeboten))},
+        {"AufgabeOffen", e.phasen.at(std::size_t(Phase::AufgabeOffen))},
+        {"Rueckmeldung", e.phasen.at(std::size_t(Phase::Rueckmeldung))},
+        {"Zwischendialog", e.phasen.at(std::size_t(Phase::Zwischendialog))},
+        {"Ergebnisdialog", e.phasen.at(std::size_t(Phase::Ergebnisdialog))},
+        {"Auswertung", e.phasen.at(std::size_t(Phase::Auswertung))},
+        {"Ausdrucke", e.drucke},
+        {"Druckfrage offen", e.frageOffen},
+        {"Speicherdialog offen", e.speicherOffen},
+        {"Schriftdialog offen", e.schriftOffen},
+    };
+    QString bericht = QStringLiteral("Aktionen: %1; KeinTest %2").arg(e.ausgefuehrt).arg(e.phasen.front());
+    for (const auto& [name, n] : teile)
+        bericht += QStringLiteral("; %1 %2").arg(QString::fromUtf8(name)).arg(n);
+    qInfo("%s", qPrintable(bericht));
+    for (const auto& [name, n] : teile) QVERIFY2(n >= 20, qPrintable(bericht));
 }
 
 void TestZufallsbedienung::gleicheSaatGleicherLauf()
@@ -211,6 +297,137 @@ void TestZufallsbedienung::invariantenFangen()
     QVERIFY2(fehler.join(QLatin1Char(';')).contains(meldung), qPrintable(fehler.join(QLatin1Char(';'))));
 }
 
+// The checks on what the learner sees, each with the fault it is for
+// planted in a window, and the pictures that are right though they differ
+// from a bare redraw: red markers, the dragged segment.
+void TestZufallsbedienung::ansichtInvariantenFangen_data()
+{
+    QTest::addColumn<int>("fall");
+    QTest::addColumn<QString>("meldung");  // empty: nothing is wrong
+    QTest::newRow("Lernsequenz unberührt") << 0 << "";
+    QTest::newRow("ein Pixel anders") << 1 << "Pixel weichen";
+    QTest::newRow("roter Strich ohne Zug") << 2 << "rote Pixel";
+    QTest::newRow("Zeichnen erbt Nicht-Xor") << 3 << "Pixel weichen";
+    QTest::newRow("rote Marken von Typ 2") << 4 << "";
+    QTest::newRow("Marke fehlt bei Typ 3") << 5 << "Pixel weichen";
+    QTest::newRow("Segment während des Zugs") << 6 << "";
+    QTest::newRow("Segment nach dem Zug") << 7 << "rote Pixel";
+    QTest::newRow("gezogene Gerade bei Typ 1") << 8 << "";
+    QTest::newRow("Bild bei Typ 4") << 9 << "Koordinatensystem sichtbar";
+    QTest::newRow("Timer1 ohne Rückmeldung") << 10 << "Timer1";
+    QTest::newRow("Timer2 ohne Test") << 11 << "Timer2";
+    QTest::newRow("Form2 ohne Zwischendialog") << 12 << "Form2";
+    QTest::newRow("Form3 ohne Ergebnis") << 13 << "Form3";
+    QTest::newRow("Auswertung ohne Phase") << 14 << "Auswertung";
+    QTest::newRow("Knopf unter der Client-Fläche") << 15 << "Client-Fläche";
+    QTest::newRow("Knopf im Dialog außerhalb") << 16 << "Client-Fläche";
+}
+
+void TestZufallsbedienung::ansichtInvariantenFangen()
+{
+    QFETCH(int, fall);
+    QFETCH(QString, meldung);
+    Fenster w;
+    TForm1& f = w.form;
+    ui::Leinwand& c = f.Image1->leinwand();
+    const QColor rot = ui::farbe(farben::rot);
+    auto stellen = [&](QAction* a) {
+        emit f.bungsaufgaben1->aboutToShow();
+        a->trigger();
+    };
+    f.Lernsequenz1->trigger();
+    switch (fall) {
+    case 0: test::tippe(f.Zaehler, QStringLiteral("3")); break;
+    case 1: c.setzePixel(3, 3, Qt::black); break;
+    case 2:
+        zeichnenStellen(f);
+        c.stiftFarbe = rot;
+        c.bewegeZu(10, 10);
+        c.linieZu(60, 40);
+        break;
+    case 3:
+        c.stiftModus = ui::Leinwand::StiftModus::NichtXor;
+        f.GeradeZeichnen();
+        c.stiftModus = ui::Leinwand::StiftModus::Kopie;
+        break;
+    case 4: stellen(f.atyp2); break;
+    case 5:
+        stellen(f.atyp3);
+        f.BildLoeschen();
+        f.AchsenZeichnen();
+        break;
+    case 6:
+    case 7:
+        zeichnenStellen(f);
+        QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseMove(f.Image1, QPoint(300, 170));
+        // The drag's end without a redraw: the segment would stay.
+        if (fall == 7) f.z.maus_unten = false;
+        break;
+    case 8:
+        zeichnenStellen(f);
+        QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseMove(f.Image1, QPoint(300, 170));
+        QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(300, 170));
+        QTest::mouseClick(f.PruefTaste, Qt::LeftButton);
+        break;
+    case 9:
+        stellen(f.atyp4);
+        f.zhgr->show();
+        break;
+    case 10: f.Timer1->starten(1500); break;
+    case 11: f.Timer2->starten(60000); break;
+    case 12: f.Form2->show(); break;
+    case 13: f.Form3->show(); break;
+    case 14:
+        f.protokoll->show();
+        f.AWschliessen->show();
+        break;
+    case 15:
+        f.hilfe->move(f.hilfe->x(), f.centralWidget()->height() - 5);
+        f.hilfe->show();
+        break;
+    case 16:
+        f.Form2->Button2->move(f.Form2->width() - 20, f.Form2->Button2->y());
+        f.Form2->show();
+        break;
+    }
+    ui::Leinwand soll(1, 1);
+    std::vector<QLine> striche;
+    QStringList fehler = bildPruefen(f, soll, striche) + ablaufPruefen(f, false) + lagePruefen(f);
+    if (f.Form2->isVisible()) fehler += lagePruefen(*f.Form2);
+    const QString alle = fehler.join(QLatin1Char(';'));
+    if (meldung.isEmpty())
+        QVERIFY2(fehler.isEmpty(), qPrintable(alle));
+    else
+        QVERIFY2(alle.contains(meldung), qPrintable(alle));
+}
+
+// A stroke straight up or down has no slope: the program leaves it in the
+// picture until its next redraw, and the check knows it is there.
+void TestZufallsbedienung::senkrechterStrichBleibtBisZumNeuzeichnen()
+{
+    Lauf l({QSize(1280, 1024)});
+    TForm1& f = l.form();
+    QVERIFY(l.schritt(menueAktion(l, f.atyp1)).isEmpty());
+    QCOMPARE(f.z.aufgabentyp, '1');
+    for (const Aktion& a : {aktion("Maus drücken", 0, 300, 300, QStringLiteral("links")),
+                            aktion("Maus ziehen", 0, 300, 600), aktion("Maus loslassen", 0, 300, 600)})
+        QVERIFY(l.schritt(a).isEmpty());
+    QCOMPARE(l.striche.size(), std::size_t{1});
+    const QLine strich = l.striche.front();
+    QCOMPARE(f.Image1->leinwand().pixel(strich.x1(), strich.y1() + 10), ui::farbe(farben::rot));
+    // Without it the picture is wrong; "neuer Versuch" redraws it away.
+    std::vector<QLine> ohne;
+    ui::Leinwand soll(1, 1);
+    QVERIFY(!bildPruefen(f, soll, ohne).isEmpty());
+    QVERIFY(l.schritt(aktion("Knopf", knopfZiel(l, f.PruefTaste))).isEmpty());
+    QVERIFY(f.n_versuch->isVisible());
+    QCOMPARE(l.striche.size(), std::size_t{1});
+    QVERIFY(l.schritt(aktion("Knopf", knopfZiel(l, f.n_versuch))).isEmpty());
+    QVERIFY(l.striche.empty());
+}
+
 void TestZufallsbedienung::verschachtelteSchleifeWirdGemeldet()
 {
     Lauf l;
@@ -288,7 +505,7 @@ void TestZufallsbedienung::schrumpfenFindetDieKuerzesteFolge()
         if (ausfuehren(folge).fehler.isEmpty()) folge.clear();
     }
     QVERIFY(!folge.empty());
-    const std::vector<Aktion> kurz = schrumpfen(folge);
+    const std::vector<Aktion> kurz = schrumpfen(folge).folge;
     QCOMPARE(kurz.size(), std::size_t{2});
     QVERIFY(kurz.size() < folge.size());
     Lauf nochmal;
@@ -410,6 +627,28 @@ void TestZufallsbedienung::loslassenOhneZugDieserAufgabeZeichnetNichts()
     QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(250, 200));
     QCOMPARE(f.z.loes_m_nenner, 0);
     QVERIFY(f.Image1->leinwand().bild() == vorher);
+}
+
+// The random use found it: in a drawing task of the test, the button held
+// over the plot, "Bewerten" by Space, then a move drew the segment after the
+// verdict, and it stayed. The list as the shrinker left it.
+void TestZufallsbedienung::tasteImZugLaesstKeinenStrich()
+{
+    Lauf l({QSize(1280, 1024)});
+    const Aktion folge[] = {
+        aktion("Test voran", 124, 1),
+        aktion("Test voran", 293, 2),
+        aktion("Maus drücken", 0, 379, 919, QStringLiteral("links")),
+        aktion("Leertaste auf Knopf", 344),
+        aktion("Maus ziehen", 0, 378, 749),
+        aktion("Maus loslassen", 0, 378, 749),
+    };
+    for (const Aktion& a : folge) {
+        const QStringList fehler = l.schritt(a);
+        QVERIFY2(fehler.isEmpty(), qPrintable(beschreibung(a) + QStringLiteral(": ") + fehler.join(';')));
+        QVERIFY2(l.ausgefuehrt(), qPrintable(beschreibung(a)));
+    }
+    QCOMPARE(l.form().kontrolle().ablauf().phase, ablauf::Phase::Rueckmeldung);
 }
 
 QTEST_MAIN(TestZufallsbedienung)
