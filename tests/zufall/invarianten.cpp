@@ -104,7 +104,7 @@ QString farbText(QRgb c) { return QColor(c).name(); }
 
 }  // namespace
 
-QStringList bildPruefen(TForm1& f, ui::Leinwand& soll, std::vector<QLine>& striche)
+QStringList bildPruefen(TForm1& f, ui::Leinwand& soll, Bildgedaechtnis& gedaechtnis)
 {
     QStringList fehler;
     if (!f.isVisible() || !f.Image1->isVisible()) return fehler;
@@ -122,15 +122,29 @@ QStringList bildPruefen(TForm1& f, ui::Leinwand& soll, std::vector<QLine>& stric
     // a new task has ended drawing, nothing of it may remain.
     const bool zug = f.z.maus_unten && f.z.zeichnen_an;
     const QLine segment(f.z.maus_x1, f.z.maus_y1, f.z.maus_x2, f.z.maus_y2);
+    // The state's scene, then what a unit-size change drew over it; each
+    // bare, then with the strokes left in it.
+    const Szene szenen[] = {s, Szene::Gerade};
+    for (std::size_t k = 0; k < (gedaechtnis.einheitGeaendert && s != Szene::Gerade ? 2u : 1u); ++k) {
+        sceneZeichnen(f, szenen[k], soll);
+        if (zug) strichInvertieren(soll, segment);
+        bool gleich = soll.bild() == ist;
+        // Redrawn over them: the strokes left before are gone.
+        if (gleich) gedaechtnis.striche.clear();
+        for (std::size_t i = 0; !gleich && i < gedaechtnis.striche.size(); ++i) {
+            strichInvertieren(soll, gedaechtnis.striche[i]);
+            gleich = i + 1 == gedaechtnis.striche.size() && soll.bild() == ist;
+        }
+        if (gleich) {
+            // The state's own scene again: the unit change is drawn over.
+            if (k == 0) gedaechtnis.einheitGeaendert = false;
+            return fehler;
+        }
+    }
+    // The report is against the state's own scene.
     sceneZeichnen(f, s, soll);
     if (zug) strichInvertieren(soll, segment);
-    if (soll.bild() == ist) {
-        // Redrawn over them: the strokes left before are gone.
-        striche.clear();
-        return fehler;
-    }
-    for (const QLine& strich : striche) strichInvertieren(soll, strich);
-    if (soll.bild() == ist) return fehler;
+    for (const QLine& strich : gedaechtnis.striche) strichInvertieren(soll, strich);
 
     const QImage& b = soll.bild();
     const QRgb rot = ui::rgb(farben::rot);
@@ -168,12 +182,20 @@ QStringList bildPruefen(TForm1& f, ui::Leinwand& soll, std::vector<QLine>& stric
     return fehler;
 }
 
+QString phasenName(ablauf::Phase p)
+{
+    static const char* const namen[] = {"KeinTest",       "Angeboten",      "AufgabeOffen", "Rueckmeldung",
+                                        "Zwischendialog", "Ergebnisdialog", "Auswertung",   "Programmende"};
+    const auto i = static_cast<std::size_t>(p);
+    return i < std::size(namen) ? QString::fromLatin1(namen[i]) : QString::number(i);
+}
+
 QStringList ablaufPruefen(TForm1& f, bool druckLaeuft)
 {
     using ablauf::Phase;
     QStringList fehler;
     const Phase p = f.kontrolle().ablauf().phase;
-    const QString phase = QString::number(static_cast<int>(p));
+    const QString phase = phasenName(p);
     auto genau = [&](bool ist, bool soll, const QString& was) {
         if (ist != soll)
             fehler << QStringLiteral("%1 %2 in Phase %3%4")

@@ -69,11 +69,11 @@ Aktion aktion(const char* name, int ziel = 0, int x = 0, int y = 0, const QStrin
     return a;
 }
 
-// The ziel of a "Knopf" action that clicks k now.
-int knopfZiel(const Lauf& l, const QWidget* k)
+// The ziel of a "Knopf" or "Tippen" action that reaches k now.
+int zielIn(const std::vector<QWidget*>& alle, const QWidget* k)
 {
     int i = 0;
-    for (const QWidget* x : l.knoepfe) {
+    for (const QWidget* x : alle) {
         if (!x->isVisible() || !x->isEnabled()) continue;
         if (x == k) return i;
         ++i;
@@ -111,6 +111,7 @@ private slots:
     void ansichtInvariantenFangen_data();
     void ansichtInvariantenFangen();
     void senkrechterStrichBleibtBisZumNeuzeichnen();
+    void einheitZeichnetDieGeradeUeberDieAufgabe();
     void verschachtelteSchleifeWirdGemeldet();
     void divisionDurchNullWirdGemeldet();
     void zugOhneGehaltenenKnopfWirdGemeldet_data();
@@ -126,14 +127,21 @@ private slots:
     void tasteImZugLaesstKeinenStrich();
 };
 
+// Each screen class twice: once from the start, once after a learner has
+// taken a whole test in one go (offer, start, twelve right answers with
+// their feedback and "nächste Aufgabe"), so that the result dialog, the
+// evaluation and the printout come early and often.
 void TestZufallsbedienung::folgeHaeltInvarianten_data()
 {
     QTest::addColumn<quint64>("saat");
     QTest::addColumn<int>("anzahl");
     QTest::addColumn<QSize>("schirm");
-    for (const QSize& schirm : alleSchirme())
-        for (const quint64 saat : {quint64{1}, quint64{20261215}})
-            QTest::addRow("%dx%d saat %llu", schirm.width(), schirm.height(), saat) << saat << 1000 << schirm;
+    QTest::addColumn<int>("vorspann");  // actions of the whole test first
+    for (const QSize& schirm : alleSchirme()) {
+        QTest::addRow("%dx%d saat 1", schirm.width(), schirm.height()) << quint64{1} << 700 << schirm << 0;
+        QTest::addRow("%dx%d saat 20261215 nach einem ganzen Test", schirm.width(), schirm.height())
+            << quint64{20261215} << 700 << schirm << 40;
+    }
 }
 
 void TestZufallsbedienung::folgeHaeltInvarianten()
@@ -141,7 +149,11 @@ void TestZufallsbedienung::folgeHaeltInvarianten()
     QFETCH(quint64, saat);
     QFETCH(int, anzahl);
     QFETCH(QSize, schirm);
-    const std::vector<Aktion> folge = folgeWuerfeln(saat, static_cast<std::size_t>(anzahl));
+    QFETCH(int, vorspann);
+    std::vector<Aktion> folge;
+    for (int i = 0; i < vorspann; ++i) folge.push_back(aktion("Test voran", 7 * i, 1));
+    const std::vector<Aktion> zufall = folgeWuerfeln(saat, static_cast<std::size_t>(anzahl));
+    folge.insert(folge.end(), zufall.begin(), zufall.end());
     const Ergebnis e = ausfuehren(folge, {}, {schirm});
     Ergebnis& summe = kurzeLaeufe();
     summe.ausgefuehrt += e.ausgefuehrt;
@@ -393,8 +405,8 @@ void TestZufallsbedienung::ansichtInvariantenFangen()
         break;
     }
     ui::Leinwand soll(1, 1);
-    std::vector<QLine> striche;
-    QStringList fehler = bildPruefen(f, soll, striche) + ablaufPruefen(f, false) + lagePruefen(f);
+    Bildgedaechtnis gedaechtnis;
+    QStringList fehler = bildPruefen(f, soll, gedaechtnis) + ablaufPruefen(f, false) + lagePruefen(f);
     if (f.Form2->isVisible()) fehler += lagePruefen(*f.Form2);
     const QString alle = fehler.join(QLatin1Char(';'));
     if (meldung.isEmpty())
@@ -414,18 +426,46 @@ void TestZufallsbedienung::senkrechterStrichBleibtBisZumNeuzeichnen()
     for (const Aktion& a : {aktion("Maus drücken", 0, 300, 300, QStringLiteral("links")),
                             aktion("Maus ziehen", 0, 300, 600), aktion("Maus loslassen", 0, 300, 600)})
         QVERIFY(l.schritt(a).isEmpty());
-    QCOMPARE(l.striche.size(), std::size_t{1});
-    const QLine strich = l.striche.front();
+    QCOMPARE(l.bild.striche.size(), std::size_t{1});
+    const QLine strich = l.bild.striche.front();
     QCOMPARE(f.Image1->leinwand().pixel(strich.x1(), strich.y1() + 10), ui::farbe(farben::rot));
     // Without it the picture is wrong; "neuer Versuch" redraws it away.
-    std::vector<QLine> ohne;
+    Bildgedaechtnis ohne;
     ui::Leinwand soll(1, 1);
     QVERIFY(!bildPruefen(f, soll, ohne).isEmpty());
-    QVERIFY(l.schritt(aktion("Knopf", knopfZiel(l, f.PruefTaste))).isEmpty());
+    QVERIFY(l.schritt(aktion("Knopf", zielIn(l.knoepfe, f.PruefTaste))).isEmpty());
     QVERIFY(f.n_versuch->isVisible());
-    QCOMPARE(l.striche.size(), std::size_t{1});
-    QVERIFY(l.schritt(aktion("Knopf", knopfZiel(l, f.n_versuch))).isEmpty());
-    QVERIFY(l.striche.empty());
+    QCOMPARE(l.bild.striche.size(), std::size_t{1});
+    QVERIFY(l.schritt(aktion("Knopf", zielIn(l.knoepfe, f.n_versuch))).isEmpty());
+    QVERIFY(l.bild.striche.empty());
+}
+
+// The unit-size edits stay shown into the test once the learning sequence
+// showed them; a change there redraws the line of m_wert and b_wert over the
+// task's own picture, as the program's rules say. The check allows it, and
+// only after such a change.
+void TestZufallsbedienung::einheitZeichnetDieGeradeUeberDieAufgabe()
+{
+    Lauf l({QSize(1280, 1024)});
+    TForm1& f = l.form();
+    for (QAction* a : {f.Lernsequenz1, f.Einheiten, f.Lernerfolgskontrolle1})
+        QVERIFY(l.schritt(menueAktion(l, a)).isEmpty());
+    QVERIFY(l.schritt(aktion("Knopf", zielIn(l.knoepfe, f.lernerf_kontrolle))).isEmpty());
+    QCOMPARE(f.z.aufgabentyp, '1');
+    QVERIFY(f.exgr->isVisible());
+    const QImage achsen = f.Image1->leinwand().bild();
+    QVERIFY(l.schritt(aktion("Tippen", zielIn(l.spinEdits, f.exgr), 0, 0, QStringLiteral("20"))).isEmpty());
+    QCOMPARE(f.z.einheit_x, 20);
+    QVERIFY(f.Image1->leinwand().bild() != achsen);
+    QVERIFY(l.bild.einheitGeaendert);
+    Bildgedaechtnis ohne;
+    ui::Leinwand soll(1, 1);
+    QVERIFY(!bildPruefen(f, soll, ohne).isEmpty());
+    // A drawn line is the task's own picture again.
+    for (const Aktion& a : {aktion("Maus drücken", 0, 300, 300, QStringLiteral("links")),
+                            aktion("Maus ziehen", 0, 600, 400), aktion("Maus loslassen", 0, 600, 400)})
+        QVERIFY(l.schritt(a).isEmpty());
+    QVERIFY(!l.bild.einheitGeaendert);
 }
 
 void TestZufallsbedienung::verschachtelteSchleifeWirdGemeldet()

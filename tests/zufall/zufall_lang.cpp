@@ -3,6 +3,8 @@
 // the shortest action list found that still fails.
 #include "zufallsbedienung.h"
 
+#include "assessment/ablauf.h"
+
 #include <QApplication>
 
 #include <atomic>
@@ -133,10 +135,10 @@ int main(int argc, char** argv)
     const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("Aktionen: %zu (wirksam %zu), %.1f s, %.0f Aktionen/s, Saat %llu, Build %s\n", e.ausgefuehrt,
                 e.wirksam, sekunden, e.ausgefuehrt / sekunden, static_cast<unsigned long long>(saat), build);
-    const char* phasen[] = {"KeinTest",       "Angeboten",      "AufgabeOffen", "Rueckmeldung",
-                            "Zwischendialog", "Ergebnisdialog", "Auswertung",   "Programmende"};
     std::printf("Aktionen nach Phase des Tests:");
-    for (std::size_t i = 0; i < e.phasen.size(); ++i) std::printf(" %s %zu", phasen[i], e.phasen[i]);
+    for (std::size_t i = 0; i < e.phasen.size(); ++i)
+        std::printf(" %s %zu", qPrintable(qavo::test::phasenName(static_cast<qavo::ablauf::Phase>(i))),
+                    e.phasen[i]);
     std::printf("\nwirksame Aktionen je Zeile der Tabelle:");
     for (std::size_t i = 0; i < e.zeilen.size(); ++i)
         std::printf(" %s %zu;", qavo::test::aktionstabelle()[i].name, e.zeilen[i]);

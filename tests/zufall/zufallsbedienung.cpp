@@ -207,6 +207,7 @@ bool tippenAusfuehren(Lauf& l, const Aktion& a)
     if (!frei(l) || l.mausUnten) return false;
     auto* s = static_cast<ui::SpinEdit*>(waehlen(l.spinEdits, a.ziel, bedienbar));
     if (!s) return false;
+    if (s == l.form().exgr || s == l.form().eygr) l.bild.einheitGeaendert = true;
     tippe(s, a.text);
     return true;
 }
@@ -222,6 +223,7 @@ bool pfeilAusfuehren(Lauf& l, const Aktion& a)
     if (!frei(l) || l.mausUnten) return false;
     auto* s = static_cast<ui::SpinEdit*>(waehlen(l.spinEdits, a.ziel, bedienbar));
     if (!s) return false;
+    if (s == l.form().exgr || s == l.form().eygr) l.bild.einheitGeaendert = true;
     s->setFocus();
     QTest::keyClick(s, a.x ? Qt::Key_Up : Qt::Key_Down);
     return true;
@@ -272,7 +274,7 @@ bool mausHochAusfuehren(Lauf& l, const Aktion& a)
     // leaves it in the picture until its next redraw.
     const ProgrammZustand& z = f.z;
     if (zug && !z.maus_unten && z.maus_x1 == z.maus_x2)
-        l.striche.emplace_back(z.maus_x1, z.maus_y1, z.maus_x2, z.maus_y2);
+        l.bild.striche.emplace_back(z.maus_x1, z.maus_y1, z.maus_x2, z.maus_y2);
     return true;
 }
 
@@ -586,11 +588,11 @@ void Lauf::neuStarten()
     f_ = std::make_unique<Fenster>(schirme_[schirmNr_]);
     f_->env.unbeschreibbar = kUnbeschreibbar;
     f_->env.spaeter = true;
-    const ui::Leinwand& bild = f_->form.Image1->leinwand();
-    soll_ = std::make_unique<ui::Leinwand>(bild.breite(), bild.hoehe());
+    const ui::Leinwand& leinwand = f_->form.Image1->leinwand();
+    soll_ = std::make_unique<ui::Leinwand>(leinwand.breite(), leinwand.hoehe());
     mausUnten = false;
     beendet = false;
-    striche.clear();
+    bild = {};
     verzeichnen();
 }
 
@@ -676,7 +678,7 @@ QStringList Lauf::schrittImLauf(const Aktion& a)
     if (!beendet) {
         TForm1& f = form();
         fehler << invariantenPruefen(f);
-        fehler << bildPruefen(f, *soll_, striche);
+        fehler << bildPruefen(f, *soll_, bild);
         using Art = TestUmgebung::Dialogart;
         fehler << ablaufPruefen(f, e.offenArt(Art::Frage) || e.offenArt(Art::Speicher));
         for (const QWidget* w :

@@ -19,6 +19,9 @@ class TForm1;
 namespace ui {
 class Leinwand;
 }
+namespace ablauf {
+enum class Phase;
+}
 }  // namespace qavo
 
 namespace qavo::test {
@@ -58,8 +61,18 @@ int menueZiel(Lauf& l, const QObject* eintrag);
 // Readable form of an action, as printed with a failing list.
 QString beschreibung(const Aktion& a);
 
-// The three screen classes: small, medium, large.
+// The three screen classes: large, medium, small.
 std::vector<QSize> alleSchirme();
+
+// What a run remembers of the plot beyond the program state, as the program
+// leaves it by its rules until its next redraw.
+struct Bildgedaechtnis {
+    // Strokes without horizontal extent that a release left in the picture.
+    std::vector<QLine> striche;
+    // A unit size was changed: that redraws the line of m_wert and b_wert
+    // over whatever the view showed, a task's own picture too.
+    bool einheitGeaendert = false;
+};
 
 // A fresh program with the learner's view of it: the main window shown and
 // the information box closed; its dialogs answer later, as real ones do.
@@ -105,9 +118,7 @@ public:
     std::size_t starts() const { return starts_; }
     const std::vector<QSize>& schirme() const { return schirme_; }
 
-    // Strokes without horizontal extent that a release left in the plot: the
-    // program keeps them there until its next redraw.
-    std::vector<QLine> striche;
+    Bildgedaechtnis bild;
 
 private:
     void verzeichnen();
@@ -128,15 +139,18 @@ QStringList invariantenPruefen(TForm1& form);
 // The plot equals a clean redraw of the state: the state's scene drawn by the
 // plot's own routines into a canvas in its start-up pen, font and brush, then
 // the dragged segment and the left strokes inverted over it as the program
-// draws them. No other red pixel. soll is the canvas to draw into; striche
-// are forgotten once the program has redrawn over them.
-QStringList bildPruefen(TForm1& form, ui::Leinwand& soll, std::vector<QLine>& striche);
+// draws them. No other red pixel. soll is the canvas to draw into; what the
+// memory holds is forgotten once the program has redrawn the state's scene.
+QStringList bildPruefen(TForm1& form, ui::Leinwand& soll, Bildgedaechtnis& gedaechtnis);
 
 // The driver and the phase machine agree: Timer1 runs exactly in the
 // feedback phase, Timer2 exactly while minutes are left, Form2 shows exactly
 // between tasks, Form3 exactly in the result phase outside a printout, the
 // evaluation exactly in its phase.
 QStringList ablaufPruefen(TForm1& form, bool druckLaeuft);
+
+// The phase's name as the program's source spells it.
+QString phasenName(ablauf::Phase p);
 
 // Every visible control of the window lies inside its client area.
 QStringList lagePruefen(const QWidget& fenster);
