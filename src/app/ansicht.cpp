@@ -8,10 +8,13 @@
 #include "ui/steuerelemente.h"
 
 #include <QAction>
-
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
+
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace qavo {
 
@@ -19,6 +22,39 @@ namespace {
 
 // A number for the plot's spoken description, with "." as the program writes it.
 QString zahlText(double v) { return QString::number(v, 'g', 6); }
+
+// A sentence broken into lines at its blanks, each line no wider than the
+// room of the line at its index; a word wider than its line stands alone. A
+// mark standing alone after a blank (" ?") stays with the word before it.
+QStringList umbrechen(const QString& satz, const QFontMetrics& fm, const std::function<int(int)>& raum)
+{
+    QStringList woerter;
+    for (const QString& wort : satz.split(QLatin1Char(' '))) {
+        const bool zeichen = wort.size() == 1 && wort.at(0).isPunct();
+        if (zeichen && !woerter.isEmpty() && !woerter.back().isEmpty())
+            woerter.back() += QLatin1Char(' ') + wort;
+        else
+            woerter << wort;
+    }
+    QStringList zeilen;
+    QString zeile;
+    bool leer = true;
+    for (const QString& wort : woerter) {
+        const QString probe = leer ? wort : zeile + QLatin1Char(' ') + wort;
+        if (!leer && !zeile.trimmed().isEmpty() && fm.horizontalAdvance(probe) > raum(int(zeilen.size()))) {
+            while (zeile.endsWith(QLatin1Char(' '))) zeile.chop(1);
+            zeilen << zeile;
+            // A line never starts with the blank it was broken at.
+            zeile = wort;
+            leer = wort.isEmpty();
+            continue;
+        }
+        zeile = probe;
+        leer = false;
+    }
+    zeilen << zeile;
+    return zeilen;
+}
 
 }  // namespace
 
@@ -56,11 +92,79 @@ void TForm1::GleichungAnordnen()
     Nenner->move(links + 63, 48);
     b_wert_zaehler->move(links + 227, 12);
     b_wert_nenner->move(links + 227, 48);
+    // "Lösung :" stands before the equation where there is room, else above
+    // its "Y", left of the first spin edit.
+    loestext->move(8, links >= 8 + loestext->width() + 4 ? 32 : 6);
 }
 
 void TForm1::PanelUnterBild() { Panel1->move(Panel1->x(), zhgr->y() + zhgr->height() + 10); }
 
 void TForm1::PanelUnterText() { Panel1->move(Panel1->x(), Edit1->y() + Edit1->height() + 20); }
+
+void TForm1::aufgabeAnordnen()
+{
+    if (!Edit1->isHidden()) {
+        Edit1->hoeheAnpassen(22);
+        PanelUnterText();
+        uebPanel->move(uebPanel->x(), Panel1->y());
+    }
+
+    // Back to the sentences and places the task gave, where a flow of ours
+    // still stands.
+    ui::Label* const labels[] = {aufgabe, aufgabe_z2, aufgabe_z3};
+    std::vector<std::size_t> zeilen;
+    for (std::size_t i = 0; i < 3; ++i) {
+        ui::Label* l = labels[i];
+        Zeilenplatz& p = zeilenplaetze_[i];
+        if (l->text().contains(QLatin1Char('\n')))
+            l->setzeText(QString(l->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        if (p.flussY >= 0 && l->y() == p.flussY) l->move(l->x(), p.teilY);
+        p.teilY = l->y();
+        p.flussY = -1;
+        if (!l->isHidden() && !l->text().isEmpty()) zeilen.push_back(i);
+    }
+    std::stable_sort(zeilen.begin(), zeilen.end(),
+                     [&](std::size_t a, std::size_t b) { return labels[a]->y() < labels[b]->y(); });
+
+    std::vector<QRect> knoepfe;
+    for (QPushButton* k : uebPanel->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+        if (!k->isHidden()) knoepfe.push_back(k->geometry());
+    const QRect innen = uebPanel->contentsRect();
+    constexpr int rand = 8;     // left margin of every line, as the task places them
+    constexpr int abstand = 5;  // between a line and a button beside it
+    // The right end of a line standing in rows y .. y+h-1.
+    auto rechtsBis = [&](int y, int h) {
+        int r = innen.right() - 1;
+        for (const QRect& k : knoepfe)
+            if (y < k.bottom() + 1 && k.top() < y + h) r = std::min(r, k.left() - abstand);
+        return r;
+    };
+
+    bool passt = true;
+    int unten = innen.top();
+    for (std::size_t i : zeilen) {
+        const QRect r = labels[i]->geometry();
+        passt = passt && r.right() <= rechtsBis(r.top(), r.height()) && r.top() >= unten &&
+                r.bottom() <= innen.bottom();
+        unten = r.bottom() + 1;
+    }
+    if (passt) return;
+
+    int y = innen.top() + 3;
+    for (std::size_t i : zeilen) {
+        ui::Label* l = labels[i];
+        // A verdict is centred in the panel; task lines start at the margin.
+        const bool mittig = l->x() > rand;
+        const QFontMetrics fm(l->font());
+        const int h = fm.lineSpacing();
+        const QStringList teile =
+            umbrechen(l->text(), fm, [&](int n) { return rechtsBis(y + n * h, h) - rand + 1; });
+        l->setzeText(teile.join(QLatin1Char('\n')));
+        l->move(mittig ? (uebPanel->width() - l->width()) / 2 : rand, y);
+        zeilenplaetze_[i].flussY = y;
+        y += l->height();
+    }
+}
 
 plot::Geometrie TForm1::geometrie() const
 {
@@ -91,11 +195,15 @@ void TForm1::GeradeZeichnen()
     d.zaehler = Zaehler->wert();
     d.nenner = Nenner->wert();
     plot::GeradeZeichnen(Image1->leinwand(), geometrie(), d);
-    Image1->setAccessibleDescription(QStringLiteral("Gerade y = %1·x %2 %3")
-                                         .arg(zahlText(z.m_wert),
-                                              z.b_wert < 0 ? QStringLiteral("-") : QStringLiteral("+"),
-                                              zahlText(std::abs(z.b_wert))));
+    Image1->setAccessibleDescription(geradenText());
     Image1->update();
+}
+
+QString TForm1::geradenText() const
+{
+    return QStringLiteral("Gerade y = %1·x %2 %3")
+        .arg(zahlText(z.m_wert), z.b_wert < 0 ? QStringLiteral("-") : QStringLiteral("+"),
+             zahlText(std::abs(z.b_wert)));
 }
 
 void TForm1::PunktMarkieren(char buchstabe, double x, double y)
@@ -114,9 +222,24 @@ void TForm1::sieheAnleitungstext1Click()
     MenueFreigeben(false);
     Memo2->leeren();
     for (const QString& zeile : nutzungshinweise()) Memo2->zeileHinzufuegen(zeile);
+    hinweiseAnordnen();
     Memo2->show();
-    hilfe->move((z.fenster_breite - hilfe->width()) / 2, hilfe->y());
+    // Read from the first line.
+    Memo2->moveCursor(QTextCursor::Start);
+    Memo2->verticalScrollBar()->setValue(0);
     hilfe->show();
+}
+
+void TForm1::hinweiseAnordnen()
+{
+    // "Fenster schließen" stands under the notes, 26 pixels below them; where
+    // the client area is too low for both, the notes give up the room and
+    // scroll, so that the way back is always on the screen.
+    constexpr int luecke = 26;
+    constexpr int rand = 8;
+    const int frei = client_->height() - rand - hilfe->height() - luecke - Memo2->y();
+    Memo2->resize(Memo2->width(), std::min(316, frei));
+    hilfe->move((z.fenster_breite - hilfe->width()) / 2, Memo2->y() + Memo2->height() + luecke);
 }
 
 void TForm1::hilfeClick()

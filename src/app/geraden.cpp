@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace qavo {
 
@@ -119,8 +120,7 @@ void TForm1::komponentenErzeugen()
     for (QPushButton* k : {PruefTaste, n_versuch, loesung, ende, bewerten, nein, ja, weiter})
         k->move(k->x(), 54);
 
-    Edit1 = new ui::Zeile(QStringLiteral("Edit1"), client_);
-    Edit1->setReadOnly(true);
+    Edit1 = new ui::Satzfeld(QStringLiteral("Edit1"), client_);
     ui::setzeHintergrund(Edit1, ui::tooltipFarbe());
 
     Memo1 = new ui::Memo(client_);
@@ -134,12 +134,27 @@ void TForm1::komponentenErzeugen()
     protokoll = new ui::Memo(client_);
     protokoll->setReadOnly(true);
     protokoll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A table: its lines keep their columns and scroll sideways where the
+    // window is narrower than they are.
+    protokoll->setLineWrapMode(QPlainTextEdit::NoWrap);
     protokoll->setFont(courier13);
     protokoll->hide();
 
-    ueberschrift = new ui::Zeile(ui::text(qavo::ueberschrift), client_);
+    ueberschrift = new ui::Memo(client_);
+    ueberschrift->setPlainText(ui::text(qavo::ueberschrift));
     ueberschrift->setReadOnly(true);
     ueberschrift->setFont(courier13);
+    ueberschrift->setLineWrapMode(QPlainTextEdit::NoWrap);
+    ueberschrift->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ueberschrift->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ueberschrift->document()->setDocumentMargin(protokoll->document()->documentMargin());
+    // The same text width as the protocol beside its scroll bar, so that the
+    // columns stand over the protocol's at every scroll position.
+    ueberschrift->rechtsFreilassen(protokoll->verticalScrollBar()->sizeHint().width());
+    ui::laeuftMit(ueberschrift, protokoll);
+    ueberschrift->resize(ueberschrift->width(), ueberschrift->fontMetrics().lineSpacing() +
+                                                    2 * int(ueberschrift->document()->documentMargin()) +
+                                                    2 * ueberschrift->frameWidth());
     ueberschrift->hide();
 
     AWschliessen = knopf(QStringLiteral("Schließen"), 185, 25, client_);
@@ -163,7 +178,7 @@ void TForm1::komponentenErzeugen()
     hilfe->move(0, 392);
     Memo2 = new ui::Memo(client_);
     Memo2->setFont(ui::schriftPixel(QStringLiteral("Comic Sans MS"), 13));
-    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A scroll bar only where the window is too small for all of the notes.
     Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     // What a screen reader says for controls without a text of their own.
@@ -307,6 +322,12 @@ void TForm1::verbinden()
     connect(ende, &QPushButton::clicked, this, &TForm1::endeClick);
     connect(ja, &QPushButton::clicked, this, &TForm1::jaClick);
     connect(nein, &QPushButton::clicked, this, &TForm1::neinClick);
+
+    // After each of these has done its step, the task's lines are laid out.
+    for (QAction* a : {atyp1, atyp2, atyp3, atyp4, atyp5, atyp6, atyp7, atyp8})
+        connect(a, &QAction::triggered, this, &TForm1::aufgabeAnordnen);
+    for (QPushButton* k : {PruefTaste, n_versuch, loesung, weiter, ja, nein, bewerten})
+        connect(k, &QPushButton::clicked, this, &TForm1::aufgabeAnordnen);
 }
 
 void TForm1::FormCreate()
@@ -423,6 +444,15 @@ void TForm1::showEvent(QShowEvent* e)
         aktiviert_ = true;
         FormActivate();
     }
+}
+
+void TForm1::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    // The window manager frames the window, or the learner resizes it, while
+    // the notes are open (shown, the menu closed off): "Fenster schließen"
+    // stays reachable. At start-up the notes are not open yet.
+    if (Memo2->isVisible() && !Hilfe1->menuAction()->isEnabled()) hinweiseAnordnen();
 }
 
 void TForm1::keyPressEvent(QKeyEvent* e)

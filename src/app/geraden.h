@@ -5,6 +5,7 @@
 #include <QFont>
 
 #include <QMainWindow>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -22,6 +23,7 @@ class Bildfeld;
 class Label;
 class Memo;
 class Panel;
+class Satzfeld;
 class SpinEdit;
 class Umgebung;
 class Zeitgeber;
@@ -73,11 +75,11 @@ public:
     QPushButton* nein = nullptr;
     QPushButton* ja = nullptr;
     QPushButton* weiter = nullptr;
-    ui::Zeile* Edit1 = nullptr;
+    ui::Satzfeld* Edit1 = nullptr;
     ui::Memo* Memo1 = nullptr;
     QPushButton* lernerf_kontrolle = nullptr;
     ui::Memo* protokoll = nullptr;
-    ui::Zeile* ueberschrift = nullptr;
+    ui::Memo* ueberschrift = nullptr;
     QPushButton* AWschliessen = nullptr;
     QPushButton* lerfk_spaeter = nullptr;
     ui::Panel* zhgr = nullptr;
@@ -137,12 +139,20 @@ public:
     void GleichungAnordnen();
     void PanelUnterBild();
     void PanelUnterText();
+    // After every step of a task: the task text line as high as its sentence
+    // needs, the panels under it, and the task panel's lines where each can
+    // be read whole. Lines stand where the task put them while they fit;
+    // otherwise they are broken into lines that flow from the panel's top,
+    // beside the buttons where they reach down to them.
+    void aufgabeAnordnen();
 
     // The plot: geometry from the state; clear, axes, full redraw, markers.
     plot::Geometrie geometrie() const;
     void BildLoeschen();
     void AchsenZeichnen();
     void GeradeZeichnen();
+    // The drawn line's equation in words, for the plot's description.
+    QString geradenText() const;
     void PunktMarkieren(char buchstabe, double x, double y);
 
     // Equation entry and the learning sequence.
@@ -163,6 +173,8 @@ public:
     // Usage notes.
     void sieheAnleitungstext1Click();
     void hilfeClick();
+    // The notes and "Fenster schließen" placed in the client area as it is.
+    void hinweiseAnordnen();
 
     // Practice tasks: set-ups, drawing a line with the mouse, checking and
     // navigation.
@@ -211,6 +223,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
@@ -242,6 +255,14 @@ private:
     // chosen file cannot be written.
     void pdfAnbieten(const QString& frage, const QStringList& zeilen, const QString& vorschlag,
                      std::function<void()> danach);
+
+    // Where the task put each of aufgabe, aufgabe_z2, aufgabe_z3, and the
+    // top at which aufgabeAnordnen last let it flow (-1: not flowed).
+    struct Zeilenplatz {
+        int teilY = 0;
+        int flussY = -1;
+    };
+    std::array<Zeilenplatz, 3> zeilenplaetze_{};
 
     ui::Umgebung& umgebung_;
     std::unique_ptr<Kontrolle> kontrolle_;

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace qavo {
 
@@ -73,6 +74,9 @@ void Kontrolle::ausfuehren(std::vector<ablauf::Wirkung> w, std::size_t ab)
         case Art::AuswertungZeigen:
             f_.ueberschrift->show();
             f_.protokoll->show();
+            // A table is read from its top-left corner.
+            f_.protokoll->moveCursor(QTextCursor::Start);
+            f_.protokoll->horizontalScrollBar()->setValue(0);
             f_.AWschliessen->show();
             break;
         case Art::AuswertungVerbergen:

@@ -105,8 +105,6 @@ void TForm1::AufgabeStellen()
             PunktMarkieren('B', z.punkt_b_x, z.punkt_b_y);
     } else {
         Edit1->setText(text(gestellt.text));
-        Edit1->setCursorPosition(0);
-        // The small window cuts the sentence off; the tooltip holds all of it.
         Edit1->setToolTip(Edit1->text());
     }
     if (typ != '8') Zaehler->setFocus();

@@ -2,6 +2,7 @@
 // (kind '1') and reading the equation of a shown line (kind '7').
 #include "app/geraden.h"
 
+#include "model/ablesen.h"
 #include "model/aufgabenstellung.h"
 #include "model/wuerfeln.h"
 #include "tasks/texte.h"
@@ -96,6 +97,9 @@ void TForm1::atyp7Click()
     AufgabeWuerfeln(z, umgebung_.zufall());
     aufgabeBerechnen(z, umgebung_.zufall());
     GeradeZeichnen();
+    // The equation is what the learner is to find: a screen reader is told
+    // what the picture shows, not the equation the line was drawn from.
+    Image1->setAccessibleDescription(text(geradeAblesen(loesungVon(z), z.anz_x, z.anz_y)));
 
     aufgabenzeilen(kFrageGerade, kEintragen, z.klausur ? kBewerten : kUeberpruefen);
     (z.klausur ? bewerten : PruefTaste)->show();

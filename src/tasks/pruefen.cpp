@@ -7,6 +7,7 @@
 #include "model/protokoll.h"
 #include "model/pruefung.h"
 #include "tasks/texte.h"
+#include "ui/bildfeld.h"
 #include "ui/spinedit.h"
 #include "ui/steuerelemente.h"
 #include "ui/umgebung.h"
@@ -129,6 +130,8 @@ void TForm1::loesungClick()
         aufgabe_z2->setzeText(QString());
         aufgabe_z3->setzeText(QString());
         Panel1->setzeFarbe(ui::gelb());
+        // Shown now, the line may be told by its equation.
+        if (typ == '7') Image1->setAccessibleDescription(geradenText());
     }
     n_versuch->hide();
     loesung->hide();

@@ -3,8 +3,12 @@
 #include "ui/schriften.h"
 
 #include <QAccessibleWidget>
+#include <QScrollBar>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace qavo::ui {
 
@@ -114,6 +118,53 @@ void Ansage::sagen(const QString& text)
 }
 
 void Ansage::verstummen() { hide(); }
+
+Satzfeld::Satzfeld(const QString& text, QWidget* eltern) : QPlainTextEdit(text, eltern)
+{
+    setReadOnly(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // One line then sits in the height of a single-line edit.
+    document()->setDocumentMargin(1);
+}
+
+void Satzfeld::setText(const QString& text) { setPlainText(text); }
+
+QString Satzfeld::text() const { return toPlainText(); }
+
+void Satzfeld::hoeheAnpassen(int mindestens)
+{
+    const qreal rand = document()->documentMargin();
+    const int breite = contentsRect().width() - int(2 * rand);
+    QTextLayout satz(text(), font());
+    QTextOption umbruch;
+    umbruch.setWrapMode(wordWrapMode());
+    satz.setTextOption(umbruch);
+    int zeilen = 0;
+    satz.beginLayout();
+    for (QTextLine z = satz.createLine(); z.isValid(); z = satz.createLine()) {
+        z.setLineWidth(breite);
+        ++zeilen;
+    }
+    satz.endLayout();
+    const int noetig = std::max(zeilen, 1) * fontMetrics().lineSpacing() + int(2 * rand) + 2 * frameWidth();
+    resize(width(), std::max(mindestens, noetig));
+}
+
+void laeuftMit(QAbstractScrollArea* kopf, QAbstractScrollArea* fuehrend)
+{
+    kopf->setProperty("qavoFuehrend", QVariant::fromValue<QObject*>(fuehrend));
+    QScrollBar* k = kopf->horizontalScrollBar();
+    QScrollBar* f = fuehrend->horizontalScrollBar();
+    QObject::connect(f, &QScrollBar::valueChanged, k, &QScrollBar::setValue);
+    QObject::connect(k, &QScrollBar::valueChanged, f, &QScrollBar::setValue);
+}
+
+QAbstractScrollArea* fuehrendeLeiste(const QAbstractScrollArea* kopf)
+{
+    return qobject_cast<QAbstractScrollArea*>(kopf->property("qavoFuehrend").value<QObject*>());
+}
 
 Memo::Memo(QWidget* eltern) : QPlainTextEdit(eltern) {}
 

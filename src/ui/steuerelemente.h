@@ -82,12 +82,35 @@ public:
     void verstummen();
 };
 
+// A read-only line of text that wraps onto further lines where its width is
+// too small for it, as a learner must read the whole sentence: it grows
+// downwards to fit, never below the height it was given.
+class Satzfeld : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    Satzfeld(const QString& text, QWidget* eltern);
+    void setText(const QString& text);
+    QString text() const;
+    // Sets the height the text needs at the current width, at least mindestens.
+    void hoeheAnpassen(int mindestens);
+};
+
+// A text box without scroll bars of its own that scrolls sideways with
+// fuehrend, as a table heading with its table. fuehrend's scroll bar decides.
+void laeuftMit(QAbstractScrollArea* kopf, QAbstractScrollArea* fuehrend);
+// The box kopf runs along with, or nullptr.
+QAbstractScrollArea* fuehrendeLeiste(const QAbstractScrollArea* kopf);
+
 // A multi-line text box addressed by lines.
 class Memo : public QPlainTextEdit {
     Q_OBJECT
 
 public:
     explicit Memo(QWidget* eltern);
+    // Keeps a strip at the right free of text, as wide as a scroll bar there
+    // would be, so that the text area matches a neighbour's that has one.
+    void rechtsFreilassen(int pixel) { setViewportMargins(0, 0, pixel, 0); }
     void leeren();
     void zeileHinzufuegen(const QString& zeile);
     QStringList zeilen() const;

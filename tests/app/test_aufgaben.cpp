@@ -568,7 +568,7 @@ void TestAufgaben::fokusNachDemUrteil()
     w.antwort("1", "4", "3", "2");
     QTest::keyClick(f.b_wert_nenner, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), f.n_versuch);
-    QVERIFY(!f.Edit1->hasSelectedText());
+    QVERIFY(!f.Edit1->textCursor().hasSelection());
     QTest::keyClick(f.n_versuch, Qt::Key_Return);
     QCOMPARE(w.knoepfe(), QStringList{"überprüfen"});
 

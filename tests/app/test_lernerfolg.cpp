@@ -16,7 +16,9 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QtTest>
 
 #include <cmath>
@@ -33,6 +35,7 @@ constexpr int ox = 450;  // origin of the large class's plot
 constexpr int oy = 260;
 
 struct Fenster : test::Fenster {
+    using test::Fenster::Fenster;
     test::TestZeitgeber& timer1() { return *env.zeitgeberListe.at(0); }
     test::TestZeitgeber& timer2() { return *env.zeitgeberListe.at(1); }
 
@@ -93,7 +96,7 @@ struct Fenster : test::Fenster {
     void weiter()
     {
         timer1().ticken();
-        if (form.Form2->isVisible()) env.antworte(ModalErgebnis::Ok);
+        if (form.Form2->isVisible()) klick(form.Form2->Button1);
     }
     // Starts a test and answers n tasks right, each followed by its
     // feedback time and "nächste Aufgabe".
@@ -126,6 +129,8 @@ private slots:
     void fensterSchliessenBeendetJedesWarten_data();
     void fensterSchliessenBeendetJedesWarten();
     void ergebnisdialogSchleife();
+    void zweiterTestHatNurSeineBloecke();
+    void auswertungAufKleinemSchirm();
     void druckerFehltPdfStattdessen();
     void druckfrageStehtBisZurAntwort_data();
     void druckfrageStehtBisZurAntwort();
@@ -362,7 +367,8 @@ void TestLernerfolg::abbrechen()
         if (i < 2) w.env.antworte(ModalErgebnis::Ok);
     }
     QVERIFY(f.Form2->isVisible());
-    w.env.antworte(ModalErgebnis::Abbruch);
+    w.klick(f.Form2->Button2);
+    QVERIFY(!f.Form2->isVisible());
     QVERIFY(f.z.abbruch);
     QCOMPARE(f.z.aufgaben_nr, 3);
     QVERIFY(!f.uebPanel->isVisible() && !f.zhgr->isVisible());
@@ -513,7 +519,7 @@ void TestLernerfolg::ergebnisdialogSchleife()
                           .arg(QLocale().toString(w.env.zeit.date(), QLocale::ShortFormat),
                                QLocale().toString(w.env.zeit.time(), QLocale::LongFormat)));
     QCOMPARE(d.at(1), QStringLiteral(" "));
-    QCOMPARE(d.at(2), f.ueberschrift->text());
+    QCOMPARE(d.at(2), f.ueberschrift->toPlainText());
     QCOMPARE(d.at(3), QString(109, '-'));
     QCOMPARE(d.mid(4), w.protokoll());
     QCOMPARE(w.env.gedruckt[0].schrift.family(), QStringLiteral("Courier"));
@@ -552,6 +558,50 @@ void TestLernerfolg::ergebnisdialogSchleife()
 // No printer, or a printout that fails: the same lines go into a PDF file;
 // a file that cannot be written is asked for again; the result dialog and
 // the menu stay usable.
+// A test offered again starts with an empty protocol: its evaluation and
+// its printout hold its own twelve blocks and footer only.
+void TestLernerfolg::zweiterTestHatNurSeineBloecke()
+{
+    Fenster w;
+    TForm1& f = w.form;
+    w.starteUndBeantworte(12);
+    w.klick(f.Form3->Button1);
+    w.starteUndBeantworte(12);
+    QCOMPARE(w.protokoll().size(), 64);
+    QCOMPARE(w.protokoll().count(QString(62, ' ') + "erreichte Punktzahl:  52/52"), 1);
+    w.klick(f.Form3->AWdrucken);
+    QCOMPARE(w.env.gedruckt.size(), size_t(1));
+    QCOMPARE(w.env.gedruckt[0].zeilen.mid(4), w.protokoll());
+}
+
+// On the small screen the protocol keeps its columns: it opens at its first
+// line and column, scrolls sideways, and the heading's columns stand over
+// its own at every scroll position.
+void TestLernerfolg::auswertungAufKleinemSchirm()
+{
+    Fenster w(QSize(640, 480));
+    TForm1& f = w.form;
+    w.starteUndBeantworte(12);
+    f.protokoll->moveCursor(QTextCursor::End);
+    w.klick(f.Form3->AWzeigen);
+    QCOMPARE(f.protokoll->cursorForPosition(QPoint(0, 0)).blockNumber(), 0);
+    QCOMPARE(f.protokoll->horizontalScrollBar()->value(), 0);
+    QVERIFY(f.protokoll->horizontalScrollBar()->maximum() > 0);
+    // "Ihre Lösung" at column 62, over the learner's fractions of a block.
+    auto spalte = [&](QPlainTextEdit* e, int block, int zeichen) {
+        QTextCursor c(e->document()->findBlockByNumber(block));
+        c.setPosition(c.position() + zeichen);
+        return e->viewport()->mapTo(&f, e->cursorRect(c).topLeft()).x();
+    };
+    QScrollBar* leiste = f.protokoll->horizontalScrollBar();
+    for (int wert : {0, leiste->maximum() / 2, leiste->maximum()}) {
+        leiste->setValue(wert);
+        QCOMPARE(f.ueberschrift->horizontalScrollBar()->value(), wert);
+        QCOMPARE(spalte(f.ueberschrift, 0, 62), spalte(f.protokoll, 2, 62));
+        QCOMPARE(spalte(f.ueberschrift, 0, 105), spalte(f.protokoll, 2, 105));
+    }
+}
+
 void TestLernerfolg::druckerFehltPdfStattdessen()
 {
     Fenster w;
@@ -683,7 +733,7 @@ void TestLernerfolg::pdfLiestSichWieDerBildschirm()
     const QString titel = druck.zeilen.at(0);
     QCOMPARE(finde(QStringLiteral("Lernerfolgskontrolle am")).simplified(), titel.simplified());
     const QString kopf = finde(QStringLiteral("Ihre Lösung"));
-    QCOMPARE(kopf, f.ueberschrift->text());
+    QCOMPARE(kopf, f.ueberschrift->toPlainText());
     // Every non-blank printed line is there, in order, as on the screen.
     qsizetype ab = 0;
     for (const QString& zeile : w.protokoll()) {

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <cmath>
@@ -57,6 +58,7 @@ private slots:
     void einheitengroesseKleinesFenster();
     void beschriftungUndDreieckSchalten();
     void nutzungshinweise();
+    void nutzungshinweiseKleinesFenster();
 };
 
 void TestLernsequenz::startwerteUndAnsicht()
@@ -419,6 +421,36 @@ void TestLernsequenz::nutzungshinweise()
     f.sieheAnleitungstext1->trigger();
     QVERIFY(!f.Memo2->toPlainText().contains(QStringLiteral("Notiz")));
     QCOMPARE(f.Memo2->zeilen().size(), 17);
+}
+
+// On the small screen the notes do not fit whole: they open at their first
+// line with a scroll bar, and "Fenster schließen" stands under them inside the
+// client area, also when the window becomes lower while they are open.
+void TestLernsequenz::nutzungshinweiseKleinesFenster()
+{
+    Fenster w(QSize(640, 480));
+    TForm1& f = w.form;
+    QWidget* client = f.centralWidget();
+    auto pruefen = [&] {
+        const QRect knopf(f.hilfe->mapTo(client, QPoint(0, 0)), f.hilfe->size());
+        QVERIFY2(client->rect().contains(knopf),
+                 qPrintable(QStringLiteral("%1 in %2").arg(knopf.bottom()).arg(client->height())));
+        QCOMPARE(f.hilfe->y(), f.Memo2->geometry().bottom() + 1 + 26);
+        QCOMPARE(f.hilfe->x(), (621 - 225) / 2);
+    };
+    f.sieheAnleitungstext1->trigger();
+    pruefen();
+    QVERIFY(f.Memo2->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(f.Memo2->cursorForPosition(QPoint(0, 0)).blockNumber(), 0);
+
+    // Scrolled to the end and opened again: the first line again.
+    f.Memo2->verticalScrollBar()->setValue(f.Memo2->verticalScrollBar()->maximum());
+    QTest::mouseClick(f.hilfe, Qt::LeftButton);
+    f.sieheAnleitungstext1->trigger();
+    QCOMPARE(f.Memo2->verticalScrollBar()->value(), 0);
+
+    f.resize(f.width(), f.height() - 40);
+    pruefen();
 }
 
 QTEST_MAIN(TestLernsequenz)
