@@ -1,6 +1,5 @@
 // The invariants that look at what the learner sees: the plot against a
-// clean redraw, the windows of the test against its phase, the controls
-// against the client area.
+// clean redraw, the windows and timers of the test against its phase.
 #include "zufallsbedienung.h"
 
 #include "app/geraden.h"
@@ -16,10 +15,7 @@
 #include "ui/steuerelemente.h"
 #include "ui/umgebung.h"
 
-#include <QAbstractButton>
 #include <QAction>
-#include <QLabel>
-#include <QMainWindow>
 #include <QPushButton>
 
 namespace qavo::test {
@@ -210,48 +206,6 @@ QStringList ablaufPruefen(TForm1& f, bool druckLaeuft)
           QStringLiteral("Form3 sichtbar:"));
     genau(f.protokoll->isVisible() && f.AWschliessen->isVisible(), p == Phase::Auswertung,
           QStringLiteral("Auswertung sichtbar:"));
-    return fehler;
-}
-
-namespace {
-
-QString steuerName(const QWidget* w)
-{
-    if (!w->objectName().isEmpty()) return w->objectName();
-    if (auto* k = qobject_cast<const QAbstractButton*>(w); k && !k->text().isEmpty()) return k->text();
-    if (auto* l = qobject_cast<const QLabel*>(w); l && !l->text().trimmed().isEmpty())
-        return QStringLiteral("\"%1\"").arg(l->text().trimmed());
-    if (!w->accessibleName().isEmpty()) return w->accessibleName();
-    return QString::fromLatin1(w->metaObject()->className());
-}
-
-}  // namespace
-
-QStringList lagePruefen(const QWidget& fenster)
-{
-    QStringList fehler;
-    if (!fenster.isVisible()) return fehler;
-    // A main window's client area lies under its menu bar.
-    const auto* haupt = qobject_cast<const QMainWindow*>(&fenster);
-    const QWidget* client = haupt ? haupt->centralWidget() : &fenster;
-    const QRect flaeche = client->rect();
-    for (const QWidget* w : client->findChildren<QWidget*>()) {
-        // A control without area shows nothing (the screen reader's announcement).
-        if (w->isWindow() || !w->isVisible() || w->width() <= 0 || w->height() <= 0) continue;
-        const QRect r(w->mapTo(client, QPoint(0, 0)), w->size());
-        if (!flaeche.contains(r))
-            fehler << QStringLiteral(
-                          "%1 (%2, %3, %4 × %5) liegt nicht ganz in der Client-Fläche %6 × %7 von %8")
-                          .arg(steuerName(w))
-                          .arg(r.x())
-                          .arg(r.y())
-                          .arg(r.width())
-                          .arg(r.height())
-                          .arg(flaeche.width())
-                          .arg(flaeche.height())
-                          .arg(fenster.windowTitle().isEmpty() ? steuerName(&fenster)
-                                                               : fenster.windowTitle());
-    }
     return fehler;
 }
 

@@ -8,6 +8,7 @@
 #include "assessment/unit2.h"
 #include "assessment/unit3.h"
 #include "fenster.h"
+#include "sichtbar.h"
 #include "ui/bildfeld.h"
 #include "ui/farbe.h"
 #include "ui/steuerelemente.h"
@@ -125,22 +126,27 @@ private slots:
     void gehaltenerKnopfZeichnetNichtInNeuerAufgabe();
     void loslassenOhneZugDieserAufgabeZeichnetNichts();
     void tasteImZugLaesstKeinenStrich();
+    void einheitenfelderDurchDenTest_data();
+    void einheitenfelderDurchDenTest();
 };
 
-// Each screen class twice: once from the start, once after a learner has
-// taken a whole test in one go (offer, start, twelve right answers with
-// their feedback and "nächste Aufgabe"), so that the result dialog, the
-// evaluation and the printout come early and often.
+// Each screen class twice, each run after a start a learner makes on
+// purpose: the learning sequence with the unit-size edits and the slope
+// triangle shown (which the random use rarely keeps long), or a whole test
+// in one go (offer, start, twelve right answers with their feedback and
+// "nächste Aufgabe"), so that the result dialog, the evaluation and the
+// printout come early and often.
 void TestZufallsbedienung::folgeHaeltInvarianten_data()
 {
     QTest::addColumn<quint64>("saat");
     QTest::addColumn<int>("anzahl");
     QTest::addColumn<QSize>("schirm");
-    QTest::addColumn<int>("vorspann");  // actions of the whole test first
+    QTest::addColumn<bool>("ganzerTest");  // else the learning sequence first
     for (const QSize& schirm : alleSchirme()) {
-        QTest::addRow("%dx%d saat 1", schirm.width(), schirm.height()) << quint64{1} << 700 << schirm << 0;
+        QTest::addRow("%dx%d saat 1 nach der Lernsequenz", schirm.width(), schirm.height())
+            << quint64{1} << 700 << schirm << false;
         QTest::addRow("%dx%d saat 20261215 nach einem ganzen Test", schirm.width(), schirm.height())
-            << quint64{20261215} << 700 << schirm << 40;
+            << quint64{20261215} << 700 << schirm << true;
     }
 }
 
@@ -149,9 +155,17 @@ void TestZufallsbedienung::folgeHaeltInvarianten()
     QFETCH(quint64, saat);
     QFETCH(int, anzahl);
     QFETCH(QSize, schirm);
-    QFETCH(int, vorspann);
+    QFETCH(bool, ganzerTest);
     std::vector<Aktion> folge;
-    for (int i = 0; i < vorspann; ++i) folge.push_back(aktion("Test voran", 7 * i, 1));
+    if (ganzerTest) {
+        for (int i = 0; i < 40; ++i) folge.push_back(aktion("Test voran", 7 * i, 1));
+    } else {
+        Lauf l({schirm});
+        for (const QAction* a : {l.form().Lernsequenz1, l.form().Einheiten, l.form().Steigungsdreieck}) {
+            folge.push_back(menueAktion(l, a));
+            l.schritt(folge.back());
+        }
+    }
     const std::vector<Aktion> zufall = folgeWuerfeln(saat, static_cast<std::size_t>(anzahl));
     folge.insert(folge.end(), zufall.begin(), zufall.end());
     const Ergebnis e = ausfuehren(folge, {}, {schirm});
@@ -331,8 +345,8 @@ void TestZufallsbedienung::ansichtInvariantenFangen_data()
     QTest::newRow("Form2 ohne Zwischendialog") << 12 << "Form2";
     QTest::newRow("Form3 ohne Ergebnis") << 13 << "Form3";
     QTest::newRow("Auswertung ohne Phase") << 14 << "Auswertung";
-    QTest::newRow("Knopf unter der Client-Fläche") << 15 << "Client-Fläche";
-    QTest::newRow("Knopf im Dialog außerhalb") << 16 << "Client-Fläche";
+    QTest::newRow("Knopf unter der Client-Fläche") << 15 << "outside the client area";
+    QTest::newRow("Knopf im Dialog außerhalb") << 16 << "outside the client area";
 }
 
 void TestZufallsbedienung::ansichtInvariantenFangen()
@@ -406,8 +420,8 @@ void TestZufallsbedienung::ansichtInvariantenFangen()
     }
     ui::Leinwand soll(1, 1);
     Bildgedaechtnis gedaechtnis;
-    QStringList fehler = bildPruefen(f, soll, gedaechtnis) + ablaufPruefen(f, false) + lagePruefen(f);
-    if (f.Form2->isVisible()) fehler += lagePruefen(*f.Form2);
+    QStringList fehler = bildPruefen(f, soll, gedaechtnis) + ablaufPruefen(f, false) + sichtbarFehler(&f);
+    if (f.Form2->isVisible()) fehler += sichtbarFehler(f.Form2);
     const QString alle = fehler.join(QLatin1Char(';'));
     if (meldung.isEmpty())
         QVERIFY2(fehler.isEmpty(), qPrintable(alle));
@@ -676,7 +690,7 @@ void TestZufallsbedienung::tasteImZugLaesstKeinenStrich()
 {
     Lauf l({QSize(1280, 1024)});
     const Aktion folge[] = {
-        aktion("Test voran", 124, 1),
+        aktion("Test voran", 0, 1),
         aktion("Test voran", 293, 2),
         aktion("Maus drücken", 0, 379, 919, QStringLiteral("links")),
         aktion("Leertaste auf Knopf", 344),
@@ -689,6 +703,37 @@ void TestZufallsbedienung::tasteImZugLaesstKeinenStrich()
         QVERIFY2(l.ausgefuehrt(), qPrintable(beschreibung(a)));
     }
     QCOMPARE(l.form().kontrolle().ablauf().phase, ablauf::Phase::Rueckmeldung);
+}
+
+// The random use found it: the unit-size edits, shown in the learning
+// sequence, stay shown into the test as the program's rules say, where they
+// stand over the plot's place; the tasks without a plot put their panels
+// there, and on the medium screen the unit-size edit hides part of "Tragen
+// Sie die entsprechenden Werte links ein und klicken". A whole test with the
+// edits shown, every view checked.
+void TestZufallsbedienung::einheitenfelderDurchDenTest_data()
+{
+    QTest::addColumn<QSize>("schirm");
+    for (const QSize& schirm : alleSchirme())
+        QTest::addRow("%dx%d", schirm.width(), schirm.height()) << schirm;
+}
+
+void TestZufallsbedienung::einheitenfelderDurchDenTest()
+{
+    QFETCH(QSize, schirm);
+    Lauf l({schirm});
+    TForm1& f = l.form();
+    for (QAction* a : {f.Lernsequenz1, f.Einheiten}) QVERIFY(l.schritt(menueAktion(l, a)).isEmpty());
+    QVERIFY(f.exgr->isVisible() && f.eygr->isVisible());
+    for (int i = 0; i < 40 && f.kontrolle().ablauf().phase != ablauf::Phase::Ergebnisdialog; ++i) {
+        const QStringList fehler = l.schritt(aktion("Test voran", 0, 1));
+        QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("Aufgabe %1 (Typ %2): %3")
+                                                  .arg(f.z.aufgaben_nr)
+                                                  .arg(QChar::fromLatin1(f.z.aufgabentyp))
+                                                  .arg(fehler.join(';'))));
+    }
+    QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::Ergebnisdialog);
+    QCOMPARE(f.z.punkte, 52);
 }
 
 QTEST_MAIN(TestZufallsbedienung)

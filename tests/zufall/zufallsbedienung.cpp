@@ -5,6 +5,7 @@
 #include "assessment/unit3.h"
 #include "fenster.h"
 #include "plot/plot.h"
+#include "sichtbar.h"
 #include "ui/bildfeld.h"
 #include "ui/leinwand.h"
 #include "ui/steuerelemente.h"
@@ -478,6 +479,9 @@ bool voranAusfuehren(Lauf& l, const Aktion& a)
     case Phase::AufgabeOffen: return antworten(l, a.x != 0);
     case Phase::Angeboten: return klicken(f.lernerf_kontrolle);
     case Phase::KeinTest:
+        // Only now and then: the learning sequence, the practice and the
+        // settings need time of their own.
+        if (a.ziel % 3 != 0) return false;
         if (menueWaehlen(l, f.Lernerfolgskontrolle1)) return true;
         // Out of the view that holds the menu: a practice task, the notes.
         for (QPushButton* k : {f.ende, f.hilfe, f.loesung, f.PruefTaste, f.ja})
@@ -681,9 +685,11 @@ QStringList Lauf::schrittImLauf(const Aktion& a)
         fehler << bildPruefen(f, *soll_, bild);
         using Art = TestUmgebung::Dialogart;
         fehler << ablaufPruefen(f, e.offenArt(Art::Frage) || e.offenArt(Art::Speicher));
-        for (const QWidget* w :
+        // Every control inside the client area, every sentence whole, no
+        // control over another's text: in the window and the dialog shown.
+        for (QWidget* w :
              {static_cast<QWidget*>(&f), static_cast<QWidget*>(f.Form2), static_cast<QWidget*>(f.Form3)})
-            fehler << lagePruefen(*w);
+            if (w->isVisible()) fehler << sichtbarFehler(w);
         // A drag over the plot lasts from a press to its release; without a
         // held button no move may draw, and the canvas copies.
         if (form().z.maus_unten && !mausUnten)
@@ -847,6 +853,14 @@ std::vector<Aktion> schrumpfenAuf(std::vector<Aktion> folge, const std::vector<Q
             stueck /= 2;
         else
             stueck = std::min(stueck, folge.size() / 2 == 0 ? std::size_t{1} : folge.size() / 2);
+    }
+    // Dropping chunks stops where no single action can go; a fault that
+    // needs only one action before the failing one may still hide in fewer.
+    if (folge.size() > 2) {
+        if (!ausfuehren({folge.back()}, {}, schirme).fehler.isEmpty()) return {folge.back()};
+        for (std::size_t i = 0; i + 1 < folge.size(); ++i)
+            if (!ausfuehren({folge[i], folge.back()}, {}, schirme).fehler.isEmpty())
+                return {folge[i], folge.back()};
     }
     return folge;
 }

@@ -152,9 +152,6 @@ QStringList ablaufPruefen(TForm1& form, bool druckLaeuft);
 // The phase's name as the program's source spells it.
 QString phasenName(ablauf::Phase p);
 
-// Every visible control of the window lies inside its client area.
-QStringList lagePruefen(const QWidget& fenster);
-
 // Protocol memo lines: a leading " ", then blocks of three lines and two " "
 // whose points stand at column 105, then at most the three footer lines.
 // Returns what is wrong, empty if nothing.
