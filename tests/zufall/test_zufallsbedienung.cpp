@@ -8,6 +8,7 @@
 #include "assessment/unit2.h"
 #include "assessment/unit3.h"
 #include "fenster.h"
+#include "help/info.h"
 #include "sichtbar.h"
 #include "ui/bildfeld.h"
 #include "ui/farbe.h"
@@ -347,6 +348,7 @@ void TestZufallsbedienung::ansichtInvariantenFangen_data()
     QTest::newRow("Auswertung ohne Phase") << 14 << "Auswertung";
     QTest::newRow("Knopf unter der Client-Fläche") << 15 << "outside the client area";
     QTest::newRow("Knopf im Dialog außerhalb") << 16 << "outside the client area";
+    QTest::newRow("Informationsfenster über der Lernsequenz") << 17 << "";
 }
 
 void TestZufallsbedienung::ansichtInvariantenFangen()
@@ -416,6 +418,13 @@ void TestZufallsbedienung::ansichtInvariantenFangen()
     case 16:
         f.Form2->Button2->move(f.Form2->width() - 20, f.Form2->Button2->y());
         f.Form2->show();
+        break;
+    case 17:
+        // A window of its own: its controls are no part of the main window's
+        // picture, wherever it stands.
+        f.Info1->trigger();
+        QVERIFY(f.InfoBox->isVisible());
+        f.InfoBox->move(f.mapToGlobal(f.Panel1->geometry().topLeft()));
         break;
     }
     ui::Leinwand soll(1, 1);
@@ -541,7 +550,11 @@ void TestZufallsbedienung::schrumpfenFindetDieKuerzesteFolge()
             auto* f = qobject_cast<TForm1*>(o);
             if (e->type() == QEvent::Show && f && !f->property("falle").toBool()) {
                 f->setProperty("falle", true);
-                QObject::connect(f->Lernsequenzbeenden1, &QAction::triggered, f, [f] { f->z.punkte += 30; });
+                // The first choice arms it, the second breaks the state.
+                QObject::connect(f->Lernsequenzbeenden1, &QAction::triggered, f, [f] {
+                    if (f->property("scharf").toBool()) f->z.punkte = 99;
+                    f->setProperty("scharf", true);
+                });
             }
             return false;
         }
@@ -551,9 +564,12 @@ void TestZufallsbedienung::schrumpfenFindetDieKuerzesteFolge()
     Lauf l;
     const Aktion beenden = menueAktion(l, l.form().Lernsequenzbeenden1);
     // The second choice must find the menu bar free: a seed where it does.
+    // Menu entries are left out between, so that no other action is the
+    // planted entry in disguise.
     std::vector<Aktion> folge;
     for (std::uint64_t saat = 1; saat < 50 && folge.empty(); ++saat) {
         folge = folgeWuerfeln(saat, 200);
+        std::erase_if(folge, [&](const Aktion& a) { return a.art == beenden.art; });
         folge.insert(folge.begin(), beenden);
         folge.push_back(beenden);
         if (ausfuehren(folge).fehler.isEmpty()) folge.clear();
@@ -564,7 +580,7 @@ void TestZufallsbedienung::schrumpfenFindetDieKuerzesteFolge()
     QVERIFY(kurz.size() < folge.size());
     Lauf nochmal;
     nochmal.schritt(kurz[0]);
-    QCOMPARE(nochmal.form().z.punkte, 30);
+    QVERIFY(nochmal.form().property("scharf").toBool());
     QVERIFY(!nochmal.schritt(kurz[1]).isEmpty());
     qApp->removeEventFilter(&falle);
 }

@@ -411,14 +411,15 @@ void geradeZiehen(TForm1& f)
     QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, punkt(2));
 }
 
-// Answers the open test task: right, or by "Bewerten" (a random Ja/Nein)
-// as it stands.
+// Answers the open task, of the test or the practice: right, or with the
+// check button ("Nein" where "Ja" is right) as it stands.
 bool antworten(Lauf& l, bool richtig)
 {
     TForm1& f = l.form();
     const ProgrammZustand& z = f.z;
     if (z.aufgabentyp == '8') return klicken(richtig == z.punkt_auf_gerade ? f.ja : f.nein);
-    if (!bedienbar(f.bewerten)) return false;
+    QPushButton* pruefen = bedienbar(f.bewerten) ? f.bewerten : f.PruefTaste;
+    if (!bedienbar(pruefen)) return false;
     if (richtig && z.aufgabentyp == '1') {
         geradeZiehen(f);
     } else if (richtig) {
@@ -427,7 +428,7 @@ bool antworten(Lauf& l, bool richtig)
         tippe(f.b_wert_zaehler, QString::number(z.loes_b_zaehler));
         tippe(f.b_wert_nenner, QString::number(z.loes_b_nenner));
     }
-    return klicken(f.bewerten);
+    return klicken(pruefen);
 }
 
 void voranWuerfeln(std::mt19937_64& g, Aktion& a)
@@ -479,14 +480,14 @@ bool voranAusfuehren(Lauf& l, const Aktion& a)
     case Phase::AufgabeOffen: return antworten(l, a.x != 0);
     case Phase::Angeboten: return klicken(f.lernerf_kontrolle);
     case Phase::KeinTest:
-        // Only now and then: the learning sequence, the practice and the
-        // settings need time of their own.
-        if (a.ziel % 3 != 0) return false;
-        if (menueWaehlen(l, f.Lernerfolgskontrolle1)) return true;
-        // Out of the view that holds the menu: a practice task, the notes.
-        for (QPushButton* k : {f.ende, f.hilfe, f.loesung, f.PruefTaste, f.ja})
+        // Out of the view that holds the menu (a practice task answered
+        // right first, the notes); from the free menu only now and then into
+        // the test: the learning sequence, the practice and the settings
+        // need time of their own.
+        for (QPushButton* k : {f.ende, f.hilfe, f.loesung})
             if (klicken(k)) return true;
-        return false;
+        if (bedienbar(f.PruefTaste) || bedienbar(f.ja)) return antworten(l, true);
+        return a.ziel % 6 == 0 && menueWaehlen(l, f.Lernerfolgskontrolle1);
     default: return false;
     }
 }
