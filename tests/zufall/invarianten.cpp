@@ -111,6 +111,8 @@ QStringList bildPruefen(TForm1& f, ui::Leinwand& soll, Bildgedaechtnis& gedaecht
         return fehler;
     }
     const QImage& ist = f.Image1->leinwand().bild();
+    // The clean redraw on a canvas of the program's canvas's size: where the
+    // plot draws at the screen's device pixel ratio, of its ratio too.
     if (soll.breite() != ist.width() || soll.hoehe() != ist.height())
         soll = ui::Leinwand(ist.width(), ist.height());
 

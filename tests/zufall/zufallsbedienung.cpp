@@ -593,8 +593,8 @@ void Lauf::neuStarten()
     f_ = std::make_unique<Fenster>(schirme_[schirmNr_]);
     f_->env.unbeschreibbar = kUnbeschreibbar;
     f_->env.spaeter = true;
-    const ui::Leinwand& leinwand = f_->form.Image1->leinwand();
-    soll_ = std::make_unique<ui::Leinwand>(leinwand.breite(), leinwand.hoehe());
+    // Sized by the check to the program's canvas.
+    soll_ = std::make_unique<ui::Leinwand>(1, 1);
     mausUnten = false;
     beendet = false;
     bild = {};
