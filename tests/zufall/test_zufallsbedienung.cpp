@@ -334,7 +334,7 @@ void TestZufallsbedienung::ansichtInvariantenFangen_data()
     QTest::newRow("Lernsequenz unberührt") << 0 << "";
     QTest::newRow("ein Pixel anders") << 1 << "Pixel weichen";
     QTest::newRow("roter Strich ohne Zug") << 2 << "rote Pixel";
-    QTest::newRow("Zeichnen erbt Nicht-Xor") << 3 << "Pixel weichen";
+    QTest::newRow("Achse im Nicht-Xor-Stift nachgezogen") << 3 << "Pixel weichen";
     QTest::newRow("rote Marken von Typ 2") << 4 << "";
     QTest::newRow("Marke fehlt bei Typ 3") << 5 << "Pixel weichen";
     QTest::newRow("Segment während des Zugs") << 6 << "";
@@ -374,8 +374,11 @@ void TestZufallsbedienung::ansichtInvariantenFangen()
         c.linieZu(60, 40);
         break;
     case 3:
+        // Over the line y = 0 on the axis: no red, but not what was drawn.
+        c.stiftFarbe = Qt::black;
         c.stiftModus = ui::Leinwand::StiftModus::NichtXor;
-        f.GeradeZeichnen();
+        c.bewegeZu(0, f.z.ursprung_y);
+        c.linieZu(c.breite(), f.z.ursprung_y);
         c.stiftModus = ui::Leinwand::StiftModus::Kopie;
         break;
     case 4: stellen(f.atyp2); break;
