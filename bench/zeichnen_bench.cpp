@@ -1,7 +1,9 @@
 // Redraw costs of the plot. Every drawing benchmark "X/fall" has a floor
 // "Boden.../fall" on the same image size and geometry: filling the image and
 // storing the same number of pixels straight through scanLine, with no
-// clipping, pen or text. The run ends with a table of the ratios.
+// clipping, pen or text. Cases ending in _r2 and _r1.5 draw at that device
+// pixel ratio, their floors at the device size. The run ends with a table of
+// the ratios.
 
 #include "app/geraden.h"
 #include "plot/plot.h"
@@ -35,13 +37,14 @@ struct Fall {
     int breite;
     int hoehe;
     int einheit;
+    double verhaeltnis = 1.0;  // device pixel ratio of the canvas
 };
 
 constexpr Fall kFaelle[] = {
-    {"klein_24", 571, 241, 24},
-    {"mittel_30", 739, 361, 30},
-    {"gross_40", 901, 521, 40},
-    {"gross_5", 901, 521, 5},
+    {"klein_24", 571, 241, 24},           {"mittel_30", 739, 361, 30},
+    {"gross_40", 901, 521, 40},           {"gross_5", 901, 521, 5},
+    {"gross_40_r2", 901, 521, 40, 2.0},   {"gross_5_r2", 901, 521, 5, 2.0},
+    {"gross_40_r1.5", 901, 521, 40, 1.5},
 };
 
 Geometrie geometrie(const Fall& f) { return Geometrie::fuerBild(f.breite, f.hoehe, f.einheit, f.einheit); }
@@ -75,10 +78,54 @@ void boden(QImage& bild, const Geometrie& g, int extra)
     for (int x = 0; x < extra; ++x) mitte[x] = qRgb(0, 128, 0);
 }
 
+// The floor at a ratio above 1: the fill of the device image, each dot's
+// device pixels, and `extra` stores along the middle row.
+struct Massstab {
+    explicit Massstab(const Leinwand& c)
+    {
+        for (int x = 0; x <= c.breite(); ++x) spalten.push_back(int(c.geraet(x)));
+        for (int y = 0; y <= c.hoehe(); ++y) zeilen.push_back(int(c.geraet(y)));
+    }
+    std::vector<int> spalten, zeilen;  // D(x), D(y)
+};
+
+void bodenGeraet(QImage& bild, const Massstab& massstab, const Geometrie& g, int extra)
+{
+    bild.fill(qRgb(255, 255, 255));
+    const int ex = g.einheit_x, ey = g.einheit_y, hx = ex / 2, hy = ey / 2;
+    const int ox = g.ursprung_x, oy = g.ursprung_y;
+    const QRgb silber = qRgb(192, 192, 192);
+    const int* sp = massstab.spalten.data();
+    const int* ze = massstab.zeilen.data();
+    uchar* daten = bild.bits();
+    const qsizetype zeile = bild.bytesPerLine();
+    auto block = [&](int x, int y) {
+        const int i0 = sp[x], i1 = sp[x + 1];
+        for (int j = ze[y]; j < ze[y + 1]; ++j) {
+            QRgb* z = reinterpret_cast<QRgb*>(daten + j * zeile);
+            for (int i = i0; i < i1; ++i) z[i] = silber;
+        }
+    };
+    for (int j = 1; j <= g.anz_y; ++j) {
+        const int zeilen[4] = {oy + j * ey - hy, oy + j * ey, oy - j * ey + hy, oy - j * ey};
+        for (int i = 1; i <= g.anz_x; ++i) {
+            const int spalten[4] = {ox + i * ex - hx, ox + i * ex, ox - i * ex + hx, ox - i * ex};
+            for (int z : zeilen)
+                for (int s : spalten) block(s, z);
+            block(spalten[1], zeilen[1]);
+            block(spalten[3], zeilen[1]);
+            block(spalten[1], zeilen[3]);
+            block(spalten[3], zeilen[3]);
+        }
+    }
+    QRgb* mitte = reinterpret_cast<QRgb*>(bild.scanLine(ze[oy]));
+    for (int x = 0; x < extra; ++x) mitte[x % bild.width()] = qRgb(0, 128, 0);
+}
+
 void achsen(benchmark::State& state, Fall f)
 {
     const Geometrie g = geometrie(f);
-    Leinwand c(f.breite, f.hoehe);
+    Leinwand c(f.breite, f.hoehe, f.verhaeltnis);
     for (auto _ : state) {
         plot::BildLoeschen(c);
         plot::AchsenZeichnen(c, g, true);
@@ -91,9 +138,14 @@ void achsen(benchmark::State& state, Fall f)
 void bodenAchsen(benchmark::State& state, Fall f)
 {
     const Geometrie g = geometrie(f);
-    QImage bild(f.breite, f.hoehe, QImage::Format_RGB32);
+    const Leinwand leer(f.breite, f.hoehe, f.verhaeltnis);
+    const Massstab massstab(leer);
+    QImage bild = leer.bild();
     for (auto _ : state) {
-        boden(bild, g, 0);
+        if (f.verhaeltnis == 1.0)
+            boden(bild, g, 0);
+        else
+            bodenGeraet(bild, massstab, g, 0);
         benchmark::DoNotOptimize(bild.constBits());
         benchmark::ClobberMemory();
     }
@@ -105,7 +157,7 @@ void bodenAchsen(benchmark::State& state, Fall f)
 void gerade(benchmark::State& state, Fall f, int zaehler, int nenner, double b)
 {
     const Geometrie g = geometrie(f);
-    Leinwand c(f.breite, f.hoehe);
+    Leinwand c(f.breite, f.hoehe, f.verhaeltnis);
     GeradeDaten d;
     d.m_wert = static_cast<double>(zaehler) / nenner;
     d.b_wert = b;
@@ -122,9 +174,15 @@ void gerade(benchmark::State& state, Fall f, int zaehler, int nenner, double b)
 void bodenGerade(benchmark::State& state, Fall f)
 {
     const Geometrie g = geometrie(f);
-    QImage bild(f.breite, f.hoehe, QImage::Format_RGB32);
+    const Leinwand leer(f.breite, f.hoehe, f.verhaeltnis);
+    const Massstab massstab(leer);
+    QImage bild = leer.bild();
     for (auto _ : state) {
-        boden(bild, g, f.breite - 1);
+        // The line: floor(r) device pixels on each device column.
+        if (f.verhaeltnis == 1.0)
+            boden(bild, g, f.breite - 1);
+        else
+            bodenGeraet(bild, massstab, g, bild.width() * int(f.verhaeltnis));
         benchmark::DoNotOptimize(bild.constBits());
         benchmark::ClobberMemory();
     }
@@ -200,6 +258,48 @@ void bodenGummiband(benchmark::State& state)
     }
 }
 
+// The same on a canvas at ratio 2, on its own: the segment at device
+// resolution, 2 device pixels thick, with fine ends as the pointer gives them.
+void gummibandGeraet(benchmark::State& state)
+{
+    const Fall f{"gross_40_r2", 901, 521, 40, 2.0};
+    Leinwand c(f.breite, f.hoehe, f.verhaeltnis);
+    GeradeDaten d;
+    d.m_wert = 0.5;
+    plot::GeradeZeichnen(c, geometrie(f), d);
+    c.stiftFarbe = QColor(255, 0, 0);
+    c.stiftModus = Leinwand::StiftModus::NichtXor;
+    const QPointF anfang(50, 460.5);
+    QPointF ende = anfang;
+    int z = 0;
+    for (auto _ : state) {
+        const bool rechts = (z++ & 1) != 0;
+        c.bewegeZu(anfang);
+        c.linieZu(ende);
+        ende = rechts ? QPointF(850, 60) : QPointF(849.5, 80);
+        c.bewegeZu(anfang);
+        c.linieZu(ende);
+        benchmark::DoNotOptimize(c.bild().constBits());
+    }
+    state.counters["Pixel"] = 2.0 * 1600 * 2;
+}
+
+void bodenGummibandGeraet(benchmark::State& state)
+{
+    QImage bild(1802, 1042, QImage::Format_RGB32);
+    bild.fill(qRgb(255, 255, 255));
+    QRgb* pixel = reinterpret_cast<QRgb*>(bild.bits());
+    const qsizetype proZeile = bild.bytesPerLine() / qsizetype(sizeof(QRgb));
+    for (auto _ : state) {
+        for (int strich = 0; strich < 2; ++strich)
+            for (int x = 100; x < 1700; ++x)
+                for (int dicke = 0; dicke < 2; ++dicke)
+                    pixel[(120 + (x - 100) / 4 + dicke) * proZeile + x] ^= 0x00ffff;
+        benchmark::DoNotOptimize(bild.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
 // Prints the usual table, then each case's time over its floor's.
 class VerhaeltnisBericht : public benchmark::ConsoleReporter {
 public:
@@ -211,6 +311,7 @@ public:
             if (l.run_type == Run::RT_Aggregate && l.aggregate_name != "median") continue;
             const std::string name = l.run_name.function_name;
             zeiten_[name] = l.GetAdjustedRealTime() * umrechnung(l.time_unit);
+            cpu_[name] = l.GetAdjustedCPUTime() * umrechnung(l.time_unit);
         }
     }
 
@@ -218,7 +319,10 @@ public:
     {
         benchmark::ConsoleReporter::Finalize();
         std::FILE* aus = stdout;
-        std::fprintf(aus, "\n%-32s %12s %12s %8s\n", "Fall", "Zeit (us)", "Boden (us)", "Faktor");
+        // On a busy machine wall time waits for the processor; the CPU
+        // time's factor says what the drawing itself costs.
+        std::fprintf(aus, "\n%-40s %12s %12s %8s %10s\n", "Fall", "Zeit (us)", "Boden (us)", "Faktor",
+                     "Faktor CPU");
         for (const auto& [name, zeit] : zeiten_) {
             const auto strich = name.find('/');
             if (strich == std::string::npos || name.rfind("Boden", 0) == 0) continue;
@@ -228,7 +332,8 @@ public:
                                           fall.substr(0, fall.find('/'));
             const auto b = zeiten_.find(bodenName);
             if (b == zeiten_.end()) continue;
-            std::fprintf(aus, "%-32s %12.1f %12.1f %8.2f\n", name.c_str(), zeit, b->second, zeit / b->second);
+            std::fprintf(aus, "%-40s %12.1f %12.1f %8.2f %10.2f\n", name.c_str(), zeit, b->second,
+                         zeit / b->second, cpu_.at(name) / cpu_.at(bodenName));
         }
     }
 
@@ -244,6 +349,7 @@ private:
         return 1.0;
     }
     std::map<std::string, double> zeiten_;
+    std::map<std::string, double> cpu_;
 };
 
 }  // namespace
@@ -256,7 +362,7 @@ int main(int argc, char** argv)
 
     for (const Fall& f : kFaelle) {
         const std::string n = f.name;
-        if (n == "gross_40" || n == "gross_5") {
+        if (n.rfind("gross_", 0) == 0) {
             benchmark::RegisterBenchmark(("Achsen/" + n).c_str(), achsen, f)->Unit(benchmark::kMicrosecond);
             benchmark::RegisterBenchmark(("BodenAchsen/" + n).c_str(), bodenAchsen, f)
                 ->Unit(benchmark::kMicrosecond);
@@ -274,6 +380,9 @@ int main(int argc, char** argv)
 
     benchmark::RegisterBenchmark("Gummiband/gross_40", gummiband)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BodenGummiband/gross_40", bodenGummiband)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Gummiband/gross_40_r2", gummibandGeraet)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BodenGummiband/gross_40_r2", bodenGummibandGeraet)
+        ->Unit(benchmark::kMicrosecond);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

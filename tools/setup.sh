@@ -6,7 +6,10 @@ set -eu
 pakete="g++ make cmake pkg-config qt6-base-dev libgl-dev libbenchmark-dev \
 fonts-liberation2 fonts-comic-neue xvfb xauth \
 openbox x11-utils xdotool python3 python3-pyatspi at-spi2-core dbus-x11 \
-dpkg-dev poppler-utils"
+dpkg-dev poppler-utils clang-format"
+# A headless Wayland compositor and Qt's Wayland platform for the Wayland test.
+pakete_wayland="weston qt6-wayland"
+pakete="$pakete $pakete_wayland"
 
 fehlend=""
 for p in $pakete; do

@@ -60,6 +60,7 @@ QStringList umbrechen(const QString& satz, const QFontMetrics& fm, const std::fu
 
 void TForm1::AnsichtZuruecksetzen()
 {
+    aufgabeVerlassen();
     zhgr->hide();
     Steigungsdreieck->setEnabled(false);
     Einheiten->setEnabled(false);

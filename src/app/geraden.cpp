@@ -1,12 +1,15 @@
 #include "app/geraden.h"
 
+#include "app/aufgabenseite.h"
+#include "app/testseite.h"
+
 #include "assessment/kontrolle.h"
 #include "assessment/unit2.h"
 #include "assessment/unit3.h"
 #include "help/info.h"
-#include "model/aufgabentypen.h"
 #include "model/protokoll.h"
 #include "plot/plot.h"
+#include "tasks/aufgabe.h"
 #include "ui/bildfeld.h"
 #include "ui/rahmen.h"
 #include "ui/schriften.h"
@@ -47,21 +50,22 @@ ui::SpinEdit* spinEdit(QWidget* eltern)
 
 }  // namespace
 
-TForm1::TForm1(ui::Umgebung& umgebung, QWidget* eltern) : QMainWindow(eltern), umgebung_(umgebung)
+TForm1::TForm1(ui::Umgebung& umgebung, QWidget* eltern)
+    : QMainWindow(eltern), umgebung_(umgebung), aufgabenseite_(std::make_unique<Aufgabenseite>(*this))
 {
     setWindowTitle(QStringLiteral("Qavo - lineare Funktionen"));
     setFont(ui::schriftPixel(QStringLiteral("System"), 13));
     komponentenErzeugen();
     menueErzeugen();
     FormCreate();
+    InfoBox = new TInfoBox(umgebung_.bildschirm(), this);
+    Form2 = new TForm2(umgebung_, this);
+    Form3 = new TForm3(umgebung_, this);
+    testseite_ = std::make_unique<Testseite>(*this);
+    kontrolle_ = std::make_unique<Kontrolle>(*testseite_, z, umgebung_.zufall());
     // Wired after the start-up values are written: a plot drawn before the
     // origin is known would never be shown.
     verbinden();
-    InfoBox = new TInfoBox(umgebung_.bildschirm(), this);
-    Form2 = new TForm2(umgebung_.bildschirm(), this);
-    Form3 = new TForm3(umgebung_.bildschirm(), this);
-    kontrolle_ = std::make_unique<Kontrolle>(*this);
-    connect(Form3, &TForm3::DrFGClick, this, &TForm1::Drucker1Click);
 }
 
 TForm1::~TForm1() = default;
@@ -231,7 +235,6 @@ void TForm1::menueErzeugen()
     // The task entries come from the table of task types, in its order, each
     // under the menu its place names; a submenu is made with its first entry.
     bungsaufgaben1 = leiste->addMenu(QStringLiteral("Übungsaufgaben"));
-    QAction** const typEintraege[] = {&atyp1, &atyp2, &atyp3, &atyp4, &atyp5, &atyp6, &atyp7, &atyp8};
     auto untermenue = [](QMenu*& menue, QMenu* in, std::string_view name, std::string_view text) {
         if (!menue) {
             menue = in->addMenu(ui::text(text));
@@ -239,7 +242,8 @@ void TForm1::menueErzeugen()
         }
         return menue;
     };
-    for (const Aufgabentyp& t : aufgabentypen) {
+    for (std::size_t i = 0; i < aufgabentypen.size(); ++i) {
+        const Aufgabentyp& t = aufgabentypen[i];
         QMenu* in = bungsaufgaben1;
         if (t.platz != MenuePlatz::Uebungsaufgaben) {
             untermenue(atyp21, bungsaufgaben1, zweiPunkteEintrag, zweiPunkteBeschriftung);
@@ -251,7 +255,7 @@ void TForm1::menueErzeugen()
         }
         QAction* a = eintrag(in, ui::text(t.beschriftung));
         a->setObjectName(ui::text(t.eintrag));
-        *typEintraege[t.code - '1'] = a;
+        atyp[i] = a;
     }
 
     Lernerfolgskontrolle1 = eintrag(leiste, QStringLiteral("Lernerfolgskontrolle"));
@@ -283,6 +287,15 @@ void TForm1::verbinden()
     connect(bewerten, &QPushButton::clicked, this, &TForm1::bewertenClick);
     connect(AWschliessen, &QPushButton::clicked, this, &TForm1::AWschliessenClick);
     connect(Drucker1, &QAction::triggered, this, &TForm1::Drucker1Click);
+    // The test's dialogs answer the test: every button goes through its flow.
+    auto test = [this](ablauf::Ereignis e) { return [this, e] { kontrolle_->ereignis(e); }; };
+    connect(Form2, &TForm2::naechsteAufgabe, this, test(ablauf::Ereignis::NaechsteAufgabe));
+    connect(Form2, &TForm2::abbrechen, this, test(ablauf::Ereignis::Abbrechen));
+    connect(Form3, &TForm3::auswertungZeigen, this, test(ablauf::Ereignis::AuswertungZeigen));
+    connect(Form3, &TForm3::auswertungDrucken, this, test(ablauf::Ereignis::AuswertungDrucken));
+    connect(Form3, &TForm3::beenden, this, test(ablauf::Ereignis::Beenden));
+    connect(Form3, &TForm3::geschlossen, this, test(ablauf::Ereignis::ErgebnisdialogZu));
+    connect(Form3, &TForm3::DrFGClick, this, test(ablauf::Ereignis::DruckerFontGroesse));
     Timer1->beimTick = [this] { Timer1Timer(); };
     Timer2->beimTick = [this] { Timer2Timer(); };
 
@@ -303,14 +316,8 @@ void TForm1::verbinden()
     connect(hilfe, &QPushButton::clicked, this, &TForm1::hilfeClick);
 
     connect(bungsaufgaben1, &QMenu::aboutToShow, this, &TForm1::bungsaufgaben1Click);
-    connect(atyp1, &QAction::triggered, this, &TForm1::atyp1Click);
-    connect(atyp2, &QAction::triggered, this, &TForm1::atyp2Click);
-    connect(atyp3, &QAction::triggered, this, &TForm1::atyp3Click);
-    connect(atyp4, &QAction::triggered, this, &TForm1::atyp4Click);
-    connect(atyp5, &QAction::triggered, this, &TForm1::atyp5Click);
-    connect(atyp6, &QAction::triggered, this, &TForm1::atyp6Click);
-    connect(atyp7, &QAction::triggered, this, &TForm1::atyp7Click);
-    connect(atyp8, &QAction::triggered, this, &TForm1::atyp8Click);
+    for (std::size_t i = 0; i < atyp.size(); ++i)
+        connect(atyp[i], &QAction::triggered, this, aufgabeHandler[i]);
     connect(Image1, &ui::Bildfeld::mausRunter, this,
             [this](Qt::MouseButton, int x, int y) { Image1MouseDown(x, y); });
     connect(Image1, &ui::Bildfeld::mausBewegt, this, &TForm1::Image1MouseMove);
@@ -324,8 +331,7 @@ void TForm1::verbinden()
     connect(nein, &QPushButton::clicked, this, &TForm1::neinClick);
 
     // After each of these has done its step, the task's lines are laid out.
-    for (QAction* a : {atyp1, atyp2, atyp3, atyp4, atyp5, atyp6, atyp7, atyp8})
-        connect(a, &QAction::triggered, this, &TForm1::aufgabeAnordnen);
+    for (QAction* a : atyp) connect(a, &QAction::triggered, this, &TForm1::aufgabeAnordnen);
     for (QPushButton* k : {PruefTaste, n_versuch, loesung, weiter, ja, nein, bewerten})
         connect(k, &QPushButton::clicked, this, &TForm1::aufgabeAnordnen);
 }

@@ -1,16 +1,15 @@
 #pragma once
 
+#include "model/aufgabentypen.h"
 #include "model/zustand.h"
 
 #include <QFont>
-
 #include <QMainWindow>
+
 #include <array>
 #include <functional>
 #include <memory>
 #include <string_view>
-
-#include <memory>
 
 class QAction;
 class QLabel;
@@ -32,6 +31,10 @@ class Zeile;
 
 namespace qavo::plot {
 struct Geometrie;
+}
+
+namespace qavo::aufgaben {
+class Aufgabe;
 }
 
 namespace qavo {
@@ -98,17 +101,20 @@ public:
     QAction* Lernsequenz1 = nullptr;
     QAction* Lernsequenzbeenden1 = nullptr;
     QMenu* bungsaufgaben1 = nullptr;
-    QAction* atyp1 = nullptr;
     QMenu* atyp21 = nullptr;
     QMenu* mitDarstellungimKoordinatensystem1 = nullptr;
-    QAction* atyp2 = nullptr;
-    QAction* atyp3 = nullptr;
     QMenu* ohneDarstellungimKoordinatensystem1 = nullptr;
-    QAction* atyp4 = nullptr;
-    QAction* atyp5 = nullptr;
-    QAction* atyp6 = nullptr;
-    QAction* atyp7 = nullptr;
-    QAction* atyp8 = nullptr;
+    // The task kinds' entries, indexed as the table of kinds, and under
+    // their own names.
+    std::array<QAction*, aufgabentypen.size()> atyp{};
+    QAction*& atyp1 = atyp[0];
+    QAction*& atyp2 = atyp[1];
+    QAction*& atyp3 = atyp[2];
+    QAction*& atyp4 = atyp[3];
+    QAction*& atyp5 = atyp[4];
+    QAction*& atyp6 = atyp[5];
+    QAction*& atyp7 = atyp[6];
+    QAction*& atyp8 = atyp[7];
     QAction* Lernerfolgskontrolle1 = nullptr;
     QMenu* Einstellungen1 = nullptr;
     QAction* Einheiten = nullptr;
@@ -177,7 +183,7 @@ public:
     void hinweiseAnordnen();
 
     // Practice tasks: set-ups, drawing a line with the mouse, checking and
-    // navigation.
+    // navigation. Each forwards to the open task.
     void bungsaufgaben1Click();
     void atyp1Click();
     void atyp2Click();
@@ -218,7 +224,7 @@ public:
     Kontrolle& kontrolle() { return *kontrolle_; }
 
     ui::Umgebung& umgebung() { return umgebung_; }
-    // The menu entry of a task kind '1' .. '8'.
+    // The menu entry of a task kind; nullptr for a code without a kind.
     QAction* aufgabeAction(char typ) const;
 
 protected:
@@ -239,22 +245,15 @@ private:
     // Spreads two buttons over uebPanel with equal gaps (rounding down).
     void paarVerteilen(QPushButton* a, QPushButton* b);
     void aufgabeWaehlen(char typ);
-    // Kind '1': the task's given equation in the spin edits, as reals.
-    struct GegebeneGerade {
-        double m = 0.0;
-        double b = 0.0;
-    };
-    GegebeneGerade gegebeneGerade() const;
-    // Kinds '1' and '7': equation panel left, task panel right, under the plot.
-    void panelsUnterBild();
-    // The three task lines of kinds '1' and '7', silver, from the left.
-    void aufgabenzeilen(std::string_view z1, std::string_view z2, std::string_view z3);
-    void jaNeinClick(bool antwortJa);
-    void zentrieren(ui::Label* label);
-    // Offers to save the printout as a PDF file, asking again while the
-    // chosen file cannot be written.
-    void pdfAnbieten(const QString& frage, const QStringList& zeilen, const QString& vorschlag,
-                     std::function<void()> danach);
+    // The set-up handler of each kind, indexed as the table of kinds.
+    static constexpr std::array<void (TForm1::*)(), aufgabentypen.size()> aufgabeHandler{
+        &TForm1::atyp1Click, &TForm1::atyp2Click, &TForm1::atyp3Click, &TForm1::atyp4Click,
+        &TForm1::atyp5Click, &TForm1::atyp6Click, &TForm1::atyp7Click, &TForm1::atyp8Click};
+    // Ends the open task, if any: what it holds (a stroke) ends with it.
+    void aufgabeVerlassen();
+    // The window as the task objects and the test's driver see it.
+    class Aufgabenseite;
+    class Testseite;
 
     // Where the task put each of aufgabe, aufgabe_z2, aufgabe_z3, and the
     // top at which aufgabeAnordnen last let it flow (-1: not flowed).
@@ -265,6 +264,10 @@ private:
     std::array<Zeilenplatz, 3> zeilenplaetze_{};
 
     ui::Umgebung& umgebung_;
+    std::unique_ptr<Aufgabenseite> aufgabenseite_;
+    // The open task; made by its set-up, gone with the view it lives in.
+    std::unique_ptr<aufgaben::Aufgabe> aufgabe_;
+    std::unique_ptr<Testseite> testseite_;
     std::unique_ptr<Kontrolle> kontrolle_;
     QWidget* client_ = nullptr;
     bool aktiviert_ = false;

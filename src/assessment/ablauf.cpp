@@ -17,7 +17,8 @@ Wirkung protokollZeile(std::string zeile) { return {.art = Art::ProtokollZeile, 
 
 Wirkung ergebnisdialog(const ProgrammZustand& z)
 {
-    return {.art = Art::ErgebnisdialogZeigen, .anzahl = aufgabenImTest - z.rest_aufgaben, .punkte = z.punkte};
+    return {
+        .art = Art::ErgebnisdialogZeigen, .anzahl = testplan::aufgaben - z.rest_aufgaben, .punkte = z.punkte};
 }
 
 // Grade, footer lines and the result dialog.
@@ -30,13 +31,12 @@ void ergebnisteil(Testablauf& t, ProgrammZustand& z, std::vector<Wirkung>& w)
     t.phase = Phase::Ergebnisdialog;
 }
 
-// The between-tasks step is over (weiter_frei): the next task, or the end.
+// The between-tasks step is over: the next task, or the end.
 void weiter(Testablauf& t, ProgrammZustand& z, std::vector<Wirkung>& w)
 {
-    if (t.gestellt < aufgabenImTest && !z.zeit_um && !z.abbruch) {
+    if (t.gestellt < testplan::aufgaben && !z.zeit_um && !z.abbruch) {
         w.push_back({.art = Art::AufgabeStellen, .typ = t.reihenfolge[std::size_t(t.gestellt)]});
         ++t.gestellt;
-        z.bewertet = false;
         t.phase = Phase::AufgabeOffen;
     } else if (z.abbruch) {
         t.phase = Phase::KeinTest;
@@ -50,8 +50,8 @@ void starten(Testablauf& t, ProgrammZustand& z, Zufall& zufall, std::vector<Wirk
     w.push_back(nur(Art::AnsichtZuruecksetzen));
     w.push_back(nur(Art::KlausurAn));
     z.punkte = 0;
-    z.rest_aufgaben = aufgabenImTest;
-    z.rest_minuten = minutenImTest;
+    z.rest_aufgaben = testplan::aufgaben;
+    z.rest_minuten = testplan::minuten;
     w.push_back({.art = Art::Timer2Starten, .ms = minuteMs});
     z.zeit_um = false;
     z.abbruch = false;
@@ -71,7 +71,6 @@ void rueckmeldungVorbei(Testablauf& t, ProgrammZustand& z, std::vector<Wirkung>&
         return;
     }
     w.push_back(nur(Art::KlausurAn));
-    z.weiter_frei = true;
     weiter(t, z, w);
 }
 
@@ -82,7 +81,6 @@ void zwischendialogZu(Testablauf& t, ProgrammZustand& z, bool abbrechen, std::ve
         w.push_back(menue(true));
     }
     w.push_back(nur(Art::KlausurAn));
-    z.weiter_frei = true;
     weiter(t, z, w);
 }
 
@@ -102,19 +100,19 @@ std::array<char, aufgabenImTest> reihenfolgeZiehen(Zufall& zufall)
     std::array<char, aufgabenImTest> r{};
     std::size_t i = 0;
     auto paar = [&](char typ) {
-        r[i++] = typ;
-        r[i++] = typ;
+        for (std::int32_t k = 0; k < testplan::jeArt; ++k) r[i++] = typ;
     };
-    paar('1');
-    bool gestellt[4] = {};
-    for (int offen = 4; offen > 0;) {
-        const std::int32_t k = zufall.zahl(4);
+    constexpr std::size_t gemischt = testplan::gemischtePaare.size();
+    paar(testplan::erstesPaar);
+    std::array<bool, gemischt> gestellt{};
+    for (std::size_t offen = gemischt; offen > 0;) {
+        const auto k = static_cast<std::size_t>(zufall.zahl(static_cast<std::int32_t>(gemischt)));
         if (gestellt[k]) continue;
         gestellt[k] = true;
         --offen;
-        paar(char('4' + k));
+        paar(testplan::gemischtePaare[k]);
     }
-    paar('8');
+    paar(testplan::letztesPaar);
     return r;
 }
 
@@ -126,11 +124,6 @@ std::vector<Wirkung> schritt(Testablauf& t, ProgrammZustand& z, Ereignis e, Zufa
         z.programm_ende = true;
         t.phase = Phase::Programmende;
         w.push_back(nur(Art::ProgrammBeenden));
-        return w;
-    }
-    // Set by the window on its own way out: every wait ends as well.
-    if (z.programm_ende) {
-        t.phase = Phase::Programmende;
         return w;
     }
     if (e == Ereignis::Timer2) {
@@ -159,8 +152,7 @@ std::vector<Wirkung> schritt(Testablauf& t, ProgrammZustand& z, Ereignis e, Zufa
         }
         break;
     case Phase::AufgabeOffen:
-        if (e == Ereignis::Bewertet && z.bewertet) {
-            z.weiter_frei = false;
+        if (e == Ereignis::Bewertet) {
             w.push_back({.art = Art::Timer1Starten, .ms = rueckmeldungMs});
             --z.rest_aufgaben;
             t.phase = Phase::Rueckmeldung;
@@ -179,7 +171,6 @@ std::vector<Wirkung> schritt(Testablauf& t, ProgrammZustand& z, Ereignis e, Zufa
         case Ereignis::AuswertungZeigen:
             w.push_back(menue(false));
             w.push_back(nur(Art::AuswertungZeigen));
-            z.aw_zu = false;
             t.phase = Phase::Auswertung;
             break;
         case Ereignis::AuswertungDrucken:
@@ -202,7 +193,6 @@ std::vector<Wirkung> schritt(Testablauf& t, ProgrammZustand& z, Ereignis e, Zufa
     case Phase::Auswertung:
         if (e == Ereignis::AuswertungSchliessen) {
             w.push_back(nur(Art::AuswertungVerbergen));
-            z.aw_zu = true;
             w.push_back(menue(true));
             w.push_back(ergebnisdialog(z));
             t.phase = Phase::Ergebnisdialog;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/aufgabentypen.h"
+
 namespace qavo {
 
 struct ProgrammZustand;
@@ -19,12 +21,12 @@ class Zufall;
 // (an answer, a timer, a dialog) is the phase it stays in until that event.
 namespace qavo::ablauf {
 
-inline constexpr std::int32_t aufgabenImTest = 12;
-inline constexpr std::int32_t minutenImTest = 30;
+inline constexpr std::size_t aufgabenImTest = static_cast<std::size_t>(testplan::aufgaben);
 inline constexpr std::int32_t rueckmeldungMs = 1500;  // Timer1, once per answer
 inline constexpr std::int32_t minuteMs = 60000;       // Timer2, periodic
 
-// The introduction shown in Memo1 when the test is offered.
+// The introduction shown in Memo1 when the test is offered. Its third line
+// names the plan's tasks and minutes (checked where the plan is).
 inline constexpr std::array<std::string_view, 8> einfuehrung{{
     " ",
     "  Hiermit können Sie jetzt Ihren Lernerfolg überprüfen.",
@@ -41,11 +43,11 @@ inline constexpr std::array<std::string_view, 8> einfuehrung{{
 enum class Phase {
     KeinTest,
     Angeboten,       // introduction and the two buttons shown
-    AufgabeOffen,    // a posed task waits for its answer (bewertet)
+    AufgabeOffen,    // a posed task waits for its answer
     Rueckmeldung,    // the answer's feedback stands until Timer1 fires
     Zwischendialog,  // Form2 is shown
     Ergebnisdialog,  // Form3 is shown
-    Auswertung,      // the protocol is shown in the main window (aw_zu off)
+    Auswertung,      // the protocol is shown in the main window
     Programmende,    // every wait has ended; nothing follows
 };
 
@@ -53,7 +55,7 @@ enum class Ereignis {
     Anbieten,              // menu "Lernerfolgskontrolle"
     Spaeter,               // "später durchführen"
     Starten,               // "Lernerfolgskontrolle starten"
-    Bewertet,              // an answer handler has set bewertet
+    Bewertet,              // an answer handler has scored the open task
     Timer1,                // the feedback time is over
     Timer2,                // a minute has passed
     NaechsteAufgabe,       // Form2 closed by "nächste Aufgabe" or its close command
@@ -105,13 +107,13 @@ struct Wirkung {
 // The test's own memory besides the program state.
 struct Testablauf {
     Phase phase = Phase::KeinTest;
-    std::array<char, aufgabenImTest> reihenfolge{};  // kinds of the twelve tasks
+    std::array<char, aufgabenImTest> reihenfolge{};  // kinds of the tasks in the order posed
     std::int32_t gestellt = 0;                       // tasks posed so far
 };
 
-// Kinds 1, 1, the kinds 4 .. 7 as pairs in a random order, 8, 8. Each pair
-// kind is drawn as zahl(4) + 4, drawn again while already taken, so every
-// order of the four is equally likely.
+// The test plan's order: its first pair, the mixed pairs in a random order,
+// its last pair. Each mixed kind is drawn by its index, zahl(4) for four,
+// and drawn again while already taken, so every order is equally likely.
 std::array<char, aufgabenImTest> reihenfolgeZiehen(Zufall& zufall);
 
 // One step. Reads and writes the test's flags in z (klausur only through

@@ -7,15 +7,18 @@
 
 namespace qavo {
 
-class TForm1;
+class Testansicht;
+class Zufall;
+struct ProgrammZustand;
 
-// Carries the test's flow out on the main window: each event goes through
-// the phase machine, and the effects it returns are done here, in order.
+// Carries the test's flow out on a Testansicht: each event goes through the
+// phase machine, and the effects it returns are done here, in order.
 // Nothing waits: a dialog's answer, a timer tick or an answered task comes
 // back as the next event.
 class Kontrolle {
 public:
-    explicit Kontrolle(TForm1& fenster);
+    // ansicht, z and zufall outlive the driver.
+    Kontrolle(Testansicht& ansicht, ProgrammZustand& z, Zufall& zufall);
 
     void ereignis(ablauf::Ereignis e);
     const ablauf::Testablauf& ablauf() const { return ablauf_; }
@@ -25,7 +28,9 @@ private:
     // do first finishes its questions, then the rest follows.
     void ausfuehren(std::vector<ablauf::Wirkung> w, std::size_t ab);
 
-    TForm1& f_;
+    Testansicht& ansicht_;
+    ProgrammZustand& z_;
+    Zufall& zufall_;
     ablauf::Testablauf ablauf_;
 };
 

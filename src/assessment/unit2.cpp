@@ -20,7 +20,7 @@ QPushButton* knopf(const QString& text, const QRect& r, QWidget* eltern)
 
 }  // namespace
 
-TForm2::TForm2(QSize bildschirm, QWidget* eltern) : QDialog(eltern), bildschirm_(bildschirm)
+TForm2::TForm2(ui::Umgebung& umgebung, QWidget* eltern) : QDialog(eltern), umgebung_(umgebung)
 {
     // Single border, no title-bar buttons, no caption; the window system's
     // close command still reaches it and counts as "nächste Aufgabe".
@@ -47,13 +47,24 @@ TForm2::TForm2(QSize bildschirm, QWidget* eltern) : QDialog(eltern), bildschirm_
             [this] { done(static_cast<int>(ui::ModalErgebnis::Abbruch)); });
 }
 
+void TForm2::zeigen(std::int32_t rest)
+{
+    rest_ = rest;
+    Aufgabenzahl->setText(QString::number(rest));
+    umgebung_.modalZeigen(*this, [this](ui::ModalErgebnis r) {
+        if (r == ui::ModalErgebnis::Abbruch)
+            emit abbrechen();
+        else
+            emit naechsteAufgabe();
+    });
+}
+
 void TForm2::FormActivate()
 {
     Button1->setFocus();
     Label1->hide();
     Label2->hide();
-    const int n = Aufgabenzahl->text().toInt();
-    ui::Label* satz = n < 2 ? Label2 : Label1;
+    ui::Label* satz = rest_ < 2 ? Label2 : Label1;
     satz->show();
     ui::inLueckeSetzen(Aufgabenzahl, satz);
 }
@@ -62,7 +73,7 @@ void TForm2::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     FormActivate();
-    ui::zentriertPlatzieren(this, bildschirm_);
+    ui::zentriertPlatzieren(this, umgebung_.bildschirm());
 }
 
 }  // namespace qavo

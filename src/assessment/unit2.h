@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QDialog>
-#include <QSize>
+
+#include <cstdint>
 
 class QPushButton;
 
@@ -9,6 +10,7 @@ namespace qavo {
 
 namespace ui {
 class Label;
+class Umgebung;
 class Zeile;
 }  // namespace ui
 
@@ -19,8 +21,8 @@ class TForm2 : public QDialog {
     Q_OBJECT
 
 public:
-    // bildschirm: the screen it is centred on.
-    TForm2(QSize bildschirm, QWidget* eltern);
+    // umgebung shows the dialog, centred on its screen; it outlives the dialog.
+    TForm2(ui::Umgebung& umgebung, QWidget* eltern);
 
     ui::Label* Label1 = nullptr;  // plural sentence
     ui::Label* Label2 = nullptr;  // singular sentence
@@ -28,14 +30,24 @@ public:
     QPushButton* Button1 = nullptr;  // "nächste Aufgabe", result Ok
     QPushButton* Button2 = nullptr;  // "abbrechen", result Abbruch
 
-    // Picks the sentence that fits the number in Aufgabenzahl.
+    // Shows the dialog modally with rest tasks left; how it is closed comes
+    // back as naechsteAufgabe or abbrechen.
+    void zeigen(std::int32_t rest);
+    // Picks the sentence that fits the number of tasks left.
     void FormActivate();
+
+signals:
+    // "nächste Aufgabe", or the window system's close command.
+    void naechsteAufgabe();
+    // "abbrechen".
+    void abbrechen();
 
 protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    QSize bildschirm_;
+    ui::Umgebung& umgebung_;
+    std::int32_t rest_ = 0;
 };
 
 }  // namespace qavo

@@ -9,7 +9,7 @@
 
 namespace qavo {
 
-TForm3::TForm3(QSize bildschirm, QWidget* eltern) : QDialog(eltern), bildschirm_(bildschirm)
+TForm3::TForm3(ui::Umgebung& umgebung, QWidget* eltern) : QDialog(eltern), umgebung_(umgebung)
 {
     setWindowTitle(QStringLiteral("Ergebnis der Lernerfolgskontrolle"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
@@ -44,11 +44,25 @@ TForm3::TForm3(QSize bildschirm, QWidget* eltern) : QDialog(eltern), bildschirm_
     connect(DrFG, &QPushButton::clicked, this, &TForm3::DrFGClick);
 }
 
+void TForm3::zeigen(std::int32_t anzahl, std::int32_t punkte)
+{
+    aufg_bearb->setText(QString::number(anzahl));
+    punktzahl->setText(QString::number(punkte));
+    umgebung_.modalZeigen(*this, [this](ui::ModalErgebnis r) {
+        switch (r) {
+        case ui::ModalErgebnis::Ja: emit auswertungZeigen(); break;
+        case ui::ModalErgebnis::Nein: emit auswertungDrucken(); break;
+        case ui::ModalErgebnis::Ok: emit beenden(); break;
+        default: emit geschlossen(); break;
+        }
+    });
+}
+
 void TForm3::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     // The window's outer size is the given one, frame included.
-    ui::zentriertPlatzieren(this, bildschirm_, QSize(465, 203));
+    ui::zentriertPlatzieren(this, umgebung_.bildschirm(), QSize(465, 203));
 }
 
 }  // namespace qavo

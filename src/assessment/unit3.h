@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QDialog>
-#include <QSize>
+
+#include <cstdint>
 
 class QPushButton;
 
@@ -9,6 +10,7 @@ namespace qavo {
 
 namespace ui {
 class Label;
+class Umgebung;
 class Zeile;
 }  // namespace ui
 
@@ -19,8 +21,8 @@ class TForm3 : public QDialog {
     Q_OBJECT
 
 public:
-    // bildschirm: the screen it is centred on.
-    TForm3(QSize bildschirm, QWidget* eltern);
+    // umgebung shows the dialog, centred on its screen; it outlives the dialog.
+    TForm3(ui::Umgebung& umgebung, QWidget* eltern);
 
     ui::Label* Label1 = nullptr;
     ui::Zeile* aufg_bearb = nullptr;  // tasks answered
@@ -31,15 +33,23 @@ public:
     QPushButton* DrFG = nullptr;       // "Drucker - Font + Größe", stays open
     QPushButton* Button1 = nullptr;    // "Beenden", result Ok
 
+    // Shows the dialog modally with the tasks answered and the points; how
+    // it is closed comes back as one of the signals below.
+    void zeigen(std::int32_t anzahl, std::int32_t punkte);
+
 signals:
-    // "Drucker - Font + Größe": the window chooses the printer font.
+    void auswertungZeigen();   // "Auswertung zeigen"
+    void auswertungDrucken();  // "Auswertung drucken"
+    void beenden();            // "Beenden"
+    void geschlossen();        // the frame's close button
+    // "Drucker - Font + Größe"; the dialog stays open.
     void DrFGClick();
 
 protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    QSize bildschirm_;
+    ui::Umgebung& umgebung_;
 };
 
 }  // namespace qavo

@@ -20,7 +20,8 @@ int main(int argc, char* argv[])
         if (groesse <= 0) return 2;
         const Qt::TransformationMode art =
             groesse % symbol.width() == 0 ? Qt::FastTransformation : Qt::SmoothTransformation;
-        if (!symbol.scaled(groesse, groesse, Qt::IgnoreAspectRatio, art).save(QString::fromLocal8Bit(argv[i + 1])))
+        if (!symbol.scaled(groesse, groesse, Qt::IgnoreAspectRatio, art)
+                 .save(QString::fromLocal8Bit(argv[i + 1])))
             return 1;
     }
     return 0;

@@ -33,35 +33,36 @@ const std::string frageAB = " ).  Wie lautet die Gleichung der Geraden durch A u
 
 Loesung loesungBerechnen(char typ, std::int32_t z1, std::int32_t z2, std::int32_t z3, std::int32_t z4)
 {
+    const Aufgabentyp* t = aufgabentypVon(typ);
     const double d1 = z1, d2 = z2, d3 = z3, d4 = z4;
     Loesung l;
-    switch (typ) {
-    case '2':
-    case '4':
+    switch (t ? t->gegeben : Gegeben::Gleichung) {
+    case Gegeben::ZweiPunkteBAufYAchse:
         // A = (z2 | z1), B = (0 | z3/z4).
         l.m_wert = (d1 - d3 / d4) / d2;
         l.b_wert = d3 / d4;
         l.bruch = {z1 * z4 - z3, z2 * z4, z3, z4};
         break;
-    case '3':
-    case '5':
-    case '8': {
+    case Gegeben::ZweiPunkte:
+    case Gegeben::DreiPunkte: {
         // A = (z2 | z1), B = (z4 | z3).
         const std::int32_t dy = z3 - z1;
         const std::int32_t dx = z4 - z2;
         const double m = double(dy) / double(dx);
         l.m_wert = m;
-        l.b_wert = typ == '8' ? (double(dx) * d1 - double(dy) * d2) / double(dx) : d1 - m * d2;
+        l.b_wert = t->gegeben == Gegeben::DreiPunkte ? (double(dx) * d1 - double(dy) * d2) / double(dx)
+                                                     : d1 - m * d2;
         l.bruch = {dy, dx, dx * z1 - dy * z2, dx};
         break;
     }
-    case '6':
+    case Gegeben::PunktUndSteigung:
         // A = (z2 | z1), m = z3/z4.
         l.m_wert = d3 / d4;
         l.b_wert = (d1 * d4 - d3 * d2) / d4;
         l.bruch = {z3, z4, z1 * z4 - z3 * z2, z4};
         break;
-    default: return l;
+    case Gegeben::Gleichung:
+    case Gegeben::Gerade: return l;
     }
     l.bruch = kuerzenUndNormieren(l.bruch);
     return l;
@@ -192,56 +193,68 @@ std::optional<GezeichneteGerade> strichAuswerten(std::int32_t x1, std::int32_t y
 
 Aufgabenstellung aufgabeBerechnen(ProgrammZustand& z, Zufall& r)
 {
-    const char typ = z.aufgabentyp;
-    if (typ == '1') {
+    const Aufgabentyp* t = aufgabentypVon(z.aufgabentyp);
+    if (!t) return {};
+    // Test mode: the task's number and its column of the protocol.
+    const bool protokoll = z.klausur && t->imTest;
+    const std::int32_t nr = protokoll ? ++z.aufgaben_nr : 0;
+
+    if (t->gegeben == Gegeben::Gleichung) {
         // No line drawn yet; m_wert and b_wert keep the line drawn last.
         loesungSetzen(z, {});
-        if (z.klausur)
-            protokollSetzen(
-                z, aufgabenspalteTyp1(++z.aufgaben_nr, z.zufall_1, z.zufall_2, z.zufall_3, z.zufall_4));
+        if (protokoll)
+            protokollSetzen(z, aufgabenspalteTyp1(nr, z.zufall_1, z.zufall_2, z.zufall_3, z.zufall_4));
         return {};
     }
-    if (typ == '7') {
+    if (t->gegeben == Gegeben::Gerade) {
         z.m_wert = static_cast<double>(z.zufall_1) / z.zufall_2;
         z.b_wert = static_cast<double>(z.zufall_3) / z.zufall_4;
         loesungSetzen(z, kuerzenUndNormieren({z.zufall_1, z.zufall_2, z.zufall_3, z.zufall_4}));
-        if (z.klausur) protokollSetzen(z, aufgabenspalteTyp7(++z.aufgaben_nr));
+        if (protokoll) protokollSetzen(z, aufgabenspalteTyp7(nr));
         return {};
     }
-    if (typ < '2' || typ > '8') return {};
 
     const Punkt a{z.zufall_2, z.zufall_1};
-    const Punkt b{z.zufall_4, z.zufall_3};  // types '3', '5', '8'
-    const Loesung l = loesungBerechnen(typ, z.zufall_1, z.zufall_2, z.zufall_3, z.zufall_4);
+    const Punkt b{z.zufall_4, z.zufall_3};  // two or three given points
+    const Loesung l = loesungBerechnen(t->code, z.zufall_1, z.zufall_2, z.zufall_3, z.zufall_4);
     z.m_wert = l.m_wert;
     z.b_wert = l.b_wert;
 
     Aufgabenstellung s;
-    if (typ == '8') {
+    if (t->gegeben == Gegeben::DreiPunkte) {
         const PunktC c = punktCBerechnen(a, b, punktCXWuerfeln(a, b, r));
         z.punkt_auf_gerade = c.aufGerade;
         s.c = c.c;
         s.text = aufgabentextTyp8(a, b, c.c);
-    } else {
-        loesungSetzen(z, l.bruch);
-        z.punkt_a_x = a.x;
-        z.punkt_a_y = a.y;
-        if (typ <= '5') z.punkt_b_x = (typ == '3' || typ == '5') ? b.x : 0;
-        if (typ == '3' || typ == '5') z.punkt_b_y = b.y;
-        if (typ == '4') s.text = aufgabentextTyp4(a, z.zufall_3, z.zufall_4);
-        if (typ == '5') s.text = aufgabentextTyp5(a, b);
-        if (typ == '6') s.text = aufgabentextTyp6(a, z.zufall_3, z.zufall_4);
+        if (protokoll) protokollSetzen(z, aufgabenspalteTyp8(nr, a.x, a.y, b.x, b.y, s.c.x, s.c.y));
+        return s;
     }
 
-    // The types the test never poses write no protocol.
-    if (z.klausur && aufgabentypVon(typ)->imTest) {
-        const std::int32_t nr = ++z.aufgaben_nr;
-        switch (typ) {
-        case '4': protokollSetzen(z, aufgabenspalteTyp4(nr, a.x, a.y, z.zufall_3, z.zufall_4)); break;
-        case '5': protokollSetzen(z, aufgabenspalteTyp5(nr, a.x, a.y, b.x, b.y)); break;
-        case '6': protokollSetzen(z, aufgabenspalteTyp6(nr, a.x, a.y, z.zufall_3, z.zufall_4)); break;
-        case '8': protokollSetzen(z, aufgabenspalteTyp8(nr, a.x, a.y, b.x, b.y, s.c.x, s.c.y)); break;
-        }
+    loesungSetzen(z, l.bruch);
+    z.punkt_a_x = a.x;
+    z.punkt_a_y = a.y;
+    // The givens stand in Edit1 where the plot is hidden, else as marks.
+    const bool alsText = t->bild == Bild::Keins;
+    const bool markiert = t->bild == Bild::Punkte;
+    switch (t->gegeben) {
+    case Gegeben::ZweiPunkteBAufYAchse:
+        z.punkt_b_x = 0;
+        if (alsText) s.text = aufgabentextTyp4(a, z.zufall_3, z.zufall_4);
+        if (markiert)
+            s.marken = {{'A', double(a.x), double(a.y)}, {'B', 0.0, double(z.zufall_3) / z.zufall_4}};
+        if (protokoll) protokollSetzen(z, aufgabenspalteTyp4(nr, a.x, a.y, z.zufall_3, z.zufall_4));
+        break;
+    case Gegeben::ZweiPunkte:
+        z.punkt_b_x = b.x;
+        z.punkt_b_y = b.y;
+        if (alsText) s.text = aufgabentextTyp5(a, b);
+        if (markiert) s.marken = {{'A', double(a.x), double(a.y)}, {'B', double(b.x), double(b.y)}};
+        if (protokoll) protokollSetzen(z, aufgabenspalteTyp5(nr, a.x, a.y, b.x, b.y));
+        break;
+    default:  // a point and the slope
+        if (alsText) s.text = aufgabentextTyp6(a, z.zufall_3, z.zufall_4);
+        if (protokoll) protokollSetzen(z, aufgabenspalteTyp6(nr, a.x, a.y, z.zufall_3, z.zufall_4));
+        break;
     }
     return s;
 }

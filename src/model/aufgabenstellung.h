@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/bruch.h"
 
@@ -73,10 +74,18 @@ std::optional<GezeichneteGerade> strichAuswerten(std::int32_t x1, std::int32_t y
                                                  std::int32_t ursprung_y, std::int32_t einheit_x,
                                                  std::int32_t einheit_y);
 
-// What AufgabeStellen shows besides the state it writes.
+// A point marked in the plot: its letter and its place in plot units.
+struct Marke {
+    char buchstabe = 'A';
+    double x = 0.0;
+    double y = 0.0;
+};
+
+// What a task's set-up shows besides the state it writes.
 struct Aufgabenstellung {
-    std::string text;  // for Edit1; empty for types '2' and '3' (plot only)
-    Punkt c;           // type '8' only
+    std::string text;           // for Edit1, where the kind hides the plot
+    std::vector<Marke> marken;  // A and B, where the kind marks them in the plot
+    Punkt c;                    // the point to test, type '8' only
 };
 
 // The computing part of a task's set-up, run right after AufgabeWuerfeln for

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "model/aufgabentypen.h"
 #include "model/protokoll.h"
 
 namespace qavo {
@@ -10,7 +11,7 @@ namespace qavo {
 namespace {
 
 struct Notenstufe {
-    double unter;  // x = punkte / 52 strictly below this
+    double unter;  // x = punkte / testplan::punkte strictly below this
     std::string_view note;
 };
 
@@ -35,7 +36,7 @@ constexpr std::array<Notenstufe, 14> notenstufen{{
 
 std::string_view NoteBerechnen(std::int32_t punkte)
 {
-    const double x = double(punkte) / double(punkteMoeglich);
+    const double x = double(punkte) / double(testplan::punkte);
     for (const Notenstufe& s : notenstufen) {
         if (x < s.unter) return s.note;
     }

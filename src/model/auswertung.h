@@ -9,10 +9,8 @@ namespace qavo {
 
 // The end of a test: grade, printout and the printer font's size.
 
-// Points of a whole test (two tasks of each kind).
-inline constexpr std::int32_t punkteMoeglich = 52;
-
-// The grade text for the points out of 52, from "ungenügend" to "sehr gut".
+// The grade text for the points out of the test's whole, from "ungenügend"
+// to "sehr gut".
 std::string_view NoteBerechnen(std::int32_t punkte);
 
 // The lines of the printed evaluation: the title with date and time (as the

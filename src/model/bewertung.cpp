@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "model/aufgabentypen.h"
 #include "model/zustand.h"
 
 namespace qavo {
@@ -47,28 +48,13 @@ bool richtig(char typ, std::int32_t zaehler, std::int32_t nenner, std::int32_t l
            Pruefergebnis::Richtig;
 }
 
-// Points of a kind for the two components; kinds '1' and '4' weigh the slope
-// double, the others give the same for either one.
-std::int32_t punkteFuer(char typ, bool mRichtig, bool bRichtig)
+// Points for the two components: all of the kind's points for both, else
+// the slope's or the intercept's share; the shares of kinds '1' and '4'
+// add up to the whole, the others' do not.
+std::int32_t punkteFuer(const Aufgabentyp& t, bool mRichtig, bool bRichtig)
 {
-    switch (typ) {
-    case '1':
-    case '4': return (mRichtig ? 2 : 0) + (bRichtig ? 1 : 0);
-    case '6': return mRichtig && bRichtig ? 4 : (mRichtig || bRichtig ? 2 : 0);
-    default: return mRichtig && bRichtig ? 5 : (mRichtig || bRichtig ? 3 : 0);
-    }
-}
-
-std::int32_t moeglichFuer(char typ)
-{
-    switch (typ) {
-    case '1':
-    case '4': return 3;
-    case '5':
-    case '7': return 5;
-    case '6': return 4;
-    default: return 0;
-    }
+    if (mRichtig && bRichtig) return t.punkteMoeglich;
+    return (mRichtig ? t.punkteSteigung : 0) + (bRichtig ? t.punkteAbschnitt : 0);
 }
 
 }  // namespace
@@ -77,12 +63,15 @@ Bewertung bewertungBerechnen(char typ, const Gleichung& eingabe, const Gleichung
                              double b_wert)
 {
     Bewertung b;
-    b.moeglich = moeglichFuer(typ);
-    if (b.moeglich == 0) return b;
+    const Aufgabentyp* t = aufgabentypVon(typ);
+    // Kind '8' is scored by its Ja/Nein answer, the others not at all.
+    if (!t || !t->imTest || t->familie == Familie::PunktPruefen) return b;
+    b.moeglich = t->punkteMoeglich;
 
     bool mRichtig = false;
     bool bRichtig = false;
-    if (typ == '1') {
+    const bool gezeichnet = t->familie == Familie::GeradeZeichnen;
+    if (gezeichnet) {
         if (loesung.m_nenner != 0) {
             mRichtig = std::fabs(quotient(eingabe.m_zaehler, eingabe.m_nenner) - m_wert) < 0.04;
             bRichtig = std::fabs(quotient(eingabe.b_zaehler, eingabe.b_nenner) - b_wert) < 0.04;
@@ -92,10 +81,10 @@ Bewertung bewertungBerechnen(char typ, const Gleichung& eingabe, const Gleichung
         bRichtig = richtig(typ, eingabe.b_zaehler, eingabe.b_nenner, loesung.b_zaehler, loesung.b_nenner);
     }
 
-    b.punkte = punkteFuer(typ, mRichtig, bRichtig);
+    b.punkte = punkteFuer(*t, mRichtig, bRichtig);
     b.text = verdiktText(b.moeglich, b.punkte);
     b.farbe = b.punkte > 0 ? farbeRichtig : farbeFalsch;
-    b.protokoll = typ == '1' ? antwortspaltenZeichnen(loesung, b.punkte)
+    b.protokoll = gezeichnet ? antwortspaltenZeichnen(loesung, b.punkte)
                              : antwortspaltenGleichung(eingabe, loesung, b.punkte, b.moeglich);
     return b;
 }
@@ -104,7 +93,6 @@ void bewertungVerbuchen(ProgrammZustand& z, const Bewertung& b)
 {
     z.punkte += b.punkte;
     protokollAnhaengen(z, b.protokoll);
-    z.bewertet = true;
 }
 
 }  // namespace qavo

@@ -29,8 +29,8 @@ struct Bewertung {
 Bewertung bewertungBerechnen(char typ, const Gleichung& eingabe, const Gleichung& loesung, double m_wert,
                              double b_wert);
 
-// Adds the points to punkte, appends the answer columns to prot_zeile1 .. 3
-// and sets bewertet; the block is then ready for ProtokollSchreiben.
+// Adds the points to punkte and appends the answer columns to prot_zeile1
+// .. 3; the block is then ready for ProtokollSchreiben.
 void bewertungVerbuchen(ProgrammZustand& z, const Bewertung& b);
 
 }  // namespace qavo

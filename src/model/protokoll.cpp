@@ -1,5 +1,6 @@
 #include "model/protokoll.h"
 
+#include "model/aufgabentypen.h"
 #include "model/spaltentext.h"
 #include "model/zustand.h"
 
@@ -150,7 +151,7 @@ std::array<std::string, 3> protokollFusszeilen(std::int32_t punkteErreicht, std:
     const std::string einzug = Leerzeichen(spalteIhreLoesung);
     return {
         einzug + std::string(47, '-'),
-        einzug + "erreichte Punktzahl:  " + txt(punkteErreicht) + "/52",
+        einzug + "erreichte Punktzahl:  " + txt(punkteErreicht) + "/" + txt(testplan::punkte),
         einzug + "entspricht der Note:  " + std::string(note),
     };
 }

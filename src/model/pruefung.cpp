@@ -2,12 +2,21 @@
 
 #include <cmath>
 
+#include "model/aufgabentypen.h"
 #include "model/protokoll.h"
 #include "model/zustand.h"
 
 namespace qavo {
 
 namespace {
+
+constexpr bool jaNeinPunkteWieInDerTabelle()
+{
+    for (const Aufgabentyp& t : aufgabentypen)
+        if (t.familie == Familie::PunktPruefen && t.imTest && t.punkteMoeglich != jaNeinPunkte) return false;
+    return true;
+}
+static_assert(jaNeinPunkteWieInDerTabelle(), "the Ja/Nein verdicts name their points");
 
 bool nah(std::int32_t z1, std::int32_t n1, std::int32_t z2, std::int32_t n2)
 {
@@ -19,8 +28,9 @@ bool nah(std::int32_t z1, std::int32_t n1, std::int32_t z2, std::int32_t n2)
 Pruefergebnis gleichungPruefen(char typ, const Gleichung& eingabe, const Gleichung& loesung)
 {
     if (eingabe.m_nenner == 0 || eingabe.b_nenner == 0) return Pruefergebnis::DivisionDurchNull;
+    const Aufgabentyp* t = aufgabentypVon(typ);
     bool richtig = false;
-    if (typ == '7') {
+    if (t && t->abgelesen) {
         richtig = nah(eingabe.m_zaehler, eingabe.m_nenner, loesung.m_zaehler, loesung.m_nenner) &&
                   nah(eingabe.b_zaehler, eingabe.b_nenner, loesung.b_zaehler, loesung.b_nenner);
     } else {
@@ -33,7 +43,8 @@ Pruefergebnis gleichungPruefen(char typ, const Gleichung& eingabe, const Gleichu
 Urteil gleichungsUrteil(char typ, bool richtig)
 {
     if (richtig) return {true, "  Das ist richtig !  ", farbeRichtig, Folgetasten::NeueAufgabeUndEnde};
-    const bool breit = typ >= '2' && typ <= '5';
+    const Aufgabentyp* t = aufgabentypVon(typ);
+    const bool breit = t && t->breitesUrteil;
     return {false, breit ? "  Die Gleichung ist falsch.  " : " Die Gleichung ist falsch. ", farbeFalsch,
             Folgetasten::NeuerVersuchUndLoesung};
 }
@@ -63,7 +74,7 @@ JaNeinUrteil jaNeinBewerten(bool antwortJa, bool punktAufGerade, bool klausur)
         u.urteil.text = richtig ? "  Das war richtig.  ( 6 von 6 Punkten )  "
                                 : "  Das war leider falsch.  ( 0 von 6 Punkten )  ";
         u.urteil.folge = Folgetasten::Keine;
-        u.punkte = richtig ? 6 : 0;
+        u.punkte = richtig ? jaNeinPunkte : 0;
         u.protokollstueck = antwortstueckJaNein(antwortJa, richtig);
         return u;
     }

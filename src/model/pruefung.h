@@ -53,10 +53,13 @@ Urteil geradenUrteil(double me, double be, double m_wert, double b_wert, bool ge
 // stroke with a slope is drawn in the task.
 inline bool linieGezeichnet(const Gleichung& gezeichnet) { return gezeichnet.m_nenner != 0; }
 
-// Type '8': "Ja" or "Nein" against punkt_auf_gerade.
+// Type '8': "Ja" or "Nein" against punkt_auf_gerade. A right answer in the
+// test scores all of its points, as its verdict says.
+inline constexpr std::int32_t jaNeinPunkte = 6;
+
 struct JaNeinUrteil {
     Urteil urteil;                     // shown in aufgabe_z2
-    std::int32_t punkte = 0;           // test mode: 6 when right, else 0
+    std::int32_t punkte = 0;           // test mode: jaNeinPunkte when right, else 0
     std::string_view protokollstueck;  // test mode: appended to prot_zeile3
 };
 JaNeinUrteil jaNeinBewerten(bool antwortJa, bool punktAufGerade, bool klausur);

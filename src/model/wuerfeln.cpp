@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/aufgabentypen.h"
 #include "model/bruch.h"
 #include "model/zufall.h"
 #include "model/zustand.h"
@@ -24,8 +25,9 @@ std::int32_t zufallZwischen(Zufall& r, std::int32_t lo, std::int32_t hi) { retur
 
 void AufgabeWuerfeln(ProgrammZustand& z, Zufall& r)
 {
-    const char typ = z.aufgabentyp;
-    if (typ < '1' || typ > '8') return;
+    const Aufgabentyp* typ = aufgabentypVon(z.aufgabentyp);
+    if (!typ) return;
+    const Gegeben g = typ->gegeben;
 
     const std::int32_t ay = std::max(z.anz_y, 0);
     // Ranges that must exclude 0 or an earlier value need at least one unit.
@@ -37,12 +39,13 @@ void AufgabeWuerfeln(ProgrammZustand& z, Zufall& r)
         z.zufall_2 = zufallZwischen(r, -ax, ax);
     } while (z.zufall_2 == 0);
 
-    const bool zweiPunkte = typ >= '2' && typ <= '5';
-    if (!zweiPunkte) normierenUndKuerzen(z.zufall_1, z.zufall_2);
+    // Two given points keep A as drawn; everything else reads the first
+    // pair as a fraction.
+    if (!zweiPunkte(g)) normierenUndKuerzen(z.zufall_1, z.zufall_2);
 
-    if (typ == '6') {
+    if (g == Gegeben::PunktUndSteigung) {
         z.zufall_3 = zufallZwischen(r, -12, 12);
-    } else if (typ == '8') {
+    } else if (g == Gegeben::DreiPunkte) {
         do {
             z.zufall_3 = zufallZwischen(r, -ay8, ay8);
         } while (z.zufall_3 == z.zufall_1);
@@ -51,21 +54,19 @@ void AufgabeWuerfeln(ProgrammZustand& z, Zufall& r)
     }
 
     const auto ohneDreien = [](std::int32_t v) { return v != -3 && v != 0 && v != 3; };
-    switch (typ) {
-    case '1':
-    case '2':
-    case '4': do { z.zufall_4 = zufallZwischen(r, -2, 2);
+    switch (g) {
+    case Gegeben::Gleichung:
+    case Gegeben::ZweiPunkteBAufYAchse: do { z.zufall_4 = zufallZwischen(r, -2, 2);
         } while (z.zufall_4 == 0);
         break;
-    case '3':
-    case '5':
-    case '8': do { z.zufall_4 = zufallZwischen(r, -ax, ax);
+    case Gegeben::ZweiPunkte:
+    case Gegeben::DreiPunkte: do { z.zufall_4 = zufallZwischen(r, -ax, ax);
         } while (z.zufall_4 == z.zufall_2 || z.zufall_4 == 0);
         break;
-    case '6': do { z.zufall_4 = zufallZwischen(r, -5, 5);
+    case Gegeben::PunktUndSteigung: do { z.zufall_4 = zufallZwischen(r, -5, 5);
         } while (!ohneDreien(z.zufall_4));
         break;
-    case '7':
+    case Gegeben::Gerade:
         // The test leaves out thirds, which the grid cannot show exactly.
         do {
             z.zufall_4 = zufallZwischen(r, -4, 4);
@@ -73,7 +74,9 @@ void AufgabeWuerfeln(ProgrammZustand& z, Zufall& r)
         break;
     }
 
-    if (typ == '1' || typ == '6' || typ == '7') normierenUndKuerzen(z.zufall_3, z.zufall_4);
+    // A slope or an intercept in the second pair is made canonical.
+    if (g == Gegeben::Gleichung || g == Gegeben::PunktUndSteigung || g == Gegeben::Gerade)
+        normierenUndKuerzen(z.zufall_3, z.zufall_4);
 }
 
 }  // namespace qavo

@@ -60,8 +60,6 @@ struct ProgrammZustand {
     std::int32_t rest_aufgaben = 0;
     std::int32_t rest_minuten = 0;
     std::int32_t aufgaben_nr = 0;
-    bool bewertet = false;
-    bool weiter_frei = false;
     bool zeit_um = false;
     bool abbruch = false;
     bool programm_ende = false;
@@ -69,7 +67,6 @@ struct ProgrammZustand {
     std::string prot_zeile1;
     std::string prot_zeile2;
     std::string prot_zeile3;
-    bool aw_zu = false;
     std::string note;
 };
 

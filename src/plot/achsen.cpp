@@ -35,6 +35,7 @@ void waagerecht(ui::Leinwand& c, int y, int xVon, int xBis)
 
 }  // namespace
 
+// The brush knows no pen mode: the fill is the same after any caller.
 void BildLoeschen(ui::Leinwand& c)
 {
     c.pinselFarbe = ui::farbe(farben::weiss);
@@ -55,6 +56,7 @@ void AchsenZeichnen(ui::Leinwand& c, const Geometrie& g, bool beschriftung)
     c.fontName = QStringLiteral("Arial");
     c.fontPunkte = 8;
     c.stiftFarbe = ui::farbe(farben::schwarz);
+    c.stiftModus = ui::Leinwand::StiftModus::Kopie;
 
     c.bewegeZu(0, 0);
     c.linieZu(w - 1, 0);
@@ -101,31 +103,38 @@ void AchsenZeichnen(ui::Leinwand& c, const Geometrie& g, bool beschriftung)
     // Sixteen crossings per (i, j): half and whole columns and rows in each
     // quadrant, silver first; the whole-unit crossings then turn black. No
     // crossing of another (i, j) falls on a whole-unit one.
-    const QRgb silber = ui::rgb(farben::silber);
-    const QRgb schwarz = ui::rgb(farben::schwarz);
-    auto s = c.pixelschreiber();
-    for (int i = 1; i <= g.anz_x; ++i) {
-        const int rechts = ox + i * ex;
-        const int links = ox - i * ex;
-        const int spalten[4] = {rechts - hx, rechts, links + hx, links};
-        for (int j = 1; j <= g.anz_y; ++j) {
-            const int unten = oy + j * ey;
-            const int oben = oy - j * ey;
-            const int zeilen[4] = {unten - hy, unten, oben + hy, oben};
-            for (int q = 0; q < 4; ++q) {
-                const int* sp = spalten + (q % 2) * 2;  // right, left, right, left
-                const int* ze = zeilen + (q / 2) * 2;   // lower, lower, upper, upper
-                s.setze(sp[0], ze[0], silber);
-                s.setze(sp[0], ze[1], silber);
-                s.setze(sp[1], ze[0], silber);
-                s.setze(sp[1], ze[1], silber);
+    c.pixelweise([g](ui::Leinwand::Pixelschreiber& s) {
+        const QRgb silber = ui::rgb(farben::silber);
+        const QRgb schwarz = ui::rgb(farben::schwarz);
+        const int ox = g.ursprung_x;
+        const int oy = g.ursprung_y;
+        const int ex = g.einheit_x;
+        const int ey = g.einheit_y;
+        const int hx = ex / 2;
+        const int hy = ey / 2;
+        for (int i = 1; i <= g.anz_x; ++i) {
+            const int rechts = ox + i * ex;
+            const int links = ox - i * ex;
+            const int spalten[4] = {rechts - hx, rechts, links + hx, links};
+            for (int j = 1; j <= g.anz_y; ++j) {
+                const int unten = oy + j * ey;
+                const int oben = oy - j * ey;
+                const int zeilen[4] = {unten - hy, unten, oben + hy, oben};
+                for (int q = 0; q < 4; ++q) {
+                    const int* sp = spalten + (q % 2) * 2;  // right, left, right, left
+                    const int* ze = zeilen + (q / 2) * 2;   // lower, lower, upper, upper
+                    s.setze(sp[0], ze[0], silber);
+                    s.setze(sp[0], ze[1], silber);
+                    s.setze(sp[1], ze[0], silber);
+                    s.setze(sp[1], ze[1], silber);
+                }
+                s.setze(rechts, unten, schwarz);
+                s.setze(links, unten, schwarz);
+                s.setze(rechts, oben, schwarz);
+                s.setze(links, oben, schwarz);
             }
-            s.setze(rechts, unten, schwarz);
-            s.setze(links, unten, schwarz);
-            s.setze(rechts, oben, schwarz);
-            s.setze(links, oben, schwarz);
         }
-    }
+    });
 }
 
 }  // namespace qavo::plot

@@ -143,6 +143,7 @@ void GeradeZeichnen(ui::Leinwand& c, const Geometrie& g, const GeradeDaten& d)
     const double xr = static_cast<double>(g.breite - 1 - g.ursprung_x) / ex;
     const double yl = d.m_wert * xl + d.b_wert;
     const double yr = d.m_wert * xr + d.b_wert;
+    // AchsenZeichnen has set the copying pen.
     c.stiftFarbe = kGruen;
     double s0 = 0, z0 = g.ursprung_y - ey * yl;
     double s1 = g.breite - 1, z1 = g.ursprung_y - ey * yr;
@@ -165,6 +166,7 @@ void GeradeZeichnen(ui::Leinwand& c, const Geometrie& g, const GeradeDaten& d)
 void PunktMarkieren(ui::Leinwand& c, const Geometrie& g, char buchstabe, double x, double y)
 {
     c.stiftFarbe = kRot;
+    c.stiftModus = ui::Leinwand::StiftModus::Kopie;
     const std::int64_t cx = g.px(x);
     const std::int64_t cy = g.py(y);
     const std::int64_t ecken[4][2] = {{-4, -4}, {4, 4}, {-4, 4}, {4, -4}};

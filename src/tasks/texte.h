@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/aufgabentypen.h"
+
 #include <string_view>
 
 namespace qavo {
@@ -15,5 +17,18 @@ inline constexpr std::string_view kZeichnen = "Zeichnen Sie die Gerade ein und";
 inline constexpr std::string_view kKlickenUeberpruefen = "klicken Sie auf  \"überprüfen\".";
 inline constexpr std::string_view kRichtigeGerade = " Die richtige Gerade ist oben gezeichnet. ";
 inline constexpr std::string_view kKlickenBewerten = "klicken Sie auf  \"Bewerten\".";
+
+// The first line of a task that asks for an equation: it names what the
+// plot shows; a task given as a sentence leaves it empty.
+constexpr std::string_view frageNachDerGleichung(Bild bild)
+{
+    switch (bild) {
+    case Bild::Punkte: return kFrageZweiPunkte;
+    case Bild::Gerade: return kFrageGerade;
+    case Bild::Keins:
+    case Bild::Achsen: break;
+    }
+    return {};
+}
 
 }  // namespace qavo

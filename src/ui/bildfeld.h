@@ -2,13 +2,18 @@
 
 #include "ui/leinwand.h"
 
+#include <QPoint>
+#include <QPointF>
 #include <QWidget>
+
+#include <optional>
 
 namespace qavo::ui {
 
-// Shows a canvas one to one and reports the mouse in image pixels; while a
-// button is held, positions outside the image are reported too. It owns its
-// canvas; paintEvent only copies it.
+// Shows a canvas one to one on device pixels and reports the mouse in
+// logical image pixels; while a button is held, positions outside the image
+// are reported too. It owns its canvas, keeps it at its window's device pixel
+// ratio, and paintEvent only copies it.
 class Bildfeld : public QWidget {
     Q_OBJECT
 
@@ -20,19 +25,45 @@ public:
     // Creates a fresh white canvas of the widget's new size.
     void neueGroesse(int breite, int hoehe);
 
+    // The segment that follows the pointer while a line is drawn, in the
+    // canvas's pen as the caller set it: strichAnfangen at the press,
+    // strichZiehen at each move draws the shown segment again (in not-xor
+    // that takes it back) and then the new one. Its ends are the device
+    // pixels under the pointer while a mouse event of this widget reports
+    // (x, y), and the logical pixel (x, y) otherwise.
+    void strichAnfangen(int x, int y);
+    void strichZiehen(int x, int y);
+    // Draws the shown segment once more (in not-xor: takes it away).
+    void strichWegnehmen();
+
 signals:
     void mausRunter(Qt::MouseButton knopf, int x, int y);
     void mausBewegt(int x, int y);
     void mausHoch(Qt::MouseButton knopf, int x, int y);
 
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    // Takes the window's ratio; the canvas redraws itself if it changed.
+    void verhaeltnisPruefen();
+    // The logical pixel under a mouse position; remembers the pointer's
+    // fine position for the time the event is reported.
+    QPoint zeigerMerken(QPointF position);
+    QPointF feinePosition(int x, int y) const;
+
     Leinwand leinwand_;
+    struct Zeiger {
+        QPoint logisch;
+        QPointF fein;
+    };
+    std::optional<Zeiger> zeiger_;
+    QPointF strichAnfang_;
+    QPointF strichEnde_;
 };
 
 }  // namespace qavo::ui

@@ -5,10 +5,14 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <optional>
 
 namespace qavo::ui {
 
@@ -34,6 +38,40 @@ i128 aufrunden(i128 a, i128 b)
 std::int64_t saettigen(std::int64_t v)
 {
     return std::clamp(v, -Leinwand::kLinienGrenze, Leinwand::kLinienGrenze);
+}
+
+double feinSaettigen(double v)
+{
+    if (std::isnan(v)) return 0;
+    return std::clamp(v, -Leinwand::kFeinGrenze, Leinwand::kFeinGrenze);
+}
+
+std::int64_t alsInt64(i128 v)
+{
+    constexpr i128 lo = std::numeric_limits<std::int64_t>::min();
+    constexpr i128 hi = std::numeric_limits<std::int64_t>::max();
+    return static_cast<std::int64_t>(std::clamp(v, lo, hi));
+}
+
+// The ratio as p / q with the smallest q up to 480 that gives it to within
+// a millionth of a pixel per q pixels.
+void bruchVon(qreal r, int& p, int& q)
+{
+    if (!(r > 1.0)) {
+        p = q = 1;
+        return;
+    }
+    r = std::min(r, 16.0);
+    for (q = 1; q <= 480; ++q) {
+        const double pq = r * q;
+        const double gerundet = std::round(pq);
+        if (std::abs(pq - gerundet) <= 1e-6 * q) {
+            p = static_cast<int>(gerundet);
+            return;
+        }
+    }
+    q = 480;
+    p = static_cast<int>(std::lround(r * q));
 }
 
 // The steps k in 0 .. d of a line whose minor offset at step k is
@@ -64,91 +102,39 @@ bool nebenachseImBild(i128 d, i128 dm, i128 lo, i128 hi, i128& kVon, i128& kBis)
     return kVon <= kBis;
 }
 
-}  // namespace
-
-Leinwand::Leinwand(int breite, int hoehe)
-    : bild_(std::max(breite, 1), std::max(hoehe, 1), QImage::Format_RGB32)
-{
-    bild_.fill(rgb(farben::weiss));
-}
-
-void Leinwand::rechteckFuellen(int x1, int y1, int x2, int y2)
-{
-    x1 = std::max(x1, 0);
-    y1 = std::max(y1, 0);
-    x2 = std::min(x2, breite());
-    y2 = std::min(y2, hoehe());
-    if (x1 >= x2 || y1 >= y2) return;
-    // memset and memcpy run at memory speed where a loop of 32-bit stores
-    // does not: white (four equal bytes) is set bytewise, any other colour
-    // fills one row that is then copied.
-    uchar* daten = bild_.bits();
-    const qsizetype zeilenBytes = bild_.bytesPerLine();
-    const QRgb farbe = pinselFarbe.rgb();
-    const std::size_t bytes = static_cast<std::size_t>(x2 - x1) * sizeof(QRgb);
-    auto zeile = [&](int y) { return daten + y * zeilenBytes + x1 * qsizetype{sizeof(QRgb)}; };
-    const uchar byte = farbe & 0xff;
-    if (farbe == 0x01010101u * byte) {
-        for (int y = y1; y < y2; ++y) std::memset(zeile(y), byte, bytes);
-        return;
-    }
-    std::fill_n(reinterpret_cast<QRgb*>(zeile(y1)), x2 - x1, farbe);
-    for (int y = y1 + 1; y < y2; ++y) std::memcpy(zeile(y), zeile(y1), bytes);
-}
-
-void Leinwand::setzePixel(int x, int y, QColor farbe) { pixelschreiber().setze(x, y, farbe.rgb()); }
-
-QColor Leinwand::pixel(int x, int y) const
-{
-    if (x < 0 || y < 0 || x >= breite() || y >= hoehe()) return {};
-    return QColor(reinterpret_cast<const QRgb*>(bild_.constScanLine(y))[x]);
-}
-
-Leinwand::Pixelschreiber Leinwand::pixelschreiber()
-{
-    Pixelschreiber s;
-    s.daten_ = bild_.bits();
-    s.zeile_ = bild_.bytesPerLine();
-    s.breite_ = static_cast<unsigned>(bild_.width());
-    s.hoehe_ = static_cast<unsigned>(bild_.height());
-    return s;
-}
-
-void Leinwand::bewegeZu(std::int64_t x, std::int64_t y)
-{
-    pos_x_ = saettigen(x);
-    pos_y_ = saettigen(y);
-}
-
-void Leinwand::linieZu(std::int64_t x, std::int64_t y)
-{
-    const std::int64_t x0 = pos_x_;
-    const std::int64_t y0 = pos_y_;
-    bewegeZu(x, y);
-    const std::int64_t x1 = pos_x_;
-    const std::int64_t y1 = pos_y_;
-    if (x0 == x1 && y0 == y1) return;
-
-    const QRgb stift = stiftFarbe.rgb();
-    const bool kopie = stiftModus == StiftModus::Kopie;
-    uchar* daten = bild_.bits();
-    const qsizetype zeilenBytes = bild_.bytesPerLine();
-    auto setze = [&](qsizetype px, qsizetype py) {
+// Sets a pixel in the pen colour: copied, or not-xor with what is there.
+struct Stift {
+    uchar* daten;
+    qsizetype zeilenBytes;
+    QRgb farbe;
+    bool kopie;
+    void operator()(qsizetype px, qsizetype py) const
+    {
         QRgb& ziel = reinterpret_cast<QRgb*>(daten + py * zeilenBytes)[px];
-        ziel = kopie ? stift : ~(ziel ^ stift);
-    };
+        ziel = kopie ? farbe : ~(ziel ^ farbe);
+    }
+};
+
+// A line of logical pixels on an image of the same pixels: the rule of
+// linieZu, clipped in closed form.
+void pixelLinie(QImage& bild, const Stift& setze, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                std::int64_t y1)
+{
+    if (x0 == x1 && y0 == y1) return;
+    const std::int64_t breite = bild.width();
+    const std::int64_t hoehe = bild.height();
 
     // Axis-parallel strokes (frame, axes, ticks, legs) need no stepping.
     if (x0 == x1 || y0 == y1) {
         const bool waagerecht = y0 == y1;
         const std::int64_t fest = waagerecht ? y0 : x0;
-        if (fest < 0 || fest >= (waagerecht ? hoehe() : breite())) return;
+        if (fest < 0 || fest >= (waagerecht ? hoehe : breite)) return;
         const std::int64_t von = waagerecht ? x0 : y0;
         const std::int64_t bis = waagerecht ? x1 : y1;
         // The start is set, the end not.
         const std::int64_t a = von < bis ? von : bis + 1;
         const std::int64_t b = von < bis ? bis - 1 : von;
-        const std::int64_t ende = (waagerecht ? breite() : hoehe()) - 1;
+        const std::int64_t ende = (waagerecht ? breite : hoehe) - 1;
         for (std::int64_t t = std::max<std::int64_t>(a, 0); t <= std::min(b, ende); ++t)
             waagerecht ? setze(t, fest) : setze(fest, t);
         return;
@@ -164,8 +150,8 @@ void Leinwand::linieZu(std::int64_t x, std::int64_t y)
     const i128 pt = abP ? ta : tb, pm = abP ? ma : mb;
     const i128 d = abP ? tb - ta : ta - tb;
     const i128 dm = abP ? mb - ma : ma - mb;
-    const i128 haupt = xHaupt ? breite() : hoehe();
-    const i128 neben = xHaupt ? hoehe() : breite();
+    const i128 haupt = xHaupt ? breite : hoehe;
+    const i128 neben = xHaupt ? hoehe : breite;
 
     // The start pixel is set, the end pixel not.
     i128 kVon = abP ? 0 : 1;
@@ -201,33 +187,349 @@ void Leinwand::linieZu(std::int64_t x, std::int64_t y)
     }
 }
 
-const Leinwand::Schriftbild& Leinwand::schriftbild(const QString& text) const
+// One end of a line at device resolution: where the ideal line passes, in
+// units of 1/(2q) device pixel with device pixel i centred at i, and the
+// device pixels along each axis that the end stands for, [von, bis).
+struct GeraeteEnde {
+    i128 x, y;
+    i128 xVon, xBis, yVon, yBis;
+};
+
+// The walk along the major axis: at each step the band's pixels
+// j + 1 .. j + dicke, then v grows by f dm / dt = s1 + s0 / dt.
+template <typename Z>
+void schreiten(const Stift& setze, bool xHaupt, i128 von, i128 bis, i128 j0, i128 k0, i128 rest0, i128 dt0,
+               i128 f0, i128 s10, i128 s00, int dicke, i128 neben)
 {
-    Schriftschluessel schluessel{fontName, fontPunkte, text};
+    Z j = static_cast<Z>(j0), k = static_cast<Z>(k0), rest = static_cast<Z>(rest0);
+    const Z dt = static_cast<Z>(dt0), f = static_cast<Z>(f0), s1 = static_cast<Z>(s10),
+            s0 = static_cast<Z>(s00);
+    const Z letzteZeile = static_cast<Z>(neben - 1);
+    const auto ende = static_cast<qsizetype>(bis);
+    for (auto i = static_cast<qsizetype>(von); i < ende; ++i) {
+        const Z erste = std::max<Z>(j + 1, 0);
+        const Z letzte = std::min<Z>(j + dicke, letzteZeile);
+        for (Z m = erste; m <= letzte; ++m)
+            xHaupt ? setze(i, static_cast<qsizetype>(m)) : setze(static_cast<qsizetype>(m), i);
+        rest += s0;
+        if (rest >= dt) {
+            rest -= dt;
+            ++k;
+        }
+        k += s1;
+        while (k >= f) {
+            k -= f;
+            ++j;
+        }
+        while (k < 0) {
+            k += f;
+            --j;
+        }
+    }
+}
+
+// A line at device resolution from a to b; (rx, ry) is its direction, b - a
+// up to a positive factor, each part below 2^62. Along the major axis it
+// covers a's pixels up to b's, b's excluded; across it the `dicke` device
+// pixels whose centres lie within dicke/2 of the ideal line, the far edge
+// included. f = 2q.
+void geraeteLinie(QImage& bild, const Stift& setze, const GeraeteEnde& a, const GeraeteEnde& b, i128 rx,
+                  i128 ry, i128 f, int dicke)
+{
+    if (rx == 0 && ry == 0) return;
+    const bool xHaupt = (rx < 0 ? -rx : rx) >= (ry < 0 ? -ry : ry);
+    const i128 at = xHaupt ? a.x : a.y, am = xHaupt ? a.y : a.x;
+    i128 dt = xHaupt ? rx : ry, dm = xHaupt ? ry : rx;
+    const i128 haupt = xHaupt ? bild.width() : bild.height();
+    const i128 neben = xHaupt ? bild.height() : bild.width();
+    i128 von = 0, bis = 0;
+    if (dt > 0) {
+        von = xHaupt ? a.xVon : a.yVon;
+        bis = xHaupt ? b.xVon : b.yVon;
+    } else {
+        von = xHaupt ? b.xBis : b.yBis;
+        bis = xHaupt ? a.xBis : a.yBis;
+        dt = -dt;
+        dm = -dm;
+    }
+    von = std::max<i128>(von, 0);
+    bis = std::min(bis, haupt);
+    if (von >= bis) return;
+
+    // The ideal minor coordinate at major pixel i is am + (f i - at) dm / dt;
+    // the band's first pixel is floor((that - f dicke / 2) / f) + 1. Keep
+    // v = that - f dicke / 2 as f j + k + rest / dt, 0 <= k < f, 0 <= rest < dt.
+    const i128 weg = f * von - at;
+    const i128 w1 = abrunden(weg, dt);
+    const i128 w0 = weg - w1 * dt;  // 0 <= w0 < dt, so w0 * dm < 2^124
+    const i128 bruch = w0 * dm;
+    const i128 b1 = abrunden(bruch, dt);
+    i128 rest = bruch - b1 * dt;
+    const i128 v = am - f / 2 * dicke + w1 * dm + b1;
+    i128 j = abrunden(v, f);
+    i128 k = v - j * f;
+    const i128 schritt = f * dm;
+    const i128 s1 = abrunden(schritt, dt);
+    const i128 s0 = schritt - s1 * dt;
+
+    // Most lines fit the walk in 64 bits: ends within the image's reach.
+    constexpr i128 grenze = i128{1} << 61;
+    if (j > -grenze && j < grenze && dt < grenze)
+        schreiten<std::int64_t>(setze, xHaupt, von, bis, j, k, rest, dt, f, s1, s0, dicke, neben);
+    else
+        schreiten<i128>(setze, xHaupt, von, bis, j, k, rest, dt, f, s1, s0, dicke, neben);
+}
+
+}  // namespace
+
+Leinwand::Leinwand(int breite, int hoehe, qreal verhaeltnis)
+    : breite_(std::max(breite, 1)), hoehe_(std::max(hoehe, 1))
+{
+    bruchVon(verhaeltnis, p_, q_);
+    neuesBild();
+}
+
+void Leinwand::neuesBild()
+{
+    spalten_.resize(static_cast<std::size_t>(breite_) + 1);
+    zeilen_.resize(static_cast<std::size_t>(hoehe_) + 1);
+    for (int x = 0; x <= breite_; ++x) spalten_[static_cast<std::size_t>(x)] = static_cast<int>(geraet(x));
+    for (int y = 0; y <= hoehe_; ++y) zeilen_[static_cast<std::size_t>(y)] = static_cast<int>(geraet(y));
+    bild_ = QImage(spalten_.back(), zeilen_.back(), QImage::Format_RGB32);
+    bild_.fill(rgb(farben::weiss));
+    bild_.setDevicePixelRatio(verhaeltnis());
+}
+
+std::int64_t Leinwand::geraet(std::int64_t u) const
+{
+    return alsInt64(abrunden(i128{2} * p_ * u + q_, i128{2} * q_));
+}
+
+std::int64_t Leinwand::logisch(std::int64_t i) const
+{
+    // The largest x with D(x) <= i: r x + 1/2 < i + 1.
+    return alsInt64(aufrunden((i128{2} * i + 1) * q_, i128{2} * p_) - 1);
+}
+
+void Leinwand::setzeVerhaeltnis(qreal verhaeltnis)
+{
+    int p = 1, q = 1;
+    bruchVon(verhaeltnis, p, q);
+    if (p == p_ && q == q_) return;
+    p_ = p;
+    q_ = q;
+    neuesBild();
+    for (const Schritt& s : schritte_) ausfuehren(s);
+}
+
+void Leinwand::rechteckFuellen(int x1, int y1, int x2, int y2)
+{
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, breite_);
+    y2 = std::min(y2, hoehe_);
+    if (x1 >= x2 || y1 >= y2) return;
+    Schritt s = Fuellen{QRect(x1, y1, x2 - x1, y2 - y1), pinselFarbe.rgb()};
+    ausfuehren(s);
+    aufzeichnen(std::move(s));
+}
+
+void Leinwand::fuellen(const QRect& r, QRgb farbe)
+{
+    const int x1 = spalten_[static_cast<std::size_t>(r.left())];
+    const int x2 = spalten_[static_cast<std::size_t>(r.right()) + 1];
+    const int y1 = zeilen_[static_cast<std::size_t>(r.top())];
+    const int y2 = zeilen_[static_cast<std::size_t>(r.bottom()) + 1];
+    // memset and memcpy run at memory speed where a loop of 32-bit stores
+    // does not: white (four equal bytes) is set bytewise, any other colour
+    // fills one row that is then copied.
+    uchar* daten = bild_.bits();
+    const qsizetype zeilenBytes = bild_.bytesPerLine();
+    const std::size_t bytes = static_cast<std::size_t>(x2 - x1) * sizeof(QRgb);
+    auto zeile = [&](int y) { return daten + y * zeilenBytes + x1 * qsizetype{sizeof(QRgb)}; };
+    const uchar byte = farbe & 0xff;
+    if (farbe == 0x01010101u * byte) {
+        for (int y = y1; y < y2; ++y) std::memset(zeile(y), byte, bytes);
+        return;
+    }
+    std::fill_n(reinterpret_cast<QRgb*>(zeile(y1)), x2 - x1, farbe);
+    for (int y = y1 + 1; y < y2; ++y) std::memcpy(zeile(y), zeile(y1), bytes);
+}
+
+void Leinwand::setzePixel(int x, int y, QColor farbe)
+{
+    if (x < 0 || y < 0 || x >= breite_ || y >= hoehe_) return;
+    Schritt s = Fuellen{QRect(x, y, 1, 1), farbe.rgb()};
+    ausfuehren(s);
+    aufzeichnen(std::move(s));
+}
+
+QColor Leinwand::pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= breite_ || y >= hoehe_) return {};
+    const auto mitte = [this](int u) { return static_cast<int>((2 * std::int64_t{p_} * u + p_) / (2 * q_)); };
+    return QColor(reinterpret_cast<const QRgb*>(bild_.constScanLine(mitte(y)))[mitte(x)]);
+}
+
+Leinwand::Pixelschreiber Leinwand::pixelschreiber()
+{
+    Pixelschreiber s;
+    s.daten_ = bild_.bits();
+    s.zeile_ = bild_.bytesPerLine();
+    s.breite_ = static_cast<unsigned>(breite_);
+    s.hoehe_ = static_cast<unsigned>(hoehe_);
+    if (p_ != q_) {
+        s.spalten_ = spalten_.data();
+        s.zeilen_ = zeilen_.data();
+    }
+    return s;
+}
+
+void Leinwand::pixelweise(std::function<void(Pixelschreiber&)> zeichnen)
+{
+    Schritt s = Punkte{std::move(zeichnen)};
+    ausfuehren(s);
+    aufzeichnen(std::move(s));
+}
+
+void Leinwand::bewegeZu(std::int64_t x, std::int64_t y)
+{
+    pos_ = Ende{saettigen(x), saettigen(y), 0, 0, false};
+}
+
+void Leinwand::bewegeZu(QPointF fein)
+{
+    pos_ = Ende{0, 0, feinSaettigen(fein.x()), feinSaettigen(fein.y()), true};
+}
+
+void Leinwand::linieZu(std::int64_t x, std::int64_t y)
+{
+    const Ende a = pos_;
+    bewegeZu(x, y);
+    if (a == pos_) return;
+    Schritt s = Linie{a, pos_, stiftFarbe.rgb(), stiftModus};
+    ausfuehren(s);
+    aufzeichnen(std::move(s));
+}
+
+void Leinwand::linieZu(QPointF fein)
+{
+    const Ende a = pos_;
+    bewegeZu(fein);
+    if (a == pos_) return;
+    Schritt s = Linie{a, pos_, stiftFarbe.rgb(), stiftModus};
+    ausfuehren(s);
+    aufzeichnen(std::move(s));
+}
+
+void Leinwand::linie(const Linie& l)
+{
+    const Stift setze{bild_.bits(), bild_.bytesPerLine(), l.farbe, l.modus == StiftModus::Kopie};
+    const bool fein = l.a.fein || l.b.fein;
+    // A fine end, or a logical end beside one, as the device pixel it stands for.
+    const double r = verhaeltnis();
+    auto geraetePixel = [r](const Ende& e, bool xAchse) -> std::int64_t {
+        const double v =
+            e.fein ? (xAchse ? e.fx : e.fy) : feinSaettigen(static_cast<double>(xAchse ? e.x : e.y));
+        return static_cast<std::int64_t>(std::floor(v * r + 0.5));
+    };
+
+    if (p_ == q_) {
+        if (!fein) {
+            pixelLinie(bild_, setze, l.a.x, l.a.y, l.b.x, l.b.y);
+            return;
+        }
+        pixelLinie(bild_, setze, geraetePixel(l.a, true), geraetePixel(l.a, false), geraetePixel(l.b, true),
+                   geraetePixel(l.b, false));
+        return;
+    }
+
+    if (!fein && (l.a.x == l.b.x || l.a.y == l.b.y)) {
+        // Axis-parallel: the device pixels of the logical pixels it sets.
+        const bool waagerecht = l.a.y == l.b.y;
+        const std::int64_t fest = waagerecht ? l.a.y : l.a.x;
+        const int anzahl = waagerecht ? hoehe_ : breite_;
+        if (fest < 0 || fest >= anzahl) return;
+        const std::int64_t von = waagerecht ? l.a.x : l.a.y;
+        const std::int64_t bis = waagerecht ? l.b.x : l.b.y;
+        const int laenge = waagerecht ? breite_ : hoehe_;
+        const auto a = static_cast<int>(std::clamp<std::int64_t>(von < bis ? von : bis + 1, 0, laenge));
+        const auto b = static_cast<int>(std::clamp<std::int64_t>(von < bis ? bis : von + 1, 0, laenge));
+        const std::vector<int>& langs = waagerecht ? spalten_ : zeilen_;
+        const std::vector<int>& quer = waagerecht ? zeilen_ : spalten_;
+        for (int m = quer[static_cast<std::size_t>(fest)]; m < quer[static_cast<std::size_t>(fest) + 1]; ++m)
+            for (int t = langs[static_cast<std::size_t>(a)]; t < langs[static_cast<std::size_t>(b)]; ++t)
+                waagerecht ? setze(t, m) : setze(m, t);
+        return;
+    }
+
+    const i128 f = i128{2} * q_;
+    GeraeteEnde a{}, b{};
+    i128 rx = 0, ry = 0;
+    if (!fein) {
+        auto ende = [&](const Ende& e) {
+            return GeraeteEnde{i128{p_} * (2 * i128{e.x} + 1) - q_,
+                               i128{p_} * (2 * i128{e.y} + 1) - q_,
+                               geraet(e.x),
+                               geraet(e.x + 1),
+                               geraet(e.y),
+                               geraet(e.y + 1)};
+        };
+        a = ende(l.a);
+        b = ende(l.b);
+        rx = i128{l.b.x} - l.a.x;
+        ry = i128{l.b.y} - l.a.y;
+    } else {
+        auto ende = [&](const Ende& e) {
+            const i128 x = geraetePixel(e, true);
+            const i128 y = geraetePixel(e, false);
+            return GeraeteEnde{f * x, f * y, x, x + 1, y, y + 1};
+        };
+        a = ende(l.a);
+        b = ende(l.b);
+        rx = b.xVon - a.xVon;
+        ry = b.yVon - a.yVon;
+    }
+    geraeteLinie(bild_, setze, a, b, rx, ry, f, std::max(1, p_ / q_));
+}
+
+const Leinwand::Schriftbild& Leinwand::schriftbild(const QString& name, int punkte, const QString& text,
+                                                   int p, int q) const
+{
+    Schriftschluessel schluessel{name, punkte, p, q, text};
     auto it = schriftbilder_.constFind(schluessel);
     if (it != schriftbilder_.constEnd()) return *it;
 
-    QFont schrift = schriftPunkte(fontName, fontPunkte);
+    QFont schrift = schriftPunkte(name, punkte);
     schrift.setStyleStrategy(QFont::NoAntialias);
     const QFontMetrics metrik(schrift);
+    const double r = static_cast<double>(p) / q;
+    // The logical box, and the device pixels that can fall into it.
+    const int breite = metrik.horizontalAdvance(text);
+    const int hoehe = metrik.height();
     Schriftbild sb;
-    sb.breite = metrik.horizontalAdvance(text);
-    sb.hoehe = metrik.height();
+    sb.breite = static_cast<int>(std::ceil(breite * r));
+    sb.hoehe = static_cast<int>(std::ceil(hoehe * r));
     sb.maske.assign(static_cast<std::size_t>(sb.breite) * static_cast<std::size_t>(sb.hoehe), 0);
     if (sb.breite > 0 && sb.hoehe > 0) {
         QImage vorlage(sb.breite, sb.hoehe, QImage::Format_RGB32);
+        vorlage.setDevicePixelRatio(r);
         vorlage.fill(rgb(farben::weiss));
         {
-            QPainter p(&vorlage);
-            p.setFont(schrift);
-            p.setPen(farbe(farben::schwarz));
-            p.drawText(0, metrik.ascent(), text);
+            QPainter maler(&vorlage);
+            maler.setFont(schrift);
+            maler.setPen(farbe(farben::schwarz));
+            maler.drawText(0, metrik.ascent(), text);
         }
         for (int y = 0; y < sb.hoehe; ++y) {
             const QRgb* zeile = reinterpret_cast<const QRgb*>(vorlage.constScanLine(y));
             for (int x = 0; x < sb.breite; ++x)
                 sb.maske[static_cast<std::size_t>(y * sb.breite + x)] = qGray(zeile[x]) < 128;
         }
+    }
+    if (p == q) {
+        sb.breite = breite;
+        sb.hoehe = hoehe;
     }
     // Bounded: a program run shows a few dozen distinct texts.
     if (schriftbilder_.size() >= 512) schriftbilder_.clear();
@@ -236,27 +538,168 @@ const Leinwand::Schriftbild& Leinwand::schriftbild(const QString& text) const
 
 size_t qHash(const Leinwand::Schriftschluessel& s, size_t saat) noexcept
 {
-    return qHashMulti(saat, s.name, s.punkte, s.text);
+    return qHashMulti(saat, s.name, s.punkte, s.p, s.q, s.text);
 }
 
 void Leinwand::textAus(int x, int y, const QString& text)
 {
-    const Schriftbild& sb = schriftbild(text);
-    const int x0 = std::max(x, 0);
-    const int y0 = std::max(y, 0);
-    const int x1 = static_cast<int>(std::min<qint64>(qint64{x} + sb.breite, breite()));
-    const int y1 = static_cast<int>(std::min<qint64>(qint64{y} + sb.hoehe, hoehe()));
-    const QRgb schrift = fontFarbe.rgb();
-    const QRgb grund = pinselFarbe.rgb();
+    Schritt s = Text{x, y, text, fontName, fontPunkte, fontFarbe.rgb(), pinselFarbe.rgb()};
+    ausfuehren(s);
+    aufzeichnen(std::move(s));
+}
+
+void Leinwand::text(const Text& t)
+{
+    const Schriftbild& logisch = schriftbild(t.font, t.punkte, t.text, 1, 1);
+    const Schriftbild& sb = p_ == q_ ? logisch : schriftbild(t.font, t.punkte, t.text, p_, q_);
+    // The box's device pixels, cut to the image.
+    const std::int64_t gx = geraet(t.x), gy = geraet(t.y);
+    // Far-off boxes lie beyond int at ratios above 1: clamp before narrowing.
+    const auto x0 = static_cast<int>(std::clamp<std::int64_t>(gx, 0, bild_.width()));
+    const auto y0 = static_cast<int>(std::clamp<std::int64_t>(gy, 0, bild_.height()));
+    const auto x1 = static_cast<int>(
+        std::clamp<std::int64_t>(geraet(std::int64_t{t.x} + logisch.breite), 0, bild_.width()));
+    const auto y1 = static_cast<int>(
+        std::clamp<std::int64_t>(geraet(std::int64_t{t.y} + logisch.hoehe), 0, bild_.height()));
     for (int zy = y0; zy < y1; ++zy) {
         QRgb* zeile = reinterpret_cast<QRgb*>(bild_.scanLine(zy));
-        const std::uint8_t* maske = sb.maske.data() + static_cast<std::size_t>(zy - y) * sb.breite;
-        for (int zx = x0; zx < x1; ++zx) zeile[zx] = maske[zx - x] ? schrift : grund;
+        const std::int64_t my = zy - gy;
+        for (int zx = x0; zx < x1; ++zx) {
+            const std::int64_t mx = zx - gx;
+            const bool glyphe = mx < sb.breite && my < sb.hoehe &&
+                                sb.maske[static_cast<std::size_t>(my * sb.breite + mx)] != 0;
+            zeile[zx] = glyphe ? t.farbe : t.grund;
+        }
     }
 }
 
-int Leinwand::textBreite(const QString& text) const { return schriftbild(text).breite; }
+int Leinwand::textBreite(const QString& text) const
+{
+    return schriftbild(fontName, fontPunkte, text, 1, 1).breite;
+}
 
-int Leinwand::textHoehe(const QString& text) const { return schriftbild(text).hoehe; }
+int Leinwand::textHoehe(const QString& text) const
+{
+    return schriftbild(fontName, fontPunkte, text, 1, 1).hoehe;
+}
+
+void Leinwand::ausfuehren(const Schritt& s)
+{
+    if (const auto* f = std::get_if<Fuellen>(&s)) {
+        fuellen(f->r, f->farbe);
+    } else if (const auto* l = std::get_if<Linie>(&s)) {
+        linie(*l);
+    } else if (const auto* t = std::get_if<Text>(&s)) {
+        text(*t);
+    } else if (const auto* pw = std::get_if<Punkte>(&s)) {
+        Pixelschreiber schreiber = pixelschreiber();
+        pw->zeichnen(schreiber);
+    } else if (const auto* b = std::get_if<Bild>(&s)) {
+        // Each device pixel takes the colour the old image has at the
+        // centre of its logical pixel.
+        if (b->p == p_ && b->q == q_) {
+            bild_ = b->bild;
+            return;
+        }
+        for (int j = 0; j < bild_.height(); ++j) {
+            const std::int64_t ly = logisch(j);
+            const auto qy = static_cast<int>((2 * std::int64_t{b->p} * ly + b->p) / (2 * b->q));
+            const QRgb* quelle = reinterpret_cast<const QRgb*>(b->bild.constScanLine(qy));
+            QRgb* ziel = reinterpret_cast<QRgb*>(bild_.scanLine(j));
+            for (int i = 0; i < bild_.width(); ++i) {
+                const std::int64_t lx = logisch(i);
+                ziel[i] = quelle[(2 * std::int64_t{b->p} * lx + b->p) / (2 * b->q)];
+            }
+        }
+    }
+}
+
+void Leinwand::aufzeichnen(Schritt s)
+{
+    // Not-xor lines that follow one another commute, and each undoes
+    // itself: a line drawn again takes back its first drawing. A dragged
+    // segment is taken back right after it was shown, so only the last few
+    // are looked at.
+    if (const auto* l = std::get_if<Linie>(&s); l && l->modus == StiftModus::NichtXor) {
+        const std::size_t bis = schritte_.size() > 4 ? schritte_.size() - 4 : 0;
+        for (std::size_t k = schritte_.size(); k-- > bis;) {
+            const auto* v = std::get_if<Linie>(&schritte_[k]);
+            if (!v || v->modus != StiftModus::NichtXor) break;
+            if (v->a == l->a && v->b == l->b && v->farbe == l->farbe) {
+                schritte_.erase(schritte_.begin() + static_cast<std::ptrdiff_t>(k));
+                imLauf_ = false;
+                return;
+            }
+        }
+    }
+
+    // The rectangle a step covers whole in copy mode, whatever lay there.
+    const QRect bildRechteck(0, 0, breite_, hoehe_);
+    auto deckt = [&](const Schritt& t) -> std::optional<QRect> {
+        if (const auto* f = std::get_if<Fuellen>(&t)) return f->r;
+        if (const auto* l = std::get_if<Linie>(&t)) {
+            if (l->modus != StiftModus::Kopie || l->a.fein || l->b.fein) return std::nullopt;
+            if (l->a.x != l->b.x && l->a.y != l->b.y) return std::nullopt;
+            const std::int64_t x0 = std::min(l->a.x, l->b.x), x1 = std::max(l->a.x, l->b.x);
+            const std::int64_t y0 = std::min(l->a.y, l->b.y), y1 = std::max(l->a.y, l->b.y);
+            // The start's pixel in, the end's out.
+            const bool vorwaerts = l->a.x < l->b.x || l->a.y < l->b.y;
+            const std::int64_t versatz = vorwaerts ? 0 : 1;
+            const bool waagerecht = l->a.y == l->b.y;
+            const std::int64_t links = std::max<std::int64_t>(waagerecht ? x0 + versatz : x0, 0);
+            const std::int64_t rechts = std::min<std::int64_t>(waagerecht ? x1 + versatz : x1 + 1, breite_);
+            const std::int64_t oben = std::max<std::int64_t>(waagerecht ? y0 : y0 + versatz, 0);
+            const std::int64_t unten = std::min<std::int64_t>(waagerecht ? y1 + 1 : y1 + versatz, hoehe_);
+            if (links >= rechts || oben >= unten) return QRect();
+            return QRect(static_cast<int>(links), static_cast<int>(oben), static_cast<int>(rechts - links),
+                         static_cast<int>(unten - oben));
+        }
+        if (const auto* tx = std::get_if<Text>(&t)) {
+            // A far-off box ends beyond int; cut it in 64 bits.
+            const Schriftbild& sb = schriftbild(tx->font, tx->punkte, tx->text, 1, 1);
+            const std::int64_t links = std::max<std::int64_t>(tx->x, 0);
+            const std::int64_t oben = std::max<std::int64_t>(tx->y, 0);
+            const std::int64_t rechts = std::min<std::int64_t>(std::int64_t{tx->x} + sb.breite, breite_);
+            const std::int64_t unten = std::min<std::int64_t>(std::int64_t{tx->y} + sb.hoehe, hoehe_);
+            if (links >= rechts || oben >= unten) return QRect();
+            return QRect(static_cast<int>(links), static_cast<int>(oben), static_cast<int>(rechts - links),
+                         static_cast<int>(unten - oben));
+        }
+        if (std::holds_alternative<Bild>(t)) return bildRechteck;
+        return std::nullopt;
+    };
+    const std::optional<QRect> r = deckt(s);
+    if (!r) {
+        imLauf_ = false;
+    } else {
+        if (!imLauf_) {
+            imLauf_ = true;
+            laufAnfang_ = schritte_.size();
+            laufFlaeche_ = 0;
+        }
+        laufFlaeche_ += std::int64_t{r->width()} * r->height();
+    }
+    schritte_.push_back(std::move(s));
+
+    // A run that covers the whole canvas makes everything before it moot.
+    // The shortest end of the run that still does is kept.
+    if (imLauf_ && laufAnfang_ > 0 && laufFlaeche_ >= std::int64_t{breite_} * hoehe_) {
+        QRegion offen(bildRechteck);
+        for (std::size_t k = schritte_.size(); k-- > laufAnfang_;) {
+            offen -= *deckt(schritte_[k]);
+            if (offen.isEmpty()) {
+                schritte_.erase(schritte_.begin(), schritte_.begin() + static_cast<std::ptrdiff_t>(k));
+                laufAnfang_ = 0;
+                break;
+            }
+        }
+    }
+
+    if (schritte_.size() > kSchrittGrenze) {
+        schritte_.clear();
+        schritte_.push_back(Bild{bild_, p_, q_});
+        imLauf_ = false;
+    }
+}
 
 }  // namespace qavo::ui

@@ -3,18 +3,35 @@
 #include <QColor>
 #include <QHash>
 #include <QImage>
+#include <QPointF>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <variant>
 #include <vector>
 
 namespace qavo::ui {
 
 // A pixel canvas the program writes itself: no antialiasing, no Qt guesses
-// about where a pixel lands. Coordinates are image pixels; everything is
+// about where a pixel lands. Coordinates are logical pixels; everything is
 // clipped at the image edges. Line coordinates are 64-bit so that a caller can
 // pass the far-off end of a steep line without overflow; only the part inside
 // the image is rasterised.
+//
+// The image itself has device pixels: a ratio r >= 1 (the screen's device
+// pixel ratio, held as a fraction p/q) gives logical pixel x the device
+// columns D(x) .. D(x+1)-1 with D(u) = floor(r u + 1/2), and rows alike.
+// Fills, single pixels, axis-parallel lines and text boxes cover exactly the
+// device pixels of their logical pixels; other lines run at device resolution
+// along the ideal line through the centres of their end pixels, floor(r)
+// device pixels thick across their major axis; text is rendered at device
+// resolution. At r = 1 device and logical pixels are the same.
+//
+// The canvas keeps what it was asked to draw since the last picture that
+// covers it whole, so that it can draw it all anew at another ratio when its
+// window moves to another screen.
 class Leinwand {
 public:
     enum class StiftModus { Kopie, NichtXor };
@@ -22,12 +39,30 @@ public:
     // Line coordinates beyond this are saturated; within it every line is
     // rasterised exactly (clipping then fits in 128 bits, stepping in 64).
     static constexpr std::int64_t kLinienGrenze = std::int64_t{1} << 60;
+    // Fine positions (see bewegeZu) beyond this many logical pixels are
+    // saturated.
+    static constexpr double kFeinGrenze = 1099511627776.0;  // 2^40
+    // Recorded drawing steps beyond this are kept as one picture, which a
+    // ratio change then scales instead of drawing anew.
+    static constexpr std::size_t kSchrittGrenze = 100000;
 
-    Leinwand(int breite, int hoehe);
+    Leinwand(int breite, int hoehe, qreal verhaeltnis = 1.0);
 
-    int breite() const { return bild_.width(); }
-    int hoehe() const { return bild_.height(); }
+    int breite() const { return breite_; }  // logical pixels
+    int hoehe() const { return hoehe_; }
+    // The image in device pixels, its devicePixelRatio the canvas ratio.
     const QImage& bild() const { return bild_; }
+
+    // The ratio as used: Qt's ratio below 1 counts as 1, above 16 as 16, and
+    // a ratio is taken as the nearest fraction with a denominator up to 480
+    // (screens scale by 1/96ths or 1/120ths).
+    qreal verhaeltnis() const { return static_cast<qreal>(p_) / q_; }
+    // Redraws everything recorded at the new ratio; nothing if it is the same.
+    void setzeVerhaeltnis(qreal verhaeltnis);
+    // D(u): the first device column (or row) of logical column u.
+    std::int64_t geraet(std::int64_t u) const;
+    // The logical column (or row) whose device pixels hold device column i.
+    std::int64_t logisch(std::int64_t i) const;
 
     // Pen, brush and font state, as the drawing routines leave it for the next.
     QColor stiftFarbe = Qt::black;
@@ -41,64 +76,144 @@ public:
     void rechteckFuellen(int x1, int y1, int x2, int y2);
     // Sets one pixel in the given colour whatever the pen mode.
     void setzePixel(int x, int y, QColor farbe);
-    // The colour of a pixel; an invalid colour outside the image.
+    // The colour of a pixel (the device pixel at its centre); an invalid
+    // colour outside the image.
     QColor pixel(int x, int y) const;
 
     void bewegeZu(std::int64_t x, std::int64_t y);
+    // A fine position: a point in fractional logical pixels that stands for
+    // the device pixel D(x), D(y) (for the pointer: the device pixel under
+    // it). At ratio 1 it is the logical pixel nearest to it.
+    void bewegeZu(QPointF fein);
     // Sets every pixel from the current position to (x, y), the end pixel
     // excluded, in the pen colour and mode; the end becomes the position.
     // Along the major axis each step gets the pixel nearest the exact line,
     // a tie going to the larger minor coordinate; so the same pixels are set
-    // whichever end the line starts from.
+    // whichever end the line starts from. Each device pixel is set at most
+    // once, so a line drawn twice in not-xor leaves the picture as it was.
     void linieZu(std::int64_t x, std::int64_t y);
+    // The same to a fine position; a line between a fine and a logical
+    // position takes the logical one as the fine position (x, y).
+    void linieZu(QPointF fein);
 
     // Text with the top-left corner of its box at (x, y), in the canvas font
     // and font colour, over an opaque box in the brush colour. The box is
-    // textBreite x textHoehe; glyphs are rendered without antialiasing.
+    // textBreite x textHoehe logical pixels; glyphs are rendered without
+    // antialiasing, at device resolution.
     void textAus(int x, int y, const QString& text);
     int textBreite(const QString& text) const;
     int textHoehe(const QString& text) const;
 
-    // Single-pixel stores for dense loops such as the grid dots: the image
-    // is detached once when the writer is made, then each store is a bounds
-    // check and a write. Valid until the next other call on the canvas.
+    // Single-pixel stores for dense loops such as the grid dots: each store
+    // is a bounds check and a write of the logical pixel's device pixels.
     class Pixelschreiber {
     public:
         void setze(int x, int y, QRgb farbe)
         {
-            if (static_cast<unsigned>(x) < breite_ && static_cast<unsigned>(y) < hoehe_)
+            if (static_cast<unsigned>(x) >= breite_ || static_cast<unsigned>(y) >= hoehe_) return;
+            if (!spalten_) {
                 reinterpret_cast<QRgb*>(daten_ + static_cast<qsizetype>(y) * zeile_)[x] = farbe;
+                return;
+            }
+            for (int j = zeilen_[y]; j < zeilen_[y + 1]; ++j) {
+                QRgb* z = reinterpret_cast<QRgb*>(daten_ + static_cast<qsizetype>(j) * zeile_);
+                for (int i = spalten_[x]; i < spalten_[x + 1]; ++i) z[i] = farbe;
+            }
         }
 
     private:
         friend class Leinwand;
         uchar* daten_ = nullptr;
         qsizetype zeile_ = 0;  // bytes per line
-        unsigned breite_ = 0;
+        unsigned breite_ = 0;  // logical
         unsigned hoehe_ = 0;
+        // D(x) for x = 0 .. breite (and rows alike); null at ratio 1.
+        const int* spalten_ = nullptr;
+        const int* zeilen_ = nullptr;
     };
-    Pixelschreiber pixelschreiber();
+    // Runs zeichnen with a writer of single pixels, now and again whenever
+    // the canvas is drawn anew: it must hold by value what it draws.
+    void pixelweise(std::function<void(Pixelschreiber&)> zeichnen);
 
-    // Font name, points and text of a rendered text.
+    // Recorded steps since the last picture that covered the canvas whole.
+    std::size_t aufgezeichnet() const { return schritte_.size(); }
+
+    // Font name, points, ratio and text of a rendered text.
     struct Schriftschluessel {
         QString name;
         int punkte = 0;
+        int p = 1;
+        int q = 1;
         QString text;
         bool operator==(const Schriftschluessel&) const = default;
     };
 
 private:
+    // A line end: a logical pixel, or a fine position.
+    struct Ende {
+        std::int64_t x = 0;
+        std::int64_t y = 0;
+        double fx = 0;
+        double fy = 0;
+        bool fein = false;
+        bool operator==(const Ende&) const = default;
+    };
+    struct Fuellen {
+        QRect r;  // logical, clipped
+        QRgb farbe;
+    };
+    struct Linie {
+        Ende a, b;
+        QRgb farbe;
+        StiftModus modus;
+    };
+    struct Text {
+        int x, y;
+        QString text, font;
+        int punkte;
+        QRgb farbe, grund;
+    };
+    struct Punkte {
+        std::function<void(Pixelschreiber&)> zeichnen;
+    };
+    // What the record was folded into when it grew too long: the image and
+    // the ratio it has.
+    struct Bild {
+        QImage bild;
+        int p, q;
+    };
+    using Schritt = std::variant<Fuellen, Linie, Text, Punkte, Bild>;
+
     // A rendered text: 1 where a glyph covers the pixel, row by row.
     struct Schriftbild {
         int breite = 0;
         int hoehe = 0;
         std::vector<std::uint8_t> maske;
     };
-    const Schriftbild& schriftbild(const QString& text) const;
+    const Schriftbild& schriftbild(const QString& name, int punkte, const QString& text, int p, int q) const;
 
+    void aufzeichnen(Schritt s);
+    void ausfuehren(const Schritt& s);
+    void fuellen(const QRect& r, QRgb farbe);
+    void linie(const Linie& l);
+    void text(const Text& t);
+    Pixelschreiber pixelschreiber();
+    void neuesBild();
+
+    int breite_ = 1;
+    int hoehe_ = 1;
+    int p_ = 1;  // ratio p / q
+    int q_ = 1;
+    std::vector<int> spalten_;  // D(0 .. breite), D(0 .. hoehe)
+    std::vector<int> zeilen_;
     QImage bild_;
-    std::int64_t pos_x_ = 0;
-    std::int64_t pos_y_ = 0;
+    Ende pos_;
+    std::vector<Schritt> schritte_;
+    // Start of the trailing run of steps that each cover a rectangle
+    // whole in copy mode, and the sum of their areas.
+    std::size_t laufAnfang_ = 0;
+    bool imLauf_ = false;
+    std::int64_t laufFlaeche_ = 0;
     // The axis labels repeat on every redraw; rendering them once keeps a
     // redraw cheap.
     mutable QHash<Schriftschluessel, Schriftbild> schriftbilder_;

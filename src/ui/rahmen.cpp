@@ -87,7 +87,8 @@ namespace {
 
 QRect mittig(QSize schirm, QSize aussen)
 {
-    return QRect(QPoint((schirm.width() - aussen.width()) / 2, (schirm.height() - aussen.height()) / 2), aussen);
+    return QRect(QPoint((schirm.width() - aussen.width()) / 2, (schirm.height() - aussen.height()) / 2),
+                 aussen);
 }
 
 }  // namespace
@@ -95,7 +96,8 @@ QRect mittig(QSize schirm, QSize aussen)
 void zentriertPlatzieren(QWidget* fenster, QSize schirm)
 {
     const QSize innen = fenster->size();
-    aussenPlatzieren(fenster, [schirm, innen](QMargins rahmen) { return mittig(schirm, innen.grownBy(rahmen)); });
+    aussenPlatzieren(fenster,
+                     [schirm, innen](QMargins rahmen) { return mittig(schirm, innen.grownBy(rahmen)); });
 }
 
 void zentriertPlatzieren(QWidget* fenster, QSize schirm, QSize aussen)

@@ -53,16 +53,28 @@ ModalErgebnis ergebnisVon(const QDialog& dialog, int code)
     return qobject_cast<const QMessageBox*>(&dialog) ? ergebnisVonNachricht(code) : ergebnisVonDialog(code);
 }
 
-void modalOeffnen(QDialog& dialog, std::function<void(ModalErgebnis)> danach)
+void modalOeffnen(QDialog& dialog, std::function<void(ModalErgebnis)> danach, std::optional<QSize> mittigAuf,
+                  bool nachDemZeigen)
 {
-    QObject::connect(
-        &dialog, &QDialog::finished, &dialog,
-        [&dialog, danach = std::move(danach)](int r) {
-            if (danach) danach(ergebnisVon(dialog, r));
-        },
-        Qt::SingleShotConnection);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.show();
+    auto oeffnen = [&dialog, danach = std::move(danach), mittigAuf]() mutable {
+        elternAktivierenNachSchliessen(dialog);
+        QObject::connect(
+            &dialog, &QDialog::finished, &dialog,
+            [&dialog, danach = std::move(danach)](int r) {
+                if (danach) danach(ergebnisVon(dialog, r));
+            },
+            Qt::SingleShotConnection);
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.show();
+        if (mittigAuf) zentriertPlatzieren(&dialog, *mittigAuf);
+    };
+    const QWidget* eltern = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+    const bool elternImZeigen =
+        eltern && eltern->isVisible() && !(eltern->windowHandle() && eltern->windowHandle()->isVisible());
+    if (nachDemZeigen && elternImZeigen)
+        QMetaObject::invokeMethod(&dialog, std::move(oeffnen), Qt::QueuedConnection);
+    else
+        oeffnen();
 }
 
 void Zeitgeber::setzeIntervall(int ms)
@@ -157,39 +169,16 @@ std::unique_ptr<Zeitgeber> QtUmgebung::zeitgeber(bool einmalig)
     return std::make_unique<QtZeitgeber>(einmalig);
 }
 
-namespace {
-
-// Shows the dialog modally, centred on the screen by its outer frame if
-// asked. Opened while its window is still being shown (from the window's
-// show event), the dialog would reach the window manager first, which then
-// focuses the window mapped after it for a moment: a key typed into the
-// dialog just then is lost. So the dialog waits until its window is mapped.
-void zeigen(QDialog& dialog, std::function<void(ModalErgebnis)> danach, std::optional<QSize> mittigAuf)
-{
-    elternAktivierenNachSchliessen(dialog);
-    auto oeffnen = [&dialog, danach = std::move(danach), mittigAuf]() mutable {
-        modalOeffnen(dialog, std::move(danach));
-        if (mittigAuf) zentriertPlatzieren(&dialog, *mittigAuf);
-    };
-    const QWidget* eltern = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
-    if (eltern && eltern->isVisible() && !(eltern->windowHandle() && eltern->windowHandle()->isVisible()))
-        QMetaObject::invokeMethod(&dialog, std::move(oeffnen), Qt::QueuedConnection);
-    else
-        oeffnen();
-}
-
-}  // namespace
-
 void QtUmgebung::modalZeigen(QDialog& dialog, std::function<void(ModalErgebnis)> danach)
 {
-    zeigen(dialog, std::move(danach), std::nullopt);
+    modalOeffnen(dialog, std::move(danach), std::nullopt, true);
 }
 
 void QtUmgebung::fehlermeldung(QWidget* eltern, const QString& text, const QString& titel)
 {
     auto* box = new QMessageBox(QMessageBox::Critical, titel, text, QMessageBox::Ok, eltern);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    zeigen(*box, nullptr, bildschirm());
+    modalOeffnen(*box, nullptr, bildschirm(), true);
 }
 
 void QtUmgebung::frage(QWidget* eltern, const QString& text, const QString& titel,
@@ -201,12 +190,12 @@ void QtUmgebung::frage(QWidget* eltern, const QString& text, const QString& tite
     box->button(QMessageBox::No)->setText(QStringLiteral("Nein"));
     box->setEscapeButton(QMessageBox::No);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    zeigen(
+    modalOeffnen(
         *box,
         [danach = std::move(danach)](ModalErgebnis r) {
             if (danach) danach(r == ModalErgebnis::Ja);
         },
-        bildschirm());
+        bildschirm(), true);
 }
 
 void QtUmgebung::schriftWaehlen(QWidget* eltern, const QFont& start,
@@ -214,15 +203,13 @@ void QtUmgebung::schriftWaehlen(QWidget* eltern, const QFont& start,
 {
     auto* dlg = new QFontDialog(start, eltern);
     dlg->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(
-        dlg, &QDialog::finished, dlg,
-        [dlg, danach = std::move(danach)](int r) {
+    modalOeffnen(
+        *dlg,
+        [dlg, danach = std::move(danach)](ModalErgebnis r) {
             if (!danach) return;
-            danach(r == QDialog::Accepted ? std::optional<QFont>(dlg->selectedFont()) : std::nullopt);
+            danach(r == ModalErgebnis::Ok ? std::optional<QFont>(dlg->selectedFont()) : std::nullopt);
         },
-        Qt::SingleShotConnection);
-    dlg->open();
-    zentriertPlatzieren(dlg, bildschirm());
+        bildschirm(), true);
 }
 
 void QtUmgebung::speicherortWaehlen(QWidget* eltern, const QString& vorschlag,
@@ -235,19 +222,17 @@ void QtUmgebung::speicherortWaehlen(QWidget* eltern, const QString& vorschlag,
     dlg->setNameFilter(QStringLiteral("PDF (*.pdf)"));
     dlg->setDefaultSuffix(QStringLiteral("pdf"));
     dlg->selectFile(vorschlag);
-    QObject::connect(
-        dlg, &QDialog::finished, dlg,
-        [dlg, danach = std::move(danach)](int r) {
+    modalOeffnen(
+        *dlg,
+        [dlg, danach = std::move(danach)](ModalErgebnis r) {
             if (!danach) return;
             const QStringList gewaehlt = dlg->selectedFiles();
-            if (r == QDialog::Accepted && !gewaehlt.isEmpty())
+            if (r == ModalErgebnis::Ok && !gewaehlt.isEmpty())
                 danach(gewaehlt.front());
             else
                 danach(std::nullopt);
         },
-        Qt::SingleShotConnection);
-    dlg->open();
-    zentriertPlatzieren(dlg, bildschirm());
+        bildschirm(), true);
 }
 
 bool QtUmgebung::druckerVorhanden() const { return !QPrinterInfo::defaultPrinter().isNull(); }

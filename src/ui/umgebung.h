@@ -34,10 +34,23 @@ ModalErgebnis ergebnisVonNachricht(int knopf);
 // The code a dialog finished with, read by the dialog's kind.
 ModalErgebnis ergebnisVon(const QDialog& dialog, int code);
 
-// Shows a dialog application-modally without a nested event loop; danach
-// runs once with the dialog's result when it closes. What the production
-// environment does, and what its test double does too.
-void modalOeffnen(QDialog& dialog, std::function<void(ModalErgebnis)> danach);
+// The program's one way to show a dialog modally: application-modal,
+// without a nested event loop. danach runs once, with the dialog's result,
+// when it closes, and the window the dialog blocked is activated again.
+// mittigAuf centres it by its outer frame on a screen of that size.
+//
+// nachDemZeigen: called while the dialog's parent is still being shown
+// (from the parent's show event, before Qt has put the parent's native
+// window on the screen), the dialog is opened on the event loop's next turn
+// instead, after the events already queued; by then the parent's show has
+// finished and its window has gone to the window manager first. It waits
+// for nothing more: not for the window manager to map or frame the parent.
+// Without it the window manager would get the dialog first and focus the
+// parent after it for a moment, and a key typed into the dialog would be
+// lost. A test that answers dialogs without running the event loop opens
+// at once.
+void modalOeffnen(QDialog& dialog, std::function<void(ModalErgebnis)> danach,
+                  std::optional<QSize> mittigAuf = std::nullopt, bool nachDemZeigen = false);
 
 // A timer on the event loop. The handler runs on each tick; a one-shot timer
 // is stopped before its handler runs, so the handler may start it again.
@@ -84,8 +97,8 @@ public:
     // A new stopped timer; the caller owns it. The environment outlives it.
     virtual std::unique_ptr<Zeitgeber> zeitgeber(bool einmalig) = 0;
 
-    // Shows a dialog application-modally; danach runs once with the dialog's
-    // result when it closes.
+    // Shows a dialog application-modally (modalOeffnen); danach runs once
+    // with the dialog's result when it closes.
     virtual void modalZeigen(QDialog& dialog, std::function<void(ModalErgebnis)> danach) = 0;
 
     // The modal error message box: error symbol and one button "OK".

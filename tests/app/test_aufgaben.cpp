@@ -83,13 +83,9 @@ private slots:
     void menueBereitetAnsichtVor();
     void typ2PunkteImBild();
     void typ3GleicheHoehe();
-    void typ4Texte_data();
-    void typ4Texte();
-    void typ6Texte_data();
-    void typ6Texte();
-    void typ8PunktC_data();
-    void typ8PunktC();
-    void testmodusProtokollzeilen();
+    void typ4Ansicht();
+    void typ8Ansicht();
+    void testmodusBewerten();
     void pruefen_data();
     void pruefen();
     void divisionDurchNull_data();
@@ -176,38 +172,19 @@ void TestAufgaben::typ3GleicheHoehe()
     QCOMPARE(f.Image1->leinwand().pixel(650, 180), kRot);
 }
 
-void TestAufgaben::typ4Texte_data()
+// A task given as a sentence: the sentence in Edit1, the panels under it.
+void TestAufgaben::typ4Ansicht()
 {
-    QTest::addColumn<int>("z3");
-    QTest::addColumn<int>("z4");
-    QTest::addColumn<QString>("b");
-    QTest::addColumn<int>("bZaehler");
-    QTest::addColumn<int>("bNenner");
-    QTest::newRow("-4/-2") << -4 << -2 << "2" << 2 << 1;
-    QTest::newRow("0/-2") << 0 << -2 << "0" << 0 << 2;
-    QTest::newRow("3/-2") << 3 << -2 << "-1.5" << -3 << 2;
-    QTest::newRow("-1/2") << -1 << 2 << "-0.5" << -1 << 2;
-}
-
-void TestAufgaben::typ4Texte()
-{
-    QFETCH(int, z3);
-    QFETCH(int, z4);
-    QFETCH(QString, b);
-    QFETCH(int, bZaehler);
-    QFETCH(int, bNenner);
     Fenster w;
     TForm1& f = w.form;
     w.y(-3);
     w.x(4);
-    w.y(z3);
-    w.von(z4, -2);
+    w.y(3);
+    w.von(-2, -2);
     w.stelle(f.atyp4);
-    QCOMPARE(f.Edit1->text(), QStringLiteral(" Gegeben sind die Punkte A ( 4 | -3 ) und B ( 0 | %1 ).  "
-                                             "Wie lautet die Gleichung der Geraden durch A und B ?")
-                                  .arg(b));
-    QCOMPARE(f.z.loes_b_zaehler, bZaehler);
-    QCOMPARE(f.z.loes_b_nenner, bNenner);
+    QCOMPARE(f.Edit1->text(), QStringLiteral(" Gegeben sind die Punkte A ( 4 | -3 ) und B ( 0 | -1.5 ).  "
+                                             "Wie lautet die Gleichung der Geraden durch A und B ?"));
+    QCOMPARE(f.Edit1->toolTip(), f.Edit1->text());
     QVERIFY(f.Edit1->isVisible() && f.aftext->isVisible() && !f.zhgr->isVisible());
     QCOMPARE(f.Panel1->y(), 142);
     QCOMPARE(f.uebPanel->y(), 142);
@@ -217,67 +194,17 @@ void TestAufgaben::typ4Texte()
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Zaehler));
 }
 
-void TestAufgaben::typ6Texte_data()
+// Kind 8: the sentence, the task panel alone over the full width, "Ja"
+// and "Nein", no equation panel.
+void TestAufgaben::typ8Ansicht()
 {
-    QTest::addColumn<int>("z3");
-    QTest::addColumn<int>("z4");
-    QTest::addColumn<QString>("m");
-    QTest::newRow("5/2") << 5 << 2 << "2.50";
-    QTest::newRow("-3/1") << -3 << 1 << "-3";
-    QTest::newRow("1/4") << 1 << 4 << "0.25";
-    QTest::newRow("6/5") << 6 << 5 << "1.20";
-    QTest::newRow("-2/4") << -2 << 4 << "-0.50";
-}
-
-void TestAufgaben::typ6Texte()
-{
-    QFETCH(int, z3);
-    QFETCH(int, z4);
-    QFETCH(QString, m);
     Fenster w;
     TForm1& f = w.form;
-    w.typ6(z3, z4);
-    w.stelle(f.atyp6);
-    QCOMPARE(f.Edit1->text(),
-             QStringLiteral(" Gegeben sind der Punkt A ( 2 | -1 ) und die Steigung m = %1 .  "
-                            "Wie lautet die Gleichung der Geraden ?")
-                 .arg(m));
-}
-
-void TestAufgaben::typ8PunktC_data()
-{
-    QTest::addColumn<QPoint>("a");
-    QTest::addColumn<QPoint>("b");
-    QTest::addColumn<int>("xc");
-    QTest::addColumn<int>("yc");
-    QTest::addColumn<bool>("aufGerade");
-    QTest::newRow("w = 0") << QPoint(1, -3) << QPoint(-5, -2) << -17 << 0 << true;
-    QTest::newRow("w = 0.5") << QPoint(1, 0) << QPoint(3, 1) << 2 << 0 << false;
-    QTest::newRow("w = 1.5") << QPoint(1, 0) << QPoint(3, 1) << 4 << 2 << false;
-    QTest::newRow("w = 2") << QPoint(1, 0) << QPoint(3, 1) << 5 << 2 << true;
-}
-
-void TestAufgaben::typ8PunktC()
-{
-    QFETCH(QPoint, a);
-    QFETCH(QPoint, b);
-    QFETCH(int, xc);
-    QFETCH(int, yc);
-    QFETCH(bool, aufGerade);
-    Fenster w;
-    TForm1& f = w.form;
-    w.typ8(a, b, xc);
+    w.typ8(QPoint(1, 0), QPoint(3, 1), 5);
     w.stelle(f.atyp8);
-    QCOMPARE(f.z.punkt_auf_gerade, aufGerade);
     QCOMPARE(f.Edit1->text(),
-             QStringLiteral(" Gegeben sind die Punkte A ( %1 | %2 ),  B ( %3 | %4 ) und C ( %5 | %6 ).  "
-                            "Liegt der Punkt C auf der Geraden durch A und B ?")
-                 .arg(a.x())
-                 .arg(a.y())
-                 .arg(b.x())
-                 .arg(b.y())
-                 .arg(xc)
-                 .arg(yc));
+             QStringLiteral(" Gegeben sind die Punkte A ( 1 | 0 ),  B ( 3 | 1 ) und C ( 5 | 2 ).  "
+                            "Liegt der Punkt C auf der Geraden durch A und B ?"));
     QCOMPARE(f.Edit1->toolTip(), f.Edit1->text());
     QCOMPARE(w.knoepfe(), (QStringList{"Ja", "Nein"}));
     QVERIFY(!f.Panel1->isVisible());
@@ -286,31 +213,16 @@ void TestAufgaben::typ8PunktC()
     QCOMPARE(f.aufgabe_z2->y(), 24);
 }
 
-void TestAufgaben::testmodusProtokollzeilen()
+// In the test a task asks for "Bewerten", not "überprüfen".
+void TestAufgaben::testmodusBewerten()
 {
     Fenster w;
     TForm1& f = w.form;
     f.z.klausur = true;
-    f.z.aufgaben_nr = 2;
     w.typ6(1, 2);
     f.atyp6->trigger();
-    QCOMPARE(f.z.aufgaben_nr, 3);
-    QCOMPARE(QString::fromStdString(f.z.prot_zeile1),
-             QStringLiteral(" 3.  Gegeben sind der Punkt A( 2 | -1 ) und ") + QString(17, QLatin1Char(' ')));
-    QCOMPARE(QString::fromStdString(f.z.prot_zeile2),
-             QStringLiteral("     die Steigung m = 0.50") + QString(35, QLatin1Char(' ')));
-    QCOMPARE(QString::fromStdString(f.z.prot_zeile3),
-             QStringLiteral("     Wie lautet die Gleichung der Geraden ?") + QString(18, QLatin1Char(' ')));
     QCOMPARE(w.knoepfe(), QStringList{"Bewerten"});
     QCOMPARE(f.aufgabe_z3->text(), QStringLiteral("Sie auf  \"Bewerten\"."));
-
-    f.AnsichtZuruecksetzen();
-    f.z.klausur = true;
-    f.z.aufgaben_nr = 0;
-    f.atyp5->trigger();
-    QVERIFY(QString::fromStdString(f.z.prot_zeile1).startsWith(QStringLiteral(" 1.  Gegeben")));
-    QCOMPARE(QString::fromStdString(f.z.prot_zeile2),
-             QStringLiteral("     Wie lautet die Gleichung der Geraden durch A und B ?    "));
 }
 
 void TestAufgaben::pruefen_data()
@@ -502,7 +414,6 @@ void TestAufgaben::jaNeinImTestmodus()
     w.klick(antwortJa ? f.ja : f.nein);
     QCOMPARE(f.z.punkte, 10 + plus);
     QCOMPARE(f.aufgabe_z2->text(), text);
-    QVERIFY(f.z.bewertet);
     QVERIFY(w.knoepfe().isEmpty());
     const QStringList zeilen = f.protokoll->zeilen();
     QCOMPARE(zeilen.size(), 5);

@@ -121,7 +121,6 @@ private slots:
     void ganzerTest();
     void teilpunkte_data();
     void teilpunkte();
-    void bewertenOhneWertungFuerAndereArten();
     void abbrechen();
     void zeitUmBeiOffenerAufgabe();
     void zeitUmBeiOffenemDialog();
@@ -321,7 +320,7 @@ void TestLernerfolg::teilpunkte()
     QCOMPARE(f.aufgabe_z2->farbe(), punkte > 0 ? kLime : kRot);
     QCOMPARE(f.aufgabe_z2->x(), (f.uebPanel->width() - f.aufgabe_z2->width()) / 2);
     QCOMPARE(f.aufgabe->text(), QString());
-    QVERIFY(f.z.bewertet && !f.z.zeichnen_an);
+    QVERIFY(!f.z.zeichnen_an);
     QVERIFY(f.Zaehler->isReadOnly());
     const QStringList p = w.protokoll();
     QCOMPARE(p.size(), zeilenVorher + 5);
@@ -337,23 +336,6 @@ void TestLernerfolg::teilpunkte()
         QCOMPARE(z2.mid(84, 15),
                  voll ? QStringLiteral("-------------->") : QStringLiteral("y = --- x + ---"));
     }
-}
-
-// A kind the test does not score here writes no verdict and no block, but
-// still ends the task's wait.
-void TestLernerfolg::bewertenOhneWertungFuerAndereArten()
-{
-    Fenster w;
-    TForm1& f = w.form;
-    f.z.klausur = true;
-    f.atyp2->trigger();
-    test::Ansagen gehoert(f.ansage);
-    w.klick(f.bewerten);
-    QCOMPARE(f.z.punkte, 0);
-    QCOMPARE(f.aufgabe_z2->text(), QString());
-    QVERIFY(gehoert.gesagt.isEmpty());
-    QVERIFY(w.protokoll().isEmpty());
-    QVERIFY(f.z.bewertet);
 }
 
 void TestLernerfolg::abbrechen()
@@ -503,9 +485,9 @@ void TestLernerfolg::ergebnisdialogSchleife()
     QVERIFY(!f.Form3->isVisible());
     QVERIFY(f.ueberschrift->isVisible() && f.protokoll->isVisible() && f.AWschliessen->isVisible());
     QVERIFY(w.menueGesperrt());
-    QVERIFY(!f.z.aw_zu);
+    QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::Auswertung);
     w.klick(f.AWschliessen);
-    QVERIFY(f.z.aw_zu);
+    QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::Ergebnisdialog);
     QVERIFY(!f.protokoll->isVisible() && !f.AWschliessen->isVisible());
     QVERIFY(f.Form3->isVisible());
     QVERIFY(w.menueFrei());

@@ -60,10 +60,11 @@ QStringList fusszeilenText(std::int32_t punkte)
     return l;
 }
 
-// Plays back the values of draws from 0 .. 3, which is all the test draws.
-class SkriptZufall final : public Zufall {
+// Plays back the draws of the pair kinds' order, each from four values,
+// which is all the test draws; anything else throws.
+class ReihenfolgeZufall final : public Zufall {
 public:
-    explicit SkriptZufall(std::vector<std::int32_t> werte) : werte_(std::move(werte)) {}
+    explicit ReihenfolgeZufall(std::vector<std::int32_t> werte) : werte_(std::move(werte)) {}
     std::int32_t zahl(std::int32_t n) override
     {
         if (n != 4) throw std::logic_error("a draw from other than four values");
@@ -103,7 +104,7 @@ public:
 
     Testablauf t;
     ProgrammZustand z;
-    SkriptZufall zufall;
+    ReihenfolgeZufall zufall;
 
     std::vector<std::string> protokoll;
     std::string gestellt;             // kinds in the order posed
@@ -119,8 +120,8 @@ public:
         return w;
     }
 
-    // The answer handler of the open task: books its score, writes the block
-    // and sets bewertet, then the event reaches the test.
+    // The answer handler of the open task: books its score and writes the
+    // block, then the event reaches the test.
     std::vector<Wirkung> antworten(std::int32_t punkte)
     {
         Bewertung b;
@@ -209,7 +210,6 @@ private slots:
     void zeitUmNachDerZwoelftenAntwort();
     void programmende_data();
     void programmende();
-    void programmendeNurAlsFlag();
     void zweiterTestStartetDieMinutenNeu();
     void minutenLaufenNachDemTestAus();
     void ergebnisdialog();
@@ -253,7 +253,6 @@ void TestAblauf::startSetztZurueck()
     QCOMPARE(f.z.rest_minuten, 30);
     QVERIFY(!f.z.zeit_um);
     QVERIFY(!f.z.abbruch);
-    QVERIFY(!f.z.bewertet);
     QVERIFY(f.z.klausur);
     QCOMPARE(f.klausurBeim, std::vector<bool>{true});
     QCOMPARE(f.t.phase, Phase::AufgabeOffen);
@@ -272,7 +271,6 @@ void TestAblauf::ganzerTest()
         summe += punkte;
         QCOMPARE(texte(f.antworten(punkte)), QStringList({"Timer1Starten(1500)"}));
         QCOMPARE(f.z.rest_aufgaben, 12 - i);
-        QVERIFY(!f.z.weiter_frei);
         QCOMPARE(f.t.phase, Phase::Rueckmeldung);
 
         const QStringList nachTimer1 = texte(f.timer1Ablauf());
@@ -283,7 +281,6 @@ void TestAblauf::ganzerTest()
             const QStringList weiter = texte(f.los(Ereignis::NaechsteAufgabe));
             QCOMPARE(weiter, QStringList({"KlausurAn", QStringLiteral("AufgabeStellen(%1)")
                                                            .arg(QChar(reihenfolge7546[std::size_t(i)]))}));
-            QVERIFY(f.z.weiter_frei);
         } else {
             // No dialog after the twelfth answer: straight to the result part.
             QCOMPARE(nachTimer1, QStringList({"AnsichtZuruecksetzen", "KlausurAn"})
@@ -298,7 +295,6 @@ void TestAblauf::ganzerTest()
     QCOMPARE(f.form2, (std::vector<std::int32_t>{11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
     QCOMPARE(f.z.note, std::string("gut (minus)"));
     QVERIFY(f.z.klausur);  // set again by the last feedback step
-    QVERIFY(f.z.weiter_frei);
     QCOMPARE(f.t.phase, Phase::Ergebnisdialog);
     QCOMPARE(f.protokoll.size(), std::size_t(64));
     QCOMPARE(f.protokoll[61], std::string(62, ' ') + std::string(47, '-'));
@@ -324,7 +320,6 @@ void TestAblauf::abbrechen()
 
     QCOMPARE(texte(f.los(Ereignis::Abbrechen)), QStringList({"MenueFreigeben(an)", "KlausurAn"}));
     QVERIFY(f.z.abbruch);
-    QVERIFY(f.z.weiter_frei);
     QCOMPARE(f.t.phase, Phase::KeinTest);
     QCOMPARE(int(f.gestellt.size()), nach);
     QCOMPARE(f.protokoll.size(), zeilen);  // no footer
@@ -445,31 +440,12 @@ void TestAblauf::programmende()
     for (Ereignis e : {Ereignis::Bewertet, Ereignis::Timer1, Ereignis::Timer2, Ereignis::NaechsteAufgabe,
                        Ereignis::Abbrechen, Ereignis::AuswertungSchliessen, Ereignis::ErgebnisdialogZu,
                        Ereignis::Beenden, Ereignis::Anbieten, Ereignis::Starten, Ereignis::Programmende}) {
-        f.z.bewertet = true;
         QVERIFY2(f.los(e).empty(), qPrintable(QStringLiteral("event %1").arg(int(e))));
-        f.z.bewertet = vorher.bewertet;
     }
     QCOMPARE(f.gestellt.size(), gestellt);
     QCOMPARE(f.z.rest_minuten, vorher.rest_minuten);
     QCOMPARE(f.z.rest_aufgaben, vorher.rest_aufgaben);
-    QCOMPARE(f.z.weiter_frei, vorher.weiter_frei);
-    QCOMPARE(f.z.aw_zu, vorher.aw_zu);
     QCOMPARE(f.t.phase, Phase::Programmende);
-}
-
-void TestAblauf::programmendeNurAlsFlag()
-{
-    // The window may set programm_ende on its own way out; the next event
-    // then ends every wait as well, without posing or showing anything.
-    Fahrer f;
-    f.starten();
-    f.aufgabenErledigen(2);
-    f.z.programm_ende = true;
-    QVERIFY(f.los(Ereignis::NaechsteAufgabe).empty());
-    QCOMPARE(f.t.phase, Phase::Programmende);
-    QCOMPARE(f.gestellt.size(), std::size_t(2));
-    QVERIFY(f.los(Ereignis::Timer2).empty());
-    QCOMPARE(f.z.rest_minuten, 30);
 }
 
 void TestAblauf::zweiterTestStartetDieMinutenNeu()
@@ -530,20 +506,18 @@ void TestAblauf::ergebnisdialog()
 
     QCOMPARE(texte(f.los(Ereignis::AuswertungZeigen)),
              QStringList({"MenueFreigeben(aus)", "AuswertungZeigen"}));
-    QVERIFY(!f.z.aw_zu);
     QCOMPARE(f.t.phase, Phase::Auswertung);
     // The dialog is not shown meanwhile: its buttons cannot reach the test.
     QVERIFY(f.los(Ereignis::Beenden).empty());
     QVERIFY(f.los(Ereignis::DruckerFontGroesse).empty());
     QCOMPARE(texte(f.los(Ereignis::AuswertungSchliessen)),
              QStringList({"AuswertungVerbergen", "MenueFreigeben(an)", dialog}));
-    QVERIFY(f.z.aw_zu);
     QCOMPARE(f.t.phase, Phase::Ergebnisdialog);
     // Shown a second time, the evaluation waits again.
     f.los(Ereignis::AuswertungZeigen);
-    QVERIFY(!f.z.aw_zu);
+    QCOMPARE(f.t.phase, Phase::Auswertung);
     f.los(Ereignis::AuswertungSchliessen);
-    QVERIFY(f.z.aw_zu);
+    QCOMPARE(f.t.phase, Phase::Ergebnisdialog);
 
     QCOMPARE(texte(f.los(Ereignis::AuswertungDrucken)),
              QStringList({"Drucken", "MenueFreigeben(an)", dialog}));
@@ -569,8 +543,6 @@ void TestAblauf::ereignisseAusserDerReiheAendernNichts()
     QVERIFY(f.los(Ereignis::Anbieten).empty());
     QVERIFY(f.los(Ereignis::Timer1).empty());
     QVERIFY(f.los(Ereignis::NaechsteAufgabe).empty());
-    // The event without the flag: the answer handler has not scored yet.
-    QVERIFY(f.los(Ereignis::Bewertet).empty());
     QCOMPARE(f.z.rest_aufgaben, 12);
     QCOMPARE(f.t.phase, Phase::AufgabeOffen);
 
@@ -583,17 +555,11 @@ void TestAblauf::ereignisseAusserDerReiheAendernNichts()
     QVERIFY(f.los(Ereignis::Timer1).empty());
     QCOMPARE(f.form2.size(), std::size_t(1));
     QCOMPARE(f.gestellt.size(), std::size_t(1));
-
-    // The next task starts unanswered, whatever the last one left.
-    f.los(Ereignis::NaechsteAufgabe);
-    QVERIFY(!f.z.bewertet);
-    QVERIFY(f.los(Ereignis::Bewertet).empty());
-    QCOMPARE(f.z.rest_aufgaben, 11);
 }
 
 void TestAblauf::reihenfolgeMitWiederholtenZuegen()
 {
-    SkriptZufall zufall(skript7546);
+    ReihenfolgeZufall zufall(skript7546);
     const auto r = reihenfolgeZiehen(zufall);
     QCOMPARE(std::string(r.begin(), r.end()), reihenfolge7546);
     QVERIFY(zufall.verbraucht());

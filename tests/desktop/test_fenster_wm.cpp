@@ -205,13 +205,12 @@ void TestFensterWm::testdialogeMittigNachDemRahmen()
     TForm1 f(env);
     ohneInfoBox(f);
 
-    f.Form2->Aufgabenzahl->setText(QStringLiteral("3"));
-    env.modalZeigen(*f.Form2, nullptr);
+    f.Form2->zeigen(3);
     mittigAufDemSchirm(f.Form2->winId(), s, "between-tasks dialog");
     QCOMPARE(f.Form2->size(), QSize(282, 107));
     f.Form2->Button1->click();
 
-    env.modalZeigen(*f.Form3, nullptr);
+    f.Form3->zeigen(12, 52);
     const QRect mitte3(QPoint((s.width() - 465) / 2, (s.height() - 203) / 2), QSize(465, 203));
     QTRY_COMPARE_WITH_TIMEOUT(text(aussen(f.Form3->winId())), text(mitte3), 10000);
     qInfo("screen %dx%d: result dialog outer %s", s.width(), s.height(),

@@ -20,9 +20,9 @@ struct Zug {
 // Plays back draws from symmetric ranges, which is all the generator uses.
 // A draw from another range, a value outside its range or a draw past the
 // end of the script throws, so a wrong step cannot spin in a rejection loop.
-class SkriptZufall final : public Zufall {
+class ZugZufall final : public Zufall {
 public:
-    explicit SkriptZufall(QList<Zug> skript) : skript_(std::move(skript)) {}
+    explicit ZugZufall(QList<Zug> skript) : skript_(std::move(skript)) {}
 
     std::int32_t zahl(std::int32_t n) override
     {

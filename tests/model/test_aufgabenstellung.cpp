@@ -15,8 +15,8 @@
 #include "skriptzufall.h"
 
 using namespace qavo;
-using qavo::test::SkriptZufall;
 using qavo::test::Zug;
+using qavo::test::ZugZufall;
 
 namespace {
 
@@ -89,6 +89,8 @@ void TestAufgabenstellung::loesung_data()
     QTest::newRow("2: B at -3/-2") << '2' << QList<int>{4, 2, -3, -2} << Gleichung{5, 4, 3, 2} << 1.25 << 1.5;
     QTest::newRow("4: B at -4/-2 gives b 2/1")
         << '4' << QList<int>{3, 1, -4, -2} << Gleichung{1, 1, 2, 1} << 1.0 << 2.0;
+    QTest::newRow("4: B at 3/-2 gives b -3/2")
+        << '4' << QList<int>{-3, 4, 3, -2} << Gleichung{-3, 8, -3, 2} << -0.375 << -1.5;
     QTest::newRow("4: B at 0/-2 keeps b 0/2")
         << '4' << QList<int>{3, -3, 0, -2} << Gleichung{-1, 1, 0, 2} << -1.0 << 0.0;
     QTest::newRow("3: equal y gives m 0/4")
@@ -223,7 +225,7 @@ void TestAufgabenstellung::punktCLiegtGenauDannAufDerGeraden()
 
 void TestAufgabenstellung::punktCX()
 {
-    SkriptZufall skript({{20, 3}, {20, -5}, {20, 3}, {20, 7}});
+    ZugZufall skript({{20, 3}, {20, -5}, {20, 3}, {20, 7}});
     QCOMPARE(punktCXWuerfeln({3, 1}, {-5, 0}, skript), 7);
     QVERIFY(skript.verbraucht());
 
@@ -247,6 +249,8 @@ void TestAufgabenstellung::aufgabentexte_data()
     QTest::newRow("4: B at a negative half")
         << q(aufgabentextTyp4({2, 4}, 1, -2))
         << " Gegeben sind die Punkte A ( 2 | 4 ) und B ( 0 | -0.5" + frage;
+    QTest::newRow("4: B at 3/-2") << q(aufgabentextTyp4({4, -3}, 3, -2))
+                                  << " Gegeben sind die Punkte A ( 4 | -3 ) und B ( 0 | -1.5" + frage;
     QTest::newRow("4: B at -4/-2") << q(aufgabentextTyp4({-7, 0}, -4, -2))
                                    << " Gegeben sind die Punkte A ( -7 | 0 ) und B ( 0 | 2" + frage;
     QTest::newRow("4: B at 0/-2") << q(aufgabentextTyp4({1, -1}, 0, -2))
@@ -262,6 +266,14 @@ void TestAufgabenstellung::aufgabentexte_data()
     QTest::newRow("6: slope -1/4") << q(aufgabentextTyp6({1, 0}, -1, 4))
                                    << " Gegeben sind der Punkt A ( 1 | 0 ) und die Steigung m = -0.25 .  Wie "
                                       "lautet die Gleichung der Geraden ?";
+    QTest::newRow("6: slope 6/5, two decimals")
+        << q(aufgabentextTyp6({2, -1}, 6, 5))
+        << " Gegeben sind der Punkt A ( 2 | -1 ) und die Steigung m = 1.20 .  "
+           "Wie lautet die Gleichung der Geraden ?";
+    QTest::newRow("6: slope -2/4 as drawn")
+        << q(aufgabentextTyp6({2, -1}, -2, 4))
+        << " Gegeben sind der Punkt A ( 2 | -1 ) und die Steigung m = -0.50 .  "
+           "Wie lautet die Gleichung der Geraden ?";
     QTest::newRow("6: slope 12/5") << q(aufgabentextTyp6({1, 0}, 12, 5))
                                    << " Gegeben sind der Punkt A ( 1 | 0 ) und die Steigung m = 2.40 .  Wie "
                                       "lautet die Gleichung der Geraden ?";
@@ -339,7 +351,7 @@ void TestAufgabenstellung::aufgabeBerechnen()
 
     ProgrammZustand z = zustand(typ, false, zufall);
     z.punkt_auf_gerade = !aufGerade;
-    SkriptZufall r(zuege);
+    ZugZufall r(zuege);
     Aufgabenstellung s;
     try {
         s = qavo::aufgabeBerechnen(z, r);
@@ -402,7 +414,7 @@ void TestAufgabenstellung::aufgabeBerechnenImTest()
 
     ProgrammZustand z = zustand(typ, true, zufall);
     z.aufgaben_nr = nrVorher;
-    SkriptZufall r(zuege);
+    ZugZufall r(zuege);
     try {
         qavo::aufgabeBerechnen(z, r);
     } catch (const std::exception& e) {
@@ -423,7 +435,7 @@ void TestAufgabenstellung::aufgabeBerechnenGeraden()
         ProgrammZustand z = zustand('1', false, {1, 2, 3, 4});
         z.m_wert = 7.0;
         z.b_wert = -2.0;
-        SkriptZufall r({});
+        ZugZufall r({});
         QVERIFY(qavo::aufgabeBerechnen(z, r).text.empty());
         QCOMPARE(z.m_wert, 7.0);
         QCOMPARE(z.b_wert, -2.0);
@@ -433,7 +445,7 @@ void TestAufgabenstellung::aufgabeBerechnenGeraden()
     }
     {
         ProgrammZustand z = zustand('7', false, {-2, 3, 5, 2});
-        SkriptZufall r({});
+        ZugZufall r({});
         QVERIFY(qavo::aufgabeBerechnen(z, r).text.empty());
         QCOMPARE(z.m_wert, -2.0 / 3.0);
         QCOMPARE(z.b_wert, 2.5);
@@ -444,7 +456,7 @@ void TestAufgabenstellung::aufgabeBerechnenGeraden()
     {
         // A horizontal line keeps the drawn denominator of its zero slope.
         ProgrammZustand z = zustand('7', false, {0, 5, -1, 4});
-        SkriptZufall r({});
+        ZugZufall r({});
         qavo::aufgabeBerechnen(z, r);
         QCOMPARE((Gleichung{z.loes_m_zaehler, z.loes_m_nenner, z.loes_b_zaehler, z.loes_b_nenner}),
                  (Gleichung{0, 5, -1, 4}));
@@ -452,7 +464,7 @@ void TestAufgabenstellung::aufgabeBerechnenGeraden()
     for (const char typ : {'\0', '9'}) {
         ProgrammZustand z = zustand(typ, true, {1, 2, 3, 4});
         z.m_wert = 7.0;
-        SkriptZufall r({});
+        ZugZufall r({});
         QVERIFY(qavo::aufgabeBerechnen(z, r).text.empty());
         QCOMPARE(z.m_wert, 7.0);
         QCOMPARE(z.loes_m_zaehler, 99);
@@ -460,7 +472,7 @@ void TestAufgabenstellung::aufgabeBerechnenGeraden()
     }
     for (const char typ : {'2', '3'}) {
         ProgrammZustand z = zustand(typ, true, {1, 2, 3, 4});
-        SkriptZufall r({});
+        ZugZufall r({});
         qavo::aufgabeBerechnen(z, r);
         QCOMPARE(z.aufgaben_nr, 0);
         QVERIFY(z.prot_zeile1.empty());

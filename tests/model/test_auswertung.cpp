@@ -111,7 +111,7 @@ void TestAuswertung::druckerPunktgroesse_data()
     QTest::newRow("13") << 13 << 10;       // 9.75
     QTest::newRow("12") << 12 << 9;        // exact
     QTest::newRow("16") << 16 << 12;
-    QTest::newRow("1") << 1 << 1;          // 0.75
+    QTest::newRow("1") << 1 << 1;  // 0.75
     QTest::newRow("0") << 0 << 0;
     QTest::newRow("-6") << -6 << -5;  // -4.5
 }

@@ -283,7 +283,6 @@ void TestBewertung::verbuchen()
     bewertungVerbuchen(z, b);
 
     QCOMPARE(z.punkte, 10);
-    QVERIFY(z.bewertet);
     QCOMPARE(z.prot_zeile1, aufgabe.zeile1 + b.protokoll.zeile1);
     QCOMPARE(z.prot_zeile2, aufgabe.zeile2 + b.protokoll.zeile2);
     QCOMPARE(z.prot_zeile3, aufgabe.zeile3 + b.protokoll.zeile3);

@@ -13,8 +13,8 @@
 
 using namespace qavo;
 using qavo::test::BegrenzterZufall;
-using qavo::test::SkriptZufall;
 using qavo::test::Zug;
+using qavo::test::ZugZufall;
 
 namespace {
 
@@ -290,7 +290,7 @@ void TestWuerfeln::skript()
     z.klausur = klausur;
     z.anz_x = ax;
     z.anz_y = ay;
-    SkriptZufall r(zuege);
+    ZugZufall r(zuege);
     try {
         AufgabeWuerfeln(z, r);
     } catch (const std::exception& e) {
@@ -311,7 +311,7 @@ void TestWuerfeln::unbekannterTypZiehtNichts()
         z.zufall_2 = 12;
         z.zufall_3 = 13;
         z.zufall_4 = 14;
-        SkriptZufall r({});
+        ZugZufall r({});
         try {
             AufgabeWuerfeln(z, r);
         } catch (const std::exception& e) {

@@ -52,6 +52,8 @@ private slots:
     void ohneDreieckSchwarzeBeschriftungDanach();
     void punktMarkieren();
     void punktWeitAusserhalb();
+    void stiftModusVomVorigenZaehltNicht_data();
+    void stiftModusVomVorigenZaehltNicht();
 };
 
 void TestGerade::imBild_data()
@@ -288,6 +290,34 @@ void TestGerade::punktWeitAusserhalb()
     plot::PunktMarkieren(c, gross(), 'B', 1e12, -1e12);
     plot::PunktMarkieren(c, gross(), 'C', -1e300, 0);
     QVERIFY(c.bild() == vorher);
+}
+
+// Each routine draws with the copying pen, whatever mode the canvas was left
+// in (the rubber band draws in not-xor).
+void TestGerade::stiftModusVomVorigenZaehltNicht_data()
+{
+    QTest::addColumn<int>("routine");
+    QTest::newRow("AchsenZeichnen") << 0;
+    QTest::newRow("GeradeZeichnen") << 1;
+    QTest::newRow("PunktMarkieren") << 2;
+}
+
+void TestGerade::stiftModusVomVorigenZaehltNicht()
+{
+    QFETCH(int, routine);
+    auto zeichnen = [&](Leinwand& c) {
+        plot::BildLoeschen(c);
+        if (routine == 0) plot::AchsenZeichnen(c, gross(), true);
+        if (routine == 1) plot::GeradeZeichnen(c, gross(), mitDreieck(3, 4, 1));
+        if (routine == 2) plot::PunktMarkieren(c, gross(), 'A', 2, 3);
+    };
+    Leinwand kopie(901, 521);
+    zeichnen(kopie);
+    Leinwand nachXor(901, 521);
+    nachXor.stiftModus = Leinwand::StiftModus::NichtXor;
+    zeichnen(nachXor);
+    QVERIFY(nachXor.bild() == kopie.bild());
+    QCOMPARE(nachXor.stiftModus, Leinwand::StiftModus::Kopie);
 }
 
 QTEST_MAIN(TestGerade)

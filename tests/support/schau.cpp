@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -64,6 +65,26 @@ int main(int argc, char* argv[])
              f.eygr->setzeWert(30);
          }},
         {"hinweise", [&] { f.sieheAnleitungstext1->trigger(); }},
+        // Kind 1 with a line drawn and a new stroke held: the red segment over
+        // axes, dots and the line, its ends at the pointer's device pixels.
+        {"gummiband",
+         [&] {
+             f.bungsaufgaben1Click();
+             f.atyp1->trigger();
+             const qreal r = f.Image1->devicePixelRatioF();
+             const QPointF o(f.z.ursprung_x, f.z.ursprung_y);
+             auto maus = [&](QEvent::Type art, QPointF p) {
+                 QMouseEvent e(art, p, f.Image1->mapToGlobal(p), Qt::LeftButton,
+                               art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                               Qt::NoModifier);
+                 QApplication::sendEvent(f.Image1, &e);
+             };
+             maus(QEvent::MouseButtonPress, o + QPointF(-240, 120));
+             maus(QEvent::MouseMove, o + QPointF(200, -100));
+             maus(QEvent::MouseButtonRelease, o + QPointF(200, -100));
+             maus(QEvent::MouseButtonPress, o + QPointF(-300, -150 + 1 / r));
+             maus(QEvent::MouseMove, o + QPointF(317 + 1 / r, 201));
+         }},
         {"menue",
          [&] {
              const QRect r = f.menuBar()->actionGeometry(f.bungsaufgaben1->menuAction());

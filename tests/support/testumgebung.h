@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFont>
 #include <QPointer>
+#include <QTest>
 
 #include <deque>
 #include <memory>
@@ -17,10 +18,21 @@
 
 namespace qavo::test {
 
+// A double that is asked for more than its test gave it fails that test, as
+// a failed check would, and goes on with a neutral answer, so the binary
+// runs its other tests. Outside a test function (a tool that uses the
+// doubles) the mistake throws.
+inline void doppelFehler(const std::string& was)
+{
+    if (!QTest::currentTestFunction()) throw std::logic_error(was);
+    QTest::qFail(was.c_str(), __FILE__, __LINE__);
+}
+
 // A random source that plays back queued offsets: zahl(n) returns the next
-// queued value, which must lie in 0 .. n-1. Empty queue: falls back to a
-// seeded twister, so a test scripts only the draws it cares about.
-class SkriptZufall final : public Zufall {
+// queued value, which must lie in 0 .. n-1 (else the test fails and 0 is
+// drawn). Empty queue: falls back to a seeded twister, so a test queues only
+// the draws it cares about.
+class WarteschlangenZufall final : public Zufall {
 public:
     std::deque<std::int32_t> folge;
     std::int32_t zahl(std::int32_t n) override
@@ -28,7 +40,10 @@ public:
         if (folge.empty()) return rest_.zahl(n);
         const std::int32_t v = folge.front();
         folge.pop_front();
-        if (v < 0 || v >= n) throw std::out_of_range("scripted draw outside 0 .. n-1");
+        if (v < 0 || v >= n) {
+            doppelFehler("queued draw " + std::to_string(v) + " outside 0 .. " + std::to_string(n - 1));
+            return 0;
+        }
         return v;
     }
 
@@ -44,10 +59,13 @@ public:
     bool aktiv() const override { return aktiv_; }
 
     // One tick, as the event loop would give it once the interval is over.
-    // A stopped timer has no ticks to give.
+    // A stopped timer has no ticks to give: asked for one, the test fails.
     void ticken()
     {
-        if (!aktiv_) throw std::logic_error("tick of a stopped timer");
+        if (!aktiv_) {
+            doppelFehler("tick of a stopped timer");
+            return;
+        }
         tick();
     }
     int starts = 0;  // every start and restart
@@ -94,12 +112,13 @@ public:
     }
 
     // The answers come from the queues, at once; an empty queue is a test
-    // that forgot to script the dialog.
+    // that forgot to script the dialog: it fails, and the dialog is answered
+    // "Nein" or cancelled.
     void frage(QWidget*, const QString& text, const QString& titel, std::function<void(bool)> danach) override
     {
         if (aufschieben(Dialogart::Frage, text, [=, this] { frage(nullptr, text, titel, danach); })) return;
         fragen.push_back({text, titel});
-        const bool ja = naechste(fragenAntworten, "question");
+        const bool ja = naechste(fragenAntworten, "question", false);
         if (danach) danach(ja);
     }
     void schriftWaehlen(QWidget*, const QFont& start,
@@ -109,7 +128,7 @@ public:
                         [=, this] { schriftWaehlen(nullptr, start, danach); }))
             return;
         schriftStarts.push_back(start);
-        const std::optional<QFont> f = naechste(schriftAntworten, "font dialog");
+        const std::optional<QFont> f = naechste(schriftAntworten, "font dialog", std::optional<QFont>());
         if (danach) danach(f);
     }
     void speicherortWaehlen(QWidget*, const QString& vorschlag,
@@ -119,7 +138,7 @@ public:
                         [=, this] { speicherortWaehlen(nullptr, vorschlag, danach); }))
             return;
         speicherVorschlaege.push_back(vorschlag);
-        const std::optional<QString> p = naechste(speicherAntworten, "save dialog");
+        const std::optional<QString> p = naechste(speicherAntworten, "save dialog", std::optional<QString>());
         if (danach) danach(p);
     }
 
@@ -137,10 +156,14 @@ public:
         return true;
     }
 
-    // Closes the dialog shown last with the given result, as its button would.
+    // Closes the dialog shown last with the given result, as its button
+    // would; with none open, the test fails.
     void antworte(ui::ModalErgebnis r)
     {
-        if (gezeigt.empty() || !gezeigt.back()) throw std::logic_error("no dialog is open");
+        if (gezeigt.empty() || !gezeigt.back()) {
+            doppelFehler("no dialog is open");
+            return;
+        }
         gezeigt.back()->done(static_cast<int>(r));
     }
 
@@ -170,7 +193,7 @@ public:
     bool druckFehler = false;  // every printout fails
     QString unbeschreibbar;    // a folder no PDF file can be written to
     std::vector<QPointer<QDialog>> gezeigt;
-    SkriptZufall zufall_;
+    WarteschlangenZufall zufall_;
     QDateTime zeit = QDateTime(QDate(2026, 12, 15), QTime(10, 30, 0));
 
     // Answers that come later, as a real dialog's do: with spaeter on, a
@@ -216,13 +239,17 @@ private:
     }
     bool jetzt_ = false;
 
+    // The queue's next answer; sonst where the test queued none.
     template <typename T>
-    static T naechste(std::deque<T>& q, const char* was)
+    static T naechste(std::deque<T>& q, const char* was, T sonst)
     {
-        if (q.empty()) throw std::logic_error(std::string("no answer queued for the ") + was);
-        T v = std::move(q.front());
-        q.pop_front();
-        return v;
+        if (q.empty()) {
+            doppelFehler(std::string("no answer queued for the ") + was);
+        } else {
+            sonst = std::move(q.front());
+            q.pop_front();
+        }
+        return sonst;
     }
 
     QSize schirm_;

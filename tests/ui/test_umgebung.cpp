@@ -201,10 +201,11 @@ private:
 
 }  // namespace
 
-// A box opened from its window's show event comes up once the window itself
-// is mapped, never before: else the window manager would focus the window
-// after the box for a moment and a key typed into the box could be lost. A
-// message box is still centred on the screen when it comes.
+// A box opened from its window's show event comes up once that show has
+// finished, with the window's native window visible, never before: else the
+// window manager would get the box first, focus the window after it for a
+// moment, and a key typed into the box could be lost. A message box is
+// still centred on the screen when it comes.
 void TestQtUmgebung::modalAusDemZeigenDesFensters_data()
 {
     QTest::addColumn<bool>("meldung");

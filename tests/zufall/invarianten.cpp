@@ -86,13 +86,16 @@ void sceneZeichnen(TForm1& f, Szene s, ui::Leinwand& c)
         plot::PunktMarkieren(c, g, 'B', z.punkt_b_x, z.punkt_b_y);
 }
 
-// A segment as the drag draws it: red, inverting what lies under it.
+// A segment as the drag draws it: red, inverting what lies under it. Its
+// ends are the device pixels under the pointer; the runs point at whole
+// logical pixels, whose first device pixel is the logical pixel as a fine
+// position.
 void strichInvertieren(ui::Leinwand& c, const QLine& s)
 {
     c.stiftFarbe = ui::farbe(farben::rot);
     c.stiftModus = ui::Leinwand::StiftModus::NichtXor;
-    c.bewegeZu(s.x1(), s.y1());
-    c.linieZu(s.x2(), s.y2());
+    c.bewegeZu(QPointF(s.p1()));
+    c.linieZu(QPointF(s.p2()));
     c.stiftModus = ui::Leinwand::StiftModus::Kopie;
 }
 
@@ -110,11 +113,13 @@ QStringList bildPruefen(TForm1& f, ui::Leinwand& soll, Bildgedaechtnis& gedaecht
                       .arg(QChar::fromLatin1(f.z.aufgabentyp));
         return fehler;
     }
-    const QImage& ist = f.Image1->leinwand().bild();
-    // The clean redraw on a canvas of the program's canvas's size: where the
-    // plot draws at the screen's device pixel ratio, of its ratio too.
-    if (soll.breite() != ist.width() || soll.hoehe() != ist.height())
-        soll = ui::Leinwand(ist.width(), ist.height());
+    const ui::Leinwand& leinwand = f.Image1->leinwand();
+    const QImage& ist = leinwand.bild();
+    // The clean redraw on a canvas of the program's canvas's logical size and
+    // device pixel ratio.
+    if (soll.breite() != leinwand.breite() || soll.hoehe() != leinwand.hoehe() ||
+        soll.verhaeltnis() != leinwand.verhaeltnis())
+        soll = ui::Leinwand(leinwand.breite(), leinwand.hoehe(), leinwand.verhaeltnis());
 
     // A drag draws only while drawing is on; once a verdict, the solution or
     // a new task has ended drawing, nothing of it may remain.

@@ -1,0 +1,297 @@
+// The practice tasks' handlers, which forward to the open task object, and
+// the window as the task objects see it.
+#include "app/aufgabenseite.h"
+
+#include "assessment/kontrolle.h"
+#include "model/aufgabentypen.h"
+#include "model/protokoll.h"
+#include "tasks/aufgabe.h"
+#include "ui/bildfeld.h"
+#include "ui/farbe.h"
+#include "ui/spinedit.h"
+#include "ui/steuerelemente.h"
+#include "ui/umgebung.h"
+
+#include <QAction>
+#include <QPushButton>
+
+#include <algorithm>
+#include <vector>
+
+namespace qavo {
+
+using ui::text;
+
+ProgrammZustand& TForm1::Aufgabenseite::zustand() { return f_.z; }
+Zufall& TForm1::Aufgabenseite::zufall() { return f_.umgebung_.zufall(); }
+
+void TForm1::Aufgabenseite::aufgabeOeffnen(aufgaben::Ansicht a)
+{
+    using aufgaben::Ansicht;
+    f_.MenueFreigeben(false);
+    f_.ansage->verstummen();
+    f_.aufgabe_z2->move(8, 32);
+    f_.aufgabe_z3->move(8, 50);
+    f_.aufgabe->move(8, f_.aufgabe->y());
+    f_.Steigungsdreieck->setChecked(false);
+    f_.Steigungsdreieck->setEnabled(false);
+    f_.Einheiten->setEnabled(false);
+
+    if (a == Ansicht::Bild) {
+        f_.zhgr->show();
+        f_.PanelUnterBild();
+    } else {
+        f_.Edit1->show();
+        f_.aftext->show();
+        f_.PanelUnterText();
+    }
+    f_.Panel1->show();
+    f_.Panel1->setGeometry(f_.zhgr->x(), f_.Panel1->y(), f_.zhgr->width() / 2, f_.Panel1->height());
+    f_.GleichungAnordnen();
+
+    f_.ja->hide();
+    f_.nein->hide();
+    QWidget* panel = f_.uebPanel;
+    if (a == Ansicht::TextJaNein) {
+        panel->setGeometry(f_.zhgr->x(), panel->y(), f_.zhgr->width(), panel->height());
+        f_.paarVerteilen(f_.ja, f_.nein);
+        f_.paarVerteilen(f_.weiter, f_.ende);
+    } else {
+        panel->setGeometry(f_.zhgr->x() + f_.zhgr->width() / 2, panel->y(), f_.zhgr->width() / 2,
+                           panel->height());
+    }
+    panel->move(panel->x(), f_.Panel1->y());
+    panel->show();
+    for (QPushButton* k : {f_.n_versuch, f_.loesung, f_.weiter, f_.ende}) k->hide();
+
+    // Under a sentence the lines move up; the Ja/Nein task uses the second only.
+    if (a != Ansicht::Bild) f_.aufgabe_z2->move(8, 24);
+    if (a == Ansicht::Text) f_.aufgabe_z3->move(8, 42);
+    if (a == Ansicht::TextJaNein) {
+        // The answer buttons stand before the equation panel goes, so
+        // that a keyboard inside the panel passes on to them.
+        f_.ja->show();
+        f_.nein->show();
+        f_.PruefTaste->hide();
+        f_.bewerten->hide();
+        f_.Panel1->hide();
+    }
+}
+
+void TForm1::Aufgabenseite::zeilenZeigen(std::string_view z1, std::string_view z2, std::string_view z3)
+{
+    f_.ansage->verstummen();
+    f_.aufgabe->setzeFarbe(ui::silber());
+    f_.aufgabe_z2->setzeFarbe(ui::silber());
+    for (ui::Label* l : {f_.aufgabe, f_.aufgabe_z2, f_.aufgabe_z3}) l->move(8, l->y());
+    f_.aufgabe->setzeText(text(z1));
+    f_.aufgabe_z2->setzeText(text(z2));
+    f_.aufgabe_z3->setzeText(text(z3));
+}
+
+void TForm1::Aufgabenseite::urteilZeigen(aufgaben::Zeile zeile, std::string_view urteil, Farbe farbe,
+                                         bool ansagen)
+{
+    ui::Label* l = zeile == aufgaben::Zeile::Erste ? f_.aufgabe : f_.aufgabe_z2;
+    for (ui::Label* andere : {f_.aufgabe, f_.aufgabe_z2, f_.aufgabe_z3})
+        if (andere != l) andere->setzeText(QString());
+    l->setzeFarbe(ui::farbe(farbe));
+    l->setzeText(text(urteil));
+    l->move((f_.uebPanel->width() - l->width()) / 2, l->y());
+    if (ansagen) f_.ansage->sagen(l->text());
+}
+
+void TForm1::Aufgabenseite::zeilenLeeren()
+{
+    f_.aufgabe->setzeFarbe(ui::silber());
+    for (ui::Label* l : {f_.aufgabe, f_.aufgabe_z2, f_.aufgabe_z3}) l->setzeText(QString());
+}
+
+void TForm1::Aufgabenseite::tastenZeigen(aufgaben::Tasten t, bool fokus)
+{
+    using aufgaben::Tasten;
+    std::vector<QPushButton*> neu;
+    switch (t) {
+    case Tasten::Keine: break;
+    case Tasten::Pruefen: neu = {f_.PruefTaste}; break;
+    case Tasten::Bewerten: neu = {f_.bewerten}; break;
+    case Tasten::NeuerVersuchUndLoesung: neu = {f_.n_versuch, f_.loesung}; break;
+    case Tasten::NeueAufgabeUndEnde: neu = {f_.weiter, f_.ende}; break;
+    }
+    auto gezeigt = [&neu](QPushButton* k) { return std::find(neu.begin(), neu.end(), k) != neu.end(); };
+    auto alteVerbergen = [&] {
+        for (QPushButton* k :
+             {f_.PruefTaste, f_.bewerten, f_.ja, f_.nein, f_.n_versuch, f_.loesung, f_.weiter, f_.ende})
+            if (!gezeigt(k)) k->hide();
+    };
+    if (!fokus) alteVerbergen();
+    for (QPushButton* k : neu) k->show();
+    // The keyboard goes on where the learner goes on, not to the task text.
+    if (fokus && !neu.empty()) neu.front()->setFocus();
+    if (fokus) alteVerbergen();
+}
+
+void TForm1::Aufgabenseite::aufgabentextZeigen(std::string_view satz)
+{
+    f_.Edit1->setText(text(satz));
+    f_.Edit1->setToolTip(f_.Edit1->text());
+}
+
+Gleichung TForm1::Aufgabenseite::eingabe() const
+{
+    return {f_.Zaehler->wert(), f_.Nenner->wert(), f_.b_wert_zaehler->wert(), f_.b_wert_nenner->wert()};
+}
+
+void TForm1::Aufgabenseite::eingabeSetzen(const Gleichung& g)
+{
+    f_.Zaehler->setzeWert(g.m_zaehler);
+    f_.Nenner->setzeWert(g.m_nenner);
+    f_.b_wert_zaehler->setzeWert(g.b_zaehler);
+    f_.b_wert_nenner->setzeWert(g.b_nenner);
+}
+
+void TForm1::Aufgabenseite::eingabeSperren(bool gesperrt) { f_.EingabeSperren(gesperrt); }
+void TForm1::Aufgabenseite::eingabeFokus() { f_.Zaehler->setFocus(); }
+
+void TForm1::Aufgabenseite::loesungsfeldZeigen(bool an)
+{
+    f_.loestext->setVisible(an);
+    f_.Panel1->setzeFarbe(an ? ui::gelb() : ui::buttonFarbe());
+}
+
+void TForm1::Aufgabenseite::BildLoeschen() { f_.BildLoeschen(); }
+void TForm1::Aufgabenseite::AchsenZeichnen() { f_.AchsenZeichnen(); }
+void TForm1::Aufgabenseite::GeradeZeichnen() { f_.GeradeZeichnen(); }
+void TForm1::Aufgabenseite::PunktMarkieren(char buchstabe, double x, double y)
+{
+    f_.PunktMarkieren(buchstabe, x, y);
+}
+ui::Leinwand& TForm1::Aufgabenseite::leinwand() { return f_.Image1->leinwand(); }
+void TForm1::Aufgabenseite::bildZeigen() { f_.Image1->update(); }
+void TForm1::Aufgabenseite::strichAnfangen(QPoint p) { f_.Image1->strichAnfangen(p.x(), p.y()); }
+void TForm1::Aufgabenseite::strichZiehen(QPoint p) { f_.Image1->strichZiehen(p.x(), p.y()); }
+void TForm1::Aufgabenseite::strichWegnehmen() { f_.Image1->strichWegnehmen(); }
+
+void TForm1::Aufgabenseite::bildBeschreiben(std::string_view beschreibung)
+{
+    f_.Image1->setAccessibleDescription(text(beschreibung));
+}
+
+void TForm1::Aufgabenseite::bildNachGleichungBeschreiben()
+{
+    f_.Image1->setAccessibleDescription(f_.geradenText());
+}
+
+void TForm1::Aufgabenseite::fehlermeldung(std::string_view meldung, std::string_view titel)
+{
+    f_.umgebung_.fehlermeldung(&f_, text(meldung), text(titel));
+}
+
+void TForm1::Aufgabenseite::ProtokollSchreiben() { f_.ProtokollSchreiben(); }
+
+void TForm1::bungsaufgaben1Click()
+{
+    AnsichtZuruecksetzen();
+    Panel1->setzeFarbe(ui::buttonFarbe());
+    aufgabe_z2->move(8, aufgabe_z2->y());
+    aufgabe_z3->move(8, aufgabe_z3->y());
+    uebPanel->resize(zhgr->width() / 2, uebPanel->height());
+    paarVerteilen(weiter, ende);
+    Steigungsdreieck->setEnabled(false);
+    Einheiten->setEnabled(false);
+    Einheiten->setChecked(false);
+    exgr->hide();
+    eygr->hide();
+}
+
+void TForm1::aufgabeWaehlen(char typ)
+{
+    z.aufgabentyp = typ;
+    AufgabeStellen();
+}
+
+void TForm1::atyp1Click() { aufgabeWaehlen(aufgabentypen[0].code); }
+void TForm1::atyp2Click() { aufgabeWaehlen(aufgabentypen[1].code); }
+void TForm1::atyp3Click() { aufgabeWaehlen(aufgabentypen[2].code); }
+void TForm1::atyp4Click() { aufgabeWaehlen(aufgabentypen[3].code); }
+void TForm1::atyp5Click() { aufgabeWaehlen(aufgabentypen[4].code); }
+void TForm1::atyp6Click() { aufgabeWaehlen(aufgabentypen[5].code); }
+void TForm1::atyp7Click() { aufgabeWaehlen(aufgabentypen[6].code); }
+void TForm1::atyp8Click() { aufgabeWaehlen(aufgabentypen[7].code); }
+
+void TForm1::AufgabeStellen()
+{
+    aufgabeVerlassen();
+    aufgabe_ = aufgaben::aufgabeFuer(z.aufgabentyp, *aufgabenseite_);
+    if (aufgabe_) aufgabe_->stellen();
+}
+
+void TForm1::aufgabeVerlassen()
+{
+    if (!aufgabe_) return;
+    aufgabe_->verlassen();
+    aufgabe_.reset();
+}
+
+void TForm1::Image1MouseDown(int x, int y)
+{
+    if (aufgabe_) aufgabe_->druecken({x, y});
+}
+
+void TForm1::Image1MouseMove(int x, int y)
+{
+    if (aufgabe_) aufgabe_->ziehen({x, y});
+}
+
+void TForm1::Image1MouseUp()
+{
+    if (aufgabe_) aufgabe_->loslassen();
+}
+
+void TForm1::PruefTasteClick()
+{
+    if (aufgabe_) aufgabe_->pruefen();
+}
+
+void TForm1::n_versuchClick()
+{
+    if (aufgabe_) aufgabe_->neuerVersuch();
+}
+
+void TForm1::loesungClick()
+{
+    if (aufgabe_) aufgabe_->loesungZeigen();
+}
+
+void TForm1::weiterClick()
+{
+    Panel1->setzeFarbe(ui::buttonFarbe());
+    loestext->hide();
+    if (const std::optional<std::size_t> i = aufgabenIndex(z.aufgabentyp)) (this->*aufgabeHandler[*i])();
+}
+
+void TForm1::endeClick()
+{
+    AnsichtZuruecksetzen();
+    Panel1->setzeFarbe(ui::buttonFarbe());
+    MenueFreigeben(true);
+}
+
+void TForm1::jaClick()
+{
+    if (aufgabe_) aufgabe_->antworten(true);
+    if (z.klausur) kontrolle_->ereignis(ablauf::Ereignis::Bewertet);
+}
+
+void TForm1::neinClick()
+{
+    if (aufgabe_) aufgabe_->antworten(false);
+    if (z.klausur) kontrolle_->ereignis(ablauf::Ereignis::Bewertet);
+}
+
+void TForm1::ProtokollSchreiben()
+{
+    for (const std::string& zeile : qavo::ProtokollSchreiben(z)) protokoll->zeileHinzufuegen(text(zeile));
+}
+
+}  // namespace qavo

@@ -1,0 +1,128 @@
+// The main window's handlers of the learning-success test, which forward to
+// the test's driver, and the window as the driver sees it.
+#include "app/testseite.h"
+
+#include "assessment/auswertung.h"
+#include "assessment/kontrolle.h"
+#include "assessment/unit2.h"
+#include "assessment/unit3.h"
+#include "tasks/aufgabe.h"
+#include "ui/steuerelemente.h"
+#include "ui/umgebung.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace qavo {
+
+using ablauf::Ereignis;
+
+void TForm1::Lernerfolgskontrolle1Click() { kontrolle_->ereignis(Ereignis::Anbieten); }
+
+void TForm1::lerfk_spaeterClick() { kontrolle_->ereignis(Ereignis::Spaeter); }
+
+void TForm1::lernerf_kontrolleClick() { kontrolle_->ereignis(Ereignis::Starten); }
+
+void TForm1::Timer1Timer() { kontrolle_->ereignis(Ereignis::Timer1); }
+
+void TForm1::Timer2Timer() { kontrolle_->ereignis(Ereignis::Timer2); }
+
+void TForm1::AWschliessenClick() { kontrolle_->ereignis(Ereignis::AuswertungSchliessen); }
+
+void TForm1::bewertenClick()
+{
+    if (aufgabe_) aufgabe_->bewerten();
+    kontrolle_->ereignis(Ereignis::Bewertet);
+}
+
+void TForm1::Drucker1Click() { druckerschriftWaehlen(umgebung_, this, FontDialog1Font, DruckerFont); }
+
+void TForm1::AuswertungDrucken(std::function<void()> danach)
+{
+    auswertungDrucken(umgebung_, this, protokoll->zeilen(), DruckerFont, std::move(danach));
+}
+
+QAction* TForm1::aufgabeAction(char typ) const
+{
+    const std::optional<std::size_t> i = aufgabenIndex(typ);
+    return i ? atyp[*i] : nullptr;
+}
+
+void TForm1::Testseite::AnsichtZuruecksetzen() { f_.AnsichtZuruecksetzen(); }
+
+void TForm1::Testseite::MenueFreigeben(bool frei) { f_.MenueFreigeben(frei); }
+
+void TForm1::Testseite::einfuehrungZeigen(std::span<const std::string_view> zeilen)
+{
+    f_.Memo1->leeren();
+    for (std::string_view zeile : zeilen) f_.Memo1->zeileHinzufuegen(ui::text(zeile));
+    f_.Memo1->show();
+    f_.lernerf_kontrolle->show();
+    f_.lerfk_spaeter->show();
+    f_.aufgabe_z2->move(8, f_.aufgabe_z2->y());
+    f_.aufgabe_z3->move(8, f_.aufgabe_z3->y());
+    f_.Panel1->setzeFarbe(ui::buttonFarbe());
+}
+
+void TForm1::Testseite::einfuehrungVerbergen()
+{
+    f_.Memo1->hide();
+    f_.lernerf_kontrolle->hide();
+    f_.lerfk_spaeter->hide();
+}
+
+void TForm1::Testseite::protokollLeeren() { f_.protokoll->leeren(); }
+
+void TForm1::Testseite::protokollZeile(std::string_view zeile)
+{
+    f_.protokoll->zeileHinzufuegen(ui::text(zeile));
+}
+
+void TForm1::Testseite::aufgabeStellen(char typ)
+{
+    // As the learner would choose it: the entry's own handler runs.
+    if (QAction* eintrag = f_.aufgabeAction(typ)) eintrag->trigger();
+}
+
+void TForm1::Testseite::timer1Starten(std::int32_t ms) { f_.Timer1->starten(ms); }
+
+void TForm1::Testseite::timer2Starten(std::int32_t ms) { f_.Timer2->starten(ms); }
+
+void TForm1::Testseite::timer2Stoppen() { f_.Timer2->stoppen(); }
+
+void TForm1::Testseite::zwischendialogZeigen(std::int32_t rest) { f_.Form2->zeigen(rest); }
+
+void TForm1::Testseite::ergebnisdialogZeigen(std::int32_t anzahl, std::int32_t punkte)
+{
+    f_.Form3->zeigen(anzahl, punkte);
+}
+
+void TForm1::Testseite::auswertungZeigen()
+{
+    f_.ueberschrift->show();
+    f_.protokoll->show();
+    // A table is read from its top-left corner.
+    f_.protokoll->moveCursor(QTextCursor::Start);
+    f_.protokoll->horizontalScrollBar()->setValue(0);
+    f_.AWschliessen->show();
+}
+
+void TForm1::Testseite::auswertungVerbergen()
+{
+    f_.ueberschrift->hide();
+    f_.protokoll->hide();
+    f_.AWschliessen->hide();
+}
+
+void TForm1::Testseite::auswertungDrucken(std::function<void()> danach)
+{
+    f_.AuswertungDrucken(std::move(danach));
+}
+
+void TForm1::Testseite::schriftdialogOeffnen() { f_.Drucker1Click(); }
+
+void TForm1::Testseite::programmBeenden() { QCoreApplication::exit(0); }
+
+}  // namespace qavo

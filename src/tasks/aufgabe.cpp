@@ -1,0 +1,60 @@
+#include "tasks/aufgabe.h"
+
+#include "model/aufgabenstellung.h"
+#include "model/aufgabentypen.h"
+#include "model/bewertung.h"
+#include "model/pruefung.h"
+#include "model/zustand.h"
+#include "tasks/aufgabenfenster.h"
+#include "tasks/gleichungsaufgabe.h"
+#include "tasks/punktaufgabe.h"
+#include "tasks/zeichenaufgabe.h"
+
+namespace qavo::aufgaben {
+
+namespace {
+
+Tasten tastenNach(Folgetasten f)
+{
+    switch (f) {
+    case Folgetasten::NeueAufgabeUndEnde: return Tasten::NeueAufgabeUndEnde;
+    case Folgetasten::NeuerVersuchUndLoesung: return Tasten::NeuerVersuchUndLoesung;
+    case Folgetasten::Keine: break;
+    }
+    return Tasten::Keine;
+}
+
+}  // namespace
+
+void Aufgabe::urteilAnzeigen(const Urteil& u, Zeile zeile)
+{
+    f_.urteilZeigen(zeile, u.text, u.farbe, true);
+    f_.tastenZeigen(tastenNach(u.folge), true);
+}
+
+void Aufgabe::gleichungBewerten()
+{
+    ProgrammZustand& z = f_.zustand();
+    f_.eingabeSperren(true);
+    z.zeichnen_an = false;
+    f_.tastenZeigen(Tasten::Keine, false);
+    // Kind '1': the panel holds the given equation, loes_* the drawn line.
+    const Bewertung b = bewertungBerechnen(z.aufgabentyp, f_.eingabe(), loesungVon(z), z.m_wert, z.b_wert);
+    f_.urteilZeigen(Zeile::Zweite, b.text, b.farbe, true);
+    bewertungVerbuchen(z, b);
+    f_.ProtokollSchreiben();
+}
+
+std::unique_ptr<Aufgabe> aufgabeFuer(char typ, Aufgabenfenster& fenster)
+{
+    const Aufgabentyp* t = aufgabentypVon(typ);
+    if (!t) return nullptr;
+    switch (t->familie) {
+    case Familie::GeradeZeichnen: return std::make_unique<Zeichenaufgabe>(fenster, *t);
+    case Familie::GleichungFinden: return std::make_unique<Gleichungsaufgabe>(fenster, *t);
+    case Familie::PunktPruefen: return std::make_unique<Punktaufgabe>(fenster, *t);
+    }
+    return nullptr;
+}
+
+}  // namespace qavo::aufgaben

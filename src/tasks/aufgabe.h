@@ -1,0 +1,62 @@
+#pragma once
+
+#include "tasks/aufgabenfenster.h"
+
+#include <QPoint>
+
+#include <memory>
+
+namespace qavo {
+struct Aufgabentyp;
+struct Urteil;
+}  // namespace qavo
+
+namespace qavo::aufgaben {
+
+// An open practice or test task, from its set-up until the window leaves it
+// (a new task, "Ende", any view reset). The window forwards its handlers
+// here; what the learner may do next shows in the buttons, so a method is
+// only called when its button or hook is there for it.
+class Aufgabe {
+public:
+    // The window outlives the task; typ is the kind's row of the table.
+    Aufgabe(Aufgabenfenster& fenster, const Aufgabentyp& typ) : f_(fenster), typ_(typ) {}
+    virtual ~Aufgabe() = default;
+    Aufgabe(const Aufgabe&) = delete;
+    Aufgabe& operator=(const Aufgabe&) = delete;
+
+    // Poses a new task of the kind in aufgabentyp.
+    virtual void stellen() = 0;
+    virtual void pruefen() {}        // "überprüfen"
+    virtual void neuerVersuch() {}   // "neuer Versuch"
+    virtual void loesungZeigen() {}  // "Lösung zeigen"
+    virtual void bewerten() {}       // "Bewerten": scores the answer in the test
+    virtual void antworten(bool) {}  // "Ja" (true) or "Nein"
+    // The window leaves the task: whatever the task still holds ends.
+    virtual void verlassen() {}
+
+    // A stroke over the plot, in image pixels; only a drawing task draws.
+    // druecken starts it, ziehen moves its end, loslassen makes it the
+    // learner's line, abbrechen ends it without a line. The mouse drives it
+    // today; any pointer can, as long as it keeps this order.
+    virtual void druecken(QPoint) {}
+    virtual void ziehen(QPoint) {}
+    virtual void loslassen() {}
+    virtual void abbrechen() {}
+
+protected:
+    // A verdict in its line, told to a screen reader, with its follow-up
+    // buttons and the keyboard on the first of them.
+    void urteilAnzeigen(const Urteil& u, Zeile zeile = Zeile::Erste);
+    // "Bewerten" of a kind answered by an equation (drawn or typed): the
+    // score in the second line, booked and written to the protocol.
+    void gleichungBewerten();
+
+    Aufgabenfenster& f_;
+    const Aufgabentyp& typ_;
+};
+
+// The task object of the kind's family; nullptr for a code without a kind.
+std::unique_ptr<Aufgabe> aufgabeFuer(char typ, Aufgabenfenster& fenster);
+
+}  // namespace qavo::aufgaben

@@ -1,0 +1,79 @@
+#include "tasks/gleichungsaufgabe.h"
+
+#include "model/ablesen.h"
+#include "model/aufgabenstellung.h"
+#include "model/aufgabentypen.h"
+#include "model/pruefung.h"
+#include "model/wuerfeln.h"
+#include "model/zustand.h"
+#include "tasks/aufgabenfenster.h"
+#include "tasks/texte.h"
+
+namespace qavo::aufgaben {
+
+void Gleichungsaufgabe::stellen()
+{
+    ProgrammZustand& z = f_.zustand();
+    f_.aufgabeOeffnen(typ_.bild == Bild::Keins ? Ansicht::Text : Ansicht::Bild);
+    f_.eingabeSperren(false);
+    z.zeichnen_an = false;
+    z.sperre = true;
+    f_.eingabeSetzen({});
+
+    AufgabeWuerfeln(z, f_.zufall());
+    const Aufgabenstellung gestellt = aufgabeBerechnen(z, f_.zufall());
+    switch (typ_.bild) {
+    case Bild::Keins: f_.aufgabentextZeigen(gestellt.text); break;
+    case Bild::Gerade:
+        f_.GeradeZeichnen();
+        // The equation is what the learner is to find: a screen reader is
+        // told what the picture shows, not the equation the line was drawn from.
+        f_.bildBeschreiben(geradeAblesen(loesungVon(z), z.anz_x, z.anz_y));
+        break;
+    case Bild::Achsen:
+    case Bild::Punkte:
+        f_.BildLoeschen();
+        f_.AchsenZeichnen();
+        for (const Marke& m : gestellt.marken) f_.PunktMarkieren(m.buchstabe, m.x, m.y);
+        break;
+    }
+    f_.eingabeFokus();
+    f_.zeilenZeigen(frageNachDerGleichung(typ_.bild), kEintragen, z.klausur ? kBewerten : kUeberpruefen);
+    f_.tastenZeigen(z.klausur ? Tasten::Bewerten : Tasten::Pruefen, false);
+}
+
+void Gleichungsaufgabe::pruefen()
+{
+    const ProgrammZustand& z = f_.zustand();
+    f_.eingabeSperren(true);
+    const Pruefergebnis ergebnis = gleichungPruefen(z.aufgabentyp, f_.eingabe(), loesungVon(z));
+    if (ergebnis == Pruefergebnis::DivisionDurchNull) {
+        // The box is modal, so the learner corrects the entry only after it.
+        f_.fehlermeldung(divisionDurchNullText, divisionDurchNullTitel);
+        f_.eingabeSperren(false);
+        return;
+    }
+    urteilAnzeigen(gleichungsUrteil(z.aufgabentyp, ergebnis == Pruefergebnis::Richtig));
+}
+
+void Gleichungsaufgabe::neuerVersuch()
+{
+    f_.loesungsfeldZeigen(false);
+    f_.tastenZeigen(Tasten::Pruefen, false);
+    f_.zeilenZeigen(frageNachDerGleichung(typ_.bild), kEintragen, kUeberpruefen);
+    // The last entry stays, ready for correction.
+    f_.eingabeSperren(false);
+}
+
+void Gleichungsaufgabe::loesungZeigen()
+{
+    // sperre is set: writing the answer redraws nothing.
+    f_.eingabeSetzen(loesungVon(f_.zustand()));
+    f_.zeilenLeeren();
+    f_.loesungsfeldZeigen(true);
+    // Shown now, a line in the plot may be told by its equation.
+    if (typ_.bild == Bild::Gerade) f_.bildNachGleichungBeschreiben();
+    f_.tastenZeigen(Tasten::NeueAufgabeUndEnde, false);
+}
+
+}  // namespace qavo::aufgaben

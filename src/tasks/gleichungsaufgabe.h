@@ -1,0 +1,21 @@
+#pragma once
+
+#include "tasks/aufgabe.h"
+
+namespace qavo::aufgaben {
+
+// Finding the equation of a line that the task gives by two points, a point
+// and the slope, or a line in the plot (kinds '2' to '7'). The answer is
+// typed into the equation panel.
+class Gleichungsaufgabe final : public Aufgabe {
+public:
+    using Aufgabe::Aufgabe;
+
+    void stellen() override;
+    void pruefen() override;
+    void neuerVersuch() override;
+    void loesungZeigen() override;
+    void bewerten() override { gleichungBewerten(); }
+};
+
+}  // namespace qavo::aufgaben

@@ -1,0 +1,38 @@
+#include "tasks/punktaufgabe.h"
+
+#include "model/aufgabenstellung.h"
+#include "model/pruefung.h"
+#include "model/wuerfeln.h"
+#include "model/zustand.h"
+#include "tasks/aufgabenfenster.h"
+
+namespace qavo::aufgaben {
+
+void Punktaufgabe::stellen()
+{
+    ProgrammZustand& z = f_.zustand();
+    f_.aufgabeOeffnen(Ansicht::TextJaNein);
+    f_.eingabeSperren(false);
+    z.zeichnen_an = false;
+    z.sperre = true;
+    f_.eingabeSetzen({});
+
+    AufgabeWuerfeln(z, f_.zufall());
+    f_.aufgabentextZeigen(aufgabeBerechnen(z, f_.zufall()).text);
+    f_.zeilenZeigen({}, {}, {});
+}
+
+void Punktaufgabe::antworten(bool ja)
+{
+    ProgrammZustand& z = f_.zustand();
+    const JaNeinUrteil u = jaNeinBewerten(ja, z.punkt_auf_gerade, z.klausur);
+    if (z.klausur) {
+        jaNeinVerbuchen(z, u);
+        f_.ProtokollSchreiben();
+    }
+    // In practice "neue Aufgabe" and "Ende" take the keyboard from the
+    // answer buttons; in the test no button is left.
+    urteilAnzeigen(u.urteil, Zeile::Zweite);
+}
+
+}  // namespace qavo::aufgaben

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "tasks/aufgabe.h"
+
+namespace qavo::aufgaben {
+
+// Does point C lie on the line through A and B (kind '8')? Answered by
+// "Ja" or "Nein", once: in practice with "neue Aufgabe" and "Ende" after
+// it, in the test with its points.
+class Punktaufgabe final : public Aufgabe {
+public:
+    using Aufgabe::Aufgabe;
+
+    void stellen() override;
+    void antworten(bool ja) override;
+};
+
+}  // namespace qavo::aufgaben
