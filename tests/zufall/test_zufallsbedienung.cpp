@@ -167,6 +167,13 @@ void TestZufallsbedienung::folgeHaeltInvarianten()
             l.schritt(folge.back());
         }
     }
+    // Run with QT_SCALE_FACTOR the plot draws at that ratio, and the clean
+    // redraw with it.
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        Lauf l({schirm});
+        QCOMPARE(l.form().Image1->leinwand().verhaeltnis(),
+                 qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    }
     const std::vector<Aktion> zufall = folgeWuerfeln(saat, static_cast<std::size_t>(anzahl));
     folge.insert(folge.end(), zufall.begin(), zufall.end());
     const Ergebnis e = ausfuehren(folge, {}, {schirm});
@@ -725,11 +732,11 @@ void TestZufallsbedienung::tasteImZugLaesstKeinenStrich()
 }
 
 // The random use found it: the unit-size edits, shown in the learning
-// sequence, stay shown into the test as the program's rules say, where they
-// stand over the plot's place; the tasks without a plot put their panels
-// there, and on the medium screen the unit-size edit hides part of "Tragen
-// Sie die entsprechenden Werte links ein und klicken". A whole test with the
-// edits shown, every view checked.
+// sequence, stay shown into the test, where they stand over the plot's
+// place; the tasks without a plot put their panels there, and on the medium
+// screen the unit-size edit hid part of "Tragen Sie die entsprechenden Werte
+// links ein und klicken". A whole test with the edits checked, every view
+// checked.
 void TestZufallsbedienung::einheitenfelderDurchDenTest_data()
 {
     QTest::addColumn<QSize>("schirm");
@@ -744,13 +751,22 @@ void TestZufallsbedienung::einheitenfelderDurchDenTest()
     TForm1& f = l.form();
     for (QAction* a : {f.Lernsequenz1, f.Einheiten}) QVERIFY(l.schritt(menueAktion(l, a)).isEmpty());
     QVERIFY(f.exgr->isVisible() && f.eygr->isVisible());
+    // Away while a sentence stands at the plot's place, back with the plot.
+    bool ohneBild = false;
+    bool wiederMitBild = false;
     for (int i = 0; i < 40 && f.kontrolle().ablauf().phase != ablauf::Phase::Ergebnisdialog; ++i) {
         const QStringList fehler = l.schritt(aktion("Test voran", 0, 1));
         QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("Aufgabe %1 (Typ %2): %3")
                                                   .arg(f.z.aufgaben_nr)
                                                   .arg(QChar::fromLatin1(f.z.aufgabentyp))
                                                   .arg(fehler.join(';'))));
+        if (f.Edit1->isVisible()) ohneBild = true;
+        if (f.zhgr->isVisible() && f.uebPanel->isVisible()) {
+            QVERIFY(f.exgr->isVisible() && f.eygr->isVisible());
+            wiederMitBild = wiederMitBild || ohneBild;
+        }
     }
+    QVERIFY(wiederMitBild);
     QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::Ergebnisdialog);
     QCOMPARE(f.z.punkte, 52);
 }
