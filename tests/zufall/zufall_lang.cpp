@@ -111,10 +111,12 @@ int main(int argc, char** argv)
 #else
     const char* build = "ohne Sanitizer";
 #endif
-    std::printf("Saat %llu, %zu Aktionen, Build %s, Bildschirme%s\n", static_cast<unsigned long long>(saat),
-                anzahl, build, qPrintable(schirmText));
+    std::printf("Saat %llu, %zu Aktionen, Build %s, Bildschirme%s, Pixelverhältnis %g\n",
+                static_cast<unsigned long long>(saat), anzahl, build, qPrintable(schirmText),
+                app.devicePixelRatio());
     std::fflush(stdout);
-    std::thread(wachhund, 60).detach();
+    // Long enough for an action of a run that yields to every other process.
+    std::thread(wachhund, 300).detach();
     for (int sig : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) std::signal(sig, signalMelden);
 #ifdef QAVO_SANITIZER_BUILD
     __sanitizer_set_death_callback(absturzMelden);
@@ -122,12 +124,15 @@ int main(int argc, char** argv)
 
     const std::vector<qavo::test::Aktion> folge = qavo::test::folgeWuerfeln(saat, anzahl);
     const auto start = std::chrono::steady_clock::now();
+    // A run stopped before its end still tells how far it came, and how fast.
     const qavo::test::Ergebnis e = qavo::test::ausfuehren(
         folge,
-        [](std::size_t k) {
+        [&start](std::size_t k) {
             g_schritt.store(k + 1);  // the next action's index
-            if ((k + 1) % 100000 == 0) {
-                std::printf("  %zu Aktionen\n", k + 1);
+            if ((k + 1) % 10000 == 0) {
+                const double s =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                std::printf("  %zu Aktionen, %.0f s, %.0f Aktionen/s\n", k + 1, s, (k + 1) / s);
                 std::fflush(stdout);
             }
         },
