@@ -46,6 +46,11 @@ void TForm1::Aufgabenseite::aufgabeOeffnen(aufgaben::Ansicht a)
         f_.Edit1->show();
         f_.aftext->show();
         f_.PanelUnterText();
+        // The unit-size edits stand at the plot's place, where this view puts
+        // its sentences; without a plot they have nothing to size until the
+        // task is left.
+        f_.exgr->hide();
+        f_.eygr->hide();
     }
     f_.Panel1->show();
     f_.Panel1->setGeometry(f_.zhgr->x(), f_.Panel1->y(), f_.zhgr->width() / 2, f_.Panel1->height());
@@ -307,6 +312,8 @@ void TForm1::aufgabeVerlassen()
     if (!aufgabe_) return;
     aufgabe_->verlassen();
     aufgabe_.reset();
+    exgr->setVisible(Einheiten->isChecked());
+    eygr->setVisible(Einheiten->isChecked());
 }
 
 void TForm1::Image1MouseDown(int x, int y)

@@ -135,6 +135,8 @@ private slots:
     void zweiterTestHatNurSeineBloecke();
     void auswertungAufKleinemSchirm();
     void druckerFehltPdfStattdessen();
+    void druckfrageStehtBisZurAntwort_data();
+    void druckfrageStehtBisZurAntwort();
     void pdfLiestSichWieDerBildschirm();
 };
 
@@ -674,6 +676,63 @@ void TestLernerfolg::druckerFehltPdfStattdessen()
     QVERIFY(f.Form3->isVisible());
     w.klick(f.Form3->Button1);
     QVERIFY(w.menueFrei());
+}
+
+// The printout's question answered later, as a real message box answers:
+// while it stands the result dialog is away and nothing is printed, the
+// minute clock runs on to its end; the answer then carries on where the
+// printout stopped, and the result dialog comes back. Closing the window
+// while it stands ends the test for good.
+void TestLernerfolg::druckfrageStehtBisZurAntwort_data()
+{
+    QTest::addColumn<QString>("antwort");
+    for (const char* a : {"als PDF", "nein", "Fenster schließen"}) QTest::newRow(a) << a;
+}
+
+void TestLernerfolg::druckfrageStehtBisZurAntwort()
+{
+    using Art = test::TestUmgebung::Dialogart;
+    QFETCH(QString, antwort);
+    Fenster w;
+    TForm1& f = w.form;
+    w.starteUndBeantworte(12);
+    w.env.drucker = false;
+    w.env.spaeter = true;
+    w.klick(f.Form3->AWdrucken);
+    QCOMPARE(w.env.offen.size(), size_t(1));
+    QVERIFY(w.env.offen[0].art == Art::Frage);
+    QVERIFY(w.env.offen[0].text.startsWith(QStringLiteral("Es ist kein Drucker eingerichtet.")));
+    QVERIFY(!f.Form3->isVisible());
+    QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::Ergebnisdialog);
+    for (int minute = 0; minute < 30; ++minute) w.timer2().ticken();
+    QVERIFY(f.z.zeit_um && !w.timer2().aktiv());
+    QVERIFY(!f.Form3->isVisible());
+    QVERIFY(w.env.gedruckt.empty());
+
+    if (antwort == "Fenster schließen") {
+        f.close();
+        QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::Programmende);
+        QVERIFY(!f.Form3->isVisible() && !w.timer1().aktiv());
+        return;
+    }
+    w.env.fragenAntworten = {antwort == "als PDF"};
+    w.env.speicherAntworten = {QStringLiteral("/tmp/spaet.pdf")};
+    QVERIFY(w.env.zustellen());
+    if (antwort == "als PDF") {
+        QVERIFY(w.env.offenArt(Art::Speicher));
+        QVERIFY(!f.Form3->isVisible());
+        QVERIFY(w.env.zustellen());
+        QCOMPARE(w.env.gedruckt.size(), size_t(1));
+        QCOMPARE(w.env.gedruckt[0].pfad, QStringLiteral("/tmp/spaet.pdf"));
+        QCOMPARE(w.env.gedruckt[0].zeilen.size(), w.protokoll().size() + 4);
+    } else {
+        QVERIFY(w.env.gedruckt.empty());
+    }
+    QVERIFY(w.env.offen.empty());
+    QVERIFY(f.Form3->isVisible());
+    QVERIFY(w.menueFrei());
+    w.klick(f.Form3->Button1);
+    QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::KeinTest);
 }
 
 // The printout of a whole test, written by the real PDF writer and read

@@ -194,7 +194,8 @@ inline QStringList sichtbarFehler(QWidget* fenster)
 
     std::vector<QWidget*> steuer;
     for (QWidget* w : fenster->findChildren<QWidget*>()) {
-        if (!w->isVisible() || w->isWindow() || w->width() <= 0 || w->height() <= 0) continue;
+        // A dialog made with the window as parent is a window of its own.
+        if (!w->isVisible() || w->window() != fenster || w->width() <= 0 || w->height() <= 0) continue;
         if (teilEinesSteuerelements(w, fenster)) continue;
         if (auto* hw = qobject_cast<QMainWindow*>(fenster)) {
             if (w == hw->centralWidget() || w == hw->menuWidget() || hw->menuWidget()->isAncestorOf(w))

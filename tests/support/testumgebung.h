@@ -13,6 +13,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qavo::test {
@@ -99,6 +100,7 @@ public:
 
     void fehlermeldung(QWidget*, const QString& text, const QString& titel) override
     {
+        if (aufschieben(Dialogart::Meldung, text, [=, this] { fehlermeldung(nullptr, text, titel); })) return;
         meldungen.push_back({text, titel});
     }
 
@@ -114,6 +116,7 @@ public:
     // "Nein" or cancelled.
     void frage(QWidget*, const QString& text, const QString& titel, std::function<void(bool)> danach) override
     {
+        if (aufschieben(Dialogart::Frage, text, [=, this] { frage(nullptr, text, titel, danach); })) return;
         fragen.push_back({text, titel});
         const bool ja = naechste(fragenAntworten, "question", false);
         if (danach) danach(ja);
@@ -121,6 +124,9 @@ public:
     void schriftWaehlen(QWidget*, const QFont& start,
                         std::function<void(std::optional<QFont>)> danach) override
     {
+        if (aufschieben(Dialogart::Schrift, start.family(),
+                        [=, this] { schriftWaehlen(nullptr, start, danach); }))
+            return;
         schriftStarts.push_back(start);
         const std::optional<QFont> f = naechste(schriftAntworten, "font dialog", std::optional<QFont>());
         if (danach) danach(f);
@@ -128,6 +134,9 @@ public:
     void speicherortWaehlen(QWidget*, const QString& vorschlag,
                             std::function<void(std::optional<QString>)> danach) override
     {
+        if (aufschieben(Dialogart::Speicher, vorschlag,
+                        [=, this] { speicherortWaehlen(nullptr, vorschlag, danach); }))
+            return;
         speicherVorschlaege.push_back(vorschlag);
         const std::optional<QString> p = naechste(speicherAntworten, "save dialog", std::optional<QString>());
         if (danach) danach(p);
@@ -187,7 +196,49 @@ public:
     WarteschlangenZufall zufall_;
     QDateTime zeit = QDateTime(QDate(2026, 12, 15), QTime(10, 30, 0));
 
+    // Answers that come later, as a real dialog's do: with spaeter on, a
+    // message box, question, font or save dialog stays open when it is asked
+    // while the event loop runs on (timers tick, the window may close), and
+    // is answered only by zustellen(). It is recorded (meldungen, fragen …)
+    // and takes its answer from its queue then; until then `offen` holds it.
+    enum class Dialogart { Meldung, Frage, Schrift, Speicher };
+    struct OffenerDialog {
+        Dialogart art = Dialogart::Meldung;
+        QString text;  // the message, the question, the start font's family, the proposed path
+        std::function<void()> antworten;
+    };
+    bool spaeter = false;
+    std::deque<OffenerDialog> offen;
+
+    // Answers the dialog that opened first; false if none is open.
+    bool zustellen()
+    {
+        if (offen.empty()) return false;
+        const OffenerDialog d = std::move(offen.front());
+        offen.pop_front();
+        jetzt_ = true;
+        d.antworten();
+        jetzt_ = false;
+        return true;
+    }
+    bool offenArt(Dialogart art) const
+    {
+        for (const OffenerDialog& d : offen)
+            if (d.art == art) return true;
+        return false;
+    }
+
 private:
+    // Holds the dialog back if answers come later; the call it replays on
+    // delivery answers at once.
+    bool aufschieben(Dialogart art, const QString& text, std::function<void()> antworten)
+    {
+        if (!spaeter || std::exchange(jetzt_, false)) return false;
+        offen.push_back({art, text, std::move(antworten)});
+        return true;
+    }
+    bool jetzt_ = false;
+
     // The queue's next answer; sonst where the test queued none.
     template <typename T>
     static T naechste(std::deque<T>& q, const char* was, T sonst)

@@ -17,6 +17,7 @@ private slots:
     void warteschlangenAntworten();
     void fehlendeAntwortIstEinFehlschlag();
     void druckerZeichnetAufOderScheitert();
+    void spaeterAntworten();
 };
 
 // Run by fehlendeAntwortIstEinFehlschlag in a child process of this binary,
@@ -169,6 +170,64 @@ void TestDoppel::druckerZeichnetAufOderScheitert()
     env.druckFehler = true;
     QVERIFY(!env.alsPdf(zeilen, f, QStringLiteral("/tmp/b.pdf")));
     QCOMPARE(env.gedruckt.size(), size_t(2));
+}
+
+// Answers that come later: each dialog stays open while other things happen,
+// is recorded and takes its answer from its queue when it is delivered, in
+// the order the dialogs opened; a dialog its answer opens waits again.
+void TestDoppel::spaeterAntworten()
+{
+    using Art = TestUmgebung::Dialogart;
+    TestUmgebung env;
+    env.spaeter = true;
+    QStringList ablauf;
+    env.fehlermeldung(nullptr, QStringLiteral("Division durch Null !"), QStringLiteral("Fehler"));
+    env.frage(nullptr, QStringLiteral("Als PDF?"), QStringLiteral("Drucken"), [&](bool ja) {
+        ablauf << (ja ? QStringLiteral("ja") : QStringLiteral("nein"));
+        if (ja)
+            env.speicherortWaehlen(nullptr, QStringLiteral("/tmp/v.pdf"), [&](std::optional<QString> p) {
+                ablauf << p.value_or(QStringLiteral("abgebrochen"));
+            });
+    });
+    QCOMPARE(env.offen.size(), size_t(2));
+    QVERIFY(env.offen[0].art == Art::Meldung);
+    QVERIFY(env.offen[1].art == Art::Frage && env.offen[1].text == QStringLiteral("Als PDF?"));
+    QVERIFY(env.offenArt(Art::Frage) && !env.offenArt(Art::Speicher));
+    QVERIFY(env.meldungen.empty() && env.fragen.empty());
+
+    // Queued after the question was asked: the answer is taken on delivery.
+    env.fragenAntworten = {true};
+    QVERIFY(env.zustellen());
+    QCOMPARE(env.meldungen.size(), size_t(1));
+    QCOMPARE(env.meldungen[0].titel, QStringLiteral("Fehler"));
+    QVERIFY(ablauf.isEmpty());
+    QVERIFY(env.zustellen());
+    QCOMPARE(ablauf, QStringList{QStringLiteral("ja")});
+    QCOMPARE(env.fragen.size(), size_t(1));
+    QCOMPARE(env.fragen[0].text, QStringLiteral("Als PDF?"));
+    QCOMPARE(env.offen.size(), size_t(1));
+    QVERIFY(env.offen[0].art == Art::Speicher && env.offen[0].text == QStringLiteral("/tmp/v.pdf"));
+    env.speicherAntworten = {QStringLiteral("/tmp/w.pdf")};
+    QVERIFY(env.zustellen());
+    QCOMPARE(ablauf, (QStringList{QStringLiteral("ja"), QStringLiteral("/tmp/w.pdf")}));
+    QCOMPARE(env.speicherVorschlaege, std::vector<QString>{QStringLiteral("/tmp/v.pdf")});
+    QVERIFY(!env.zustellen());
+
+    std::optional<QFont> schrift;
+    env.schriftWaehlen(nullptr, QFont(QStringLiteral("Courier")),
+                       [&](std::optional<QFont> f) { schrift = f; });
+    QVERIFY(env.offenArt(Art::Schrift) && env.offen[0].text == QStringLiteral("Courier"));
+    env.schriftAntworten = {QFont(QStringLiteral("Arial"))};
+    QVERIFY(!schrift);
+    QVERIFY(env.zustellen());
+    QCOMPARE(schrift->family(), QStringLiteral("Arial"));
+
+    // Off: each dialog answers at once again.
+    env.spaeter = false;
+    env.fragenAntworten = {false};
+    env.frage(nullptr, QStringLiteral("?"), QString(), [&](bool ja) { ablauf << (ja ? "ja" : "nein"); });
+    QCOMPARE(ablauf.back(), QStringLiteral("nein"));
+    QVERIFY(env.offen.empty());
 }
 
 int main(int argc, char* argv[])

@@ -3,8 +3,15 @@
 // harness's own checks, each shown to catch what it is for.
 #include "zufallsbedienung.h"
 
+#include "app/geraden.h"
+#include "assessment/kontrolle.h"
+#include "assessment/unit2.h"
+#include "assessment/unit3.h"
 #include "fenster.h"
+#include "help/info.h"
+#include "sichtbar.h"
 #include "ui/bildfeld.h"
+#include "ui/farbe.h"
 #include "ui/steuerelemente.h"
 
 #include <QAction>
@@ -51,6 +58,44 @@ QString liste(const std::vector<Aktion>& folge)
     return s;
 }
 
+// An action of the named row, as a shrunk list prints it.
+Aktion aktion(const char* name, int ziel = 0, int x = 0, int y = 0, const QString& text = {})
+{
+    Aktion a;
+    const std::vector<Aktionsart>& t = aktionstabelle();
+    while (QString::fromUtf8(t.at(static_cast<std::size_t>(a.art)).name) != QString::fromUtf8(name)) ++a.art;
+    a.ziel = ziel;
+    a.x = x;
+    a.y = y;
+    a.text = text;
+    return a;
+}
+
+// The ziel of a "Knopf" or "Tippen" action that reaches k now.
+int zielIn(const std::vector<QWidget*>& alle, const QWidget* k)
+{
+    int i = 0;
+    for (const QWidget* x : alle) {
+        if (!x->isVisible() || !x->isEnabled()) continue;
+        if (x == k) return i;
+        ++i;
+    }
+    return -1;
+}
+
+// Where the short runs went, summed over their rows.
+Ergebnis& kurzeLaeufe()
+{
+    static Ergebnis e;
+    return e;
+}
+
+void addieren(std::vector<std::size_t>& summe, const std::vector<std::size_t>& teil)
+{
+    summe.resize(std::max(summe.size(), teil.size()));
+    for (std::size_t i = 0; i < teil.size(); ++i) summe[i] += teil[i];
+}
+
 }  // namespace
 
 class TestZufallsbedienung : public QObject {
@@ -59,11 +104,16 @@ class TestZufallsbedienung : public QObject {
 private slots:
     void folgeHaeltInvarianten_data();
     void folgeHaeltInvarianten();
+    void kurzeLaeufeErreichenJedenTeil();
     void gleicheSaatGleicherLauf();
     void menueeintragFolgtDemMenue();
     void offenerDialogSperrtDasHauptfenster();
     void invariantenFangen_data();
     void invariantenFangen();
+    void ansichtInvariantenFangen_data();
+    void ansichtInvariantenFangen();
+    void senkrechterStrichBleibtBisZumNeuzeichnen();
+    void einheitZeichnetDieGeradeUeberDieAufgabe();
     void verschachtelteSchleifeWirdGemeldet();
     void divisionDurchNullWirdGemeldet();
     void zugOhneGehaltenenKnopfWirdGemeldet_data();
@@ -76,34 +126,104 @@ private slots:
     void loslassenNachTastenurteilBeendetDenZug();
     void gehaltenerKnopfZeichnetNichtInNeuerAufgabe();
     void loslassenOhneZugDieserAufgabeZeichnetNichts();
+    void tasteImZugLaesstKeinenStrich();
+    void einheitenfelderDurchDenTest_data();
+    void einheitenfelderDurchDenTest();
 };
 
+// Each screen class twice, each run after a start a learner makes on
+// purpose: the learning sequence with the unit-size edits and the slope
+// triangle shown (which the random use rarely keeps long), or a whole test
+// in one go (offer, start, twelve right answers with their feedback and
+// "nächste Aufgabe"), so that the result dialog, the evaluation and the
+// printout come early and often.
 void TestZufallsbedienung::folgeHaeltInvarianten_data()
 {
     QTest::addColumn<quint64>("saat");
     QTest::addColumn<int>("anzahl");
-    QTest::newRow("saat 1") << quint64{1} << 1500;
-    QTest::newRow("saat 20261215") << quint64{20261215} << 1500;
-    QTest::newRow("saat 7777") << quint64{7777} << 1500;
+    QTest::addColumn<QSize>("schirm");
+    QTest::addColumn<bool>("ganzerTest");  // else the learning sequence first
+    for (const QSize& schirm : alleSchirme()) {
+        QTest::addRow("%dx%d saat 1 nach der Lernsequenz", schirm.width(), schirm.height())
+            << quint64{1} << 700 << schirm << false;
+        QTest::addRow("%dx%d saat 20261215 nach einem ganzen Test", schirm.width(), schirm.height())
+            << quint64{20261215} << 700 << schirm << true;
+    }
 }
 
 void TestZufallsbedienung::folgeHaeltInvarianten()
 {
     QFETCH(quint64, saat);
     QFETCH(int, anzahl);
-    const std::vector<Aktion> folge = folgeWuerfeln(saat, static_cast<std::size_t>(anzahl));
-    const Ergebnis e = ausfuehren(folge);
+    QFETCH(QSize, schirm);
+    QFETCH(bool, ganzerTest);
+    std::vector<Aktion> folge;
+    if (ganzerTest) {
+        for (int i = 0; i < 40; ++i) folge.push_back(aktion("Test voran", 7 * i, 1));
+    } else {
+        Lauf l({schirm});
+        for (const QAction* a : {l.form().Lernsequenz1, l.form().Einheiten, l.form().Steigungsdreieck}) {
+            folge.push_back(menueAktion(l, a));
+            l.schritt(folge.back());
+        }
+    }
+    // Run with QT_SCALE_FACTOR the plot draws at that ratio, and the clean
+    // redraw with it.
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        Lauf l({schirm});
+        QCOMPARE(l.form().Image1->leinwand().verhaeltnis(),
+                 qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    }
+    const std::vector<Aktion> zufall = folgeWuerfeln(saat, static_cast<std::size_t>(anzahl));
+    folge.insert(folge.end(), zufall.begin(), zufall.end());
+    const Ergebnis e = ausfuehren(folge, {}, {schirm});
+    Ergebnis& summe = kurzeLaeufe();
+    summe.ausgefuehrt += e.ausgefuehrt;
+    addieren(summe.phasen, e.phasen);
+    summe.drucke += e.drucke;
+    summe.frageOffen += e.frageOffen;
+    summe.speicherOffen += e.speicherOffen;
+    summe.schriftOffen += e.schriftOffen;
     if (!e.fehler.isEmpty()) {
-        const std::vector<Aktion> kurz = schrumpfen(folge);
-        QFAIL(qPrintable(QStringLiteral("Saat %1, Aktion %2: %3\nkürzeste Folge:%4")
+        const Gekuerzt kurz = schrumpfen(folge, {schirm});
+        QFAIL(qPrintable(QStringLiteral("Saat %1, Aktion %2: %3\nkürzeste Folge (Bildschirm %4x%5):%6")
                              .arg(saat)
                              .arg(e.fehlerBei)
-                             .arg(e.fehler.join(QStringLiteral("; ")), liste(kurz))));
+                             .arg(e.fehler.join(QStringLiteral("; ")))
+                             .arg(kurz.schirm.width())
+                             .arg(kurz.schirm.height())
+                             .arg(liste(kurz.folge))));
     }
     QCOMPARE(e.ausgefuehrt, folge.size());
     // A good part of the drawn actions must reach the program, or the run
     // proves little.
     QVERIFY2(e.wirksam * 4 > e.ausgefuehrt, qPrintable(QString::number(e.wirksam)));
+}
+
+// The short runs meet every phase of the test, the printout and its
+// questions many times, not by chance.
+void TestZufallsbedienung::kurzeLaeufeErreichenJedenTeil()
+{
+    const Ergebnis& e = kurzeLaeufe();
+    QVERIFY2(e.ausgefuehrt > 0, "runs after the short runs");
+    using ablauf::Phase;
+    const std::pair<const char*, std::size_t> teile[] = {
+        {"Angeboten", e.phasen.at(std::size_t(Phase::Angeboten))},
+        {"AufgabeOffen", e.phasen.at(std::size_t(Phase::AufgabeOffen))},
+        {"Rueckmeldung", e.phasen.at(std::size_t(Phase::Rueckmeldung))},
+        {"Zwischendialog", e.phasen.at(std::size_t(Phase::Zwischendialog))},
+        {"Ergebnisdialog", e.phasen.at(std::size_t(Phase::Ergebnisdialog))},
+        {"Auswertung", e.phasen.at(std::size_t(Phase::Auswertung))},
+        {"Ausdrucke", e.drucke},
+        {"Druckfrage offen", e.frageOffen},
+        {"Speicherdialog offen", e.speicherOffen},
+        {"Schriftdialog offen", e.schriftOffen},
+    };
+    QString bericht = QStringLiteral("Aktionen: %1; KeinTest %2").arg(e.ausgefuehrt).arg(e.phasen.front());
+    for (const auto& [name, n] : teile)
+        bericht += QStringLiteral("; %1 %2").arg(QString::fromUtf8(name)).arg(n);
+    qInfo("%s", qPrintable(bericht));
+    for (const auto& [name, n] : teile) QVERIFY2(n >= 20, qPrintable(bericht));
 }
 
 void TestZufallsbedienung::gleicheSaatGleicherLauf()
@@ -211,6 +331,176 @@ void TestZufallsbedienung::invariantenFangen()
     QVERIFY2(fehler.join(QLatin1Char(';')).contains(meldung), qPrintable(fehler.join(QLatin1Char(';'))));
 }
 
+// The checks on what the learner sees, each with the fault it is for
+// planted in a window, and the pictures that are right though they differ
+// from a bare redraw: red markers, the dragged segment.
+void TestZufallsbedienung::ansichtInvariantenFangen_data()
+{
+    QTest::addColumn<int>("fall");
+    QTest::addColumn<QString>("meldung");  // empty: nothing is wrong
+    QTest::newRow("Lernsequenz unberührt") << 0 << "";
+    QTest::newRow("ein Pixel anders") << 1 << "Pixel weichen";
+    QTest::newRow("roter Strich ohne Zug") << 2 << "rote Pixel";
+    QTest::newRow("Achse im Nicht-Xor-Stift nachgezogen") << 3 << "Pixel weichen";
+    QTest::newRow("rote Marken von Typ 2") << 4 << "";
+    QTest::newRow("Marke fehlt bei Typ 3") << 5 << "Pixel weichen";
+    QTest::newRow("Segment während des Zugs") << 6 << "";
+    QTest::newRow("Segment nach dem Zug") << 7 << "rote Pixel";
+    QTest::newRow("gezogene Gerade bei Typ 1") << 8 << "";
+    QTest::newRow("Bild bei Typ 4") << 9 << "Koordinatensystem sichtbar";
+    QTest::newRow("Timer1 ohne Rückmeldung") << 10 << "Timer1";
+    QTest::newRow("Timer2 ohne Test") << 11 << "Timer2";
+    QTest::newRow("Form2 ohne Zwischendialog") << 12 << "Form2";
+    QTest::newRow("Form3 ohne Ergebnis") << 13 << "Form3";
+    QTest::newRow("Auswertung ohne Phase") << 14 << "Auswertung";
+    QTest::newRow("Knopf unter der Client-Fläche") << 15 << "outside the client area";
+    QTest::newRow("Knopf im Dialog außerhalb") << 16 << "outside the client area";
+    QTest::newRow("Informationsfenster über der Lernsequenz") << 17 << "";
+}
+
+void TestZufallsbedienung::ansichtInvariantenFangen()
+{
+    QFETCH(int, fall);
+    QFETCH(QString, meldung);
+    Fenster w;
+    TForm1& f = w.form;
+    ui::Leinwand& c = f.Image1->leinwand();
+    const QColor rot = ui::farbe(farben::rot);
+    auto stellen = [&](QAction* a) {
+        emit f.bungsaufgaben1->aboutToShow();
+        a->trigger();
+    };
+    f.Lernsequenz1->trigger();
+    switch (fall) {
+    case 0: test::tippe(f.Zaehler, QStringLiteral("3")); break;
+    case 1: c.setzePixel(3, 3, Qt::black); break;
+    case 2:
+        zeichnenStellen(f);
+        c.stiftFarbe = rot;
+        c.bewegeZu(10, 10);
+        c.linieZu(60, 40);
+        break;
+    case 3:
+        // Over the line y = 0 on the axis: no red, but not what was drawn.
+        c.stiftFarbe = Qt::black;
+        c.stiftModus = ui::Leinwand::StiftModus::NichtXor;
+        c.bewegeZu(0, f.z.ursprung_y);
+        c.linieZu(c.breite(), f.z.ursprung_y);
+        c.stiftModus = ui::Leinwand::StiftModus::Kopie;
+        break;
+    case 4: stellen(f.atyp2); break;
+    case 5:
+        stellen(f.atyp3);
+        f.BildLoeschen();
+        f.AchsenZeichnen();
+        break;
+    case 6:
+    case 7:
+        zeichnenStellen(f);
+        QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseMove(f.Image1, QPoint(300, 170));
+        // The drag's end without a redraw: the segment would stay.
+        if (fall == 7) f.z.maus_unten = false;
+        break;
+    case 8:
+        zeichnenStellen(f);
+        QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseMove(f.Image1, QPoint(300, 170));
+        QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(300, 170));
+        QTest::mouseClick(f.PruefTaste, Qt::LeftButton);
+        break;
+    case 9:
+        stellen(f.atyp4);
+        f.zhgr->show();
+        break;
+    case 10: f.Timer1->starten(1500); break;
+    case 11: f.Timer2->starten(60000); break;
+    case 12: f.Form2->show(); break;
+    case 13: f.Form3->show(); break;
+    case 14:
+        f.protokoll->show();
+        f.AWschliessen->show();
+        break;
+    case 15:
+        f.hilfe->move(f.hilfe->x(), f.centralWidget()->height() - 5);
+        f.hilfe->show();
+        break;
+    case 16:
+        f.Form2->Button2->move(f.Form2->width() - 20, f.Form2->Button2->y());
+        f.Form2->show();
+        break;
+    case 17:
+        // A window of its own: its controls are no part of the main window's
+        // picture, wherever it stands.
+        f.Info1->trigger();
+        QVERIFY(f.InfoBox->isVisible());
+        f.InfoBox->move(f.mapToGlobal(f.Panel1->geometry().topLeft()));
+        break;
+    }
+    ui::Leinwand soll(1, 1);
+    Bildgedaechtnis gedaechtnis;
+    QStringList fehler = bildPruefen(f, soll, gedaechtnis) + ablaufPruefen(f, false) + sichtbarFehler(&f);
+    if (f.Form2->isVisible()) fehler += sichtbarFehler(f.Form2);
+    const QString alle = fehler.join(QLatin1Char(';'));
+    if (meldung.isEmpty())
+        QVERIFY2(fehler.isEmpty(), qPrintable(alle));
+    else
+        QVERIFY2(alle.contains(meldung), qPrintable(alle));
+}
+
+// A stroke straight up or down has no slope: the program leaves it in the
+// picture until its next redraw, and the check knows it is there.
+void TestZufallsbedienung::senkrechterStrichBleibtBisZumNeuzeichnen()
+{
+    Lauf l({QSize(1280, 1024)});
+    TForm1& f = l.form();
+    QVERIFY(l.schritt(menueAktion(l, f.atyp1)).isEmpty());
+    QCOMPARE(f.z.aufgabentyp, '1');
+    for (const Aktion& a : {aktion("Maus drücken", 0, 300, 300, QStringLiteral("links")),
+                            aktion("Maus ziehen", 0, 300, 600), aktion("Maus loslassen", 0, 300, 600)})
+        QVERIFY(l.schritt(a).isEmpty());
+    QCOMPARE(l.bild.striche.size(), std::size_t{1});
+    const QLine strich = l.bild.striche.front();
+    QCOMPARE(f.Image1->leinwand().pixel(strich.x1(), strich.y1() + 10), ui::farbe(farben::rot));
+    // Without it the picture is wrong; "neuer Versuch" redraws it away.
+    Bildgedaechtnis ohne;
+    ui::Leinwand soll(1, 1);
+    QVERIFY(!bildPruefen(f, soll, ohne).isEmpty());
+    QVERIFY(l.schritt(aktion("Knopf", zielIn(l.knoepfe, f.PruefTaste))).isEmpty());
+    QVERIFY(f.n_versuch->isVisible());
+    QCOMPARE(l.bild.striche.size(), std::size_t{1});
+    QVERIFY(l.schritt(aktion("Knopf", zielIn(l.knoepfe, f.n_versuch))).isEmpty());
+    QVERIFY(l.bild.striche.empty());
+}
+
+// The unit-size edits stay shown into the test once the learning sequence
+// showed them; a change there redraws the line of m_wert and b_wert over the
+// task's own picture, as the program's rules say. The check allows it, and
+// only after such a change.
+void TestZufallsbedienung::einheitZeichnetDieGeradeUeberDieAufgabe()
+{
+    Lauf l({QSize(1280, 1024)});
+    TForm1& f = l.form();
+    for (QAction* a : {f.Lernsequenz1, f.Einheiten, f.Lernerfolgskontrolle1})
+        QVERIFY(l.schritt(menueAktion(l, a)).isEmpty());
+    QVERIFY(l.schritt(aktion("Knopf", zielIn(l.knoepfe, f.lernerf_kontrolle))).isEmpty());
+    QCOMPARE(f.z.aufgabentyp, '1');
+    QVERIFY(f.exgr->isVisible());
+    const QImage achsen = f.Image1->leinwand().bild();
+    QVERIFY(l.schritt(aktion("Tippen", zielIn(l.spinEdits, f.exgr), 0, 0, QStringLiteral("20"))).isEmpty());
+    QCOMPARE(f.z.einheit_x, 20);
+    QVERIFY(f.Image1->leinwand().bild() != achsen);
+    QVERIFY(l.bild.einheitGeaendert);
+    Bildgedaechtnis ohne;
+    ui::Leinwand soll(1, 1);
+    QVERIFY(!bildPruefen(f, soll, ohne).isEmpty());
+    // A drawn line is the task's own picture again.
+    for (const Aktion& a : {aktion("Maus drücken", 0, 300, 300, QStringLiteral("links")),
+                            aktion("Maus ziehen", 0, 600, 400), aktion("Maus loslassen", 0, 600, 400)})
+        QVERIFY(l.schritt(a).isEmpty());
+    QVERIFY(!l.bild.einheitGeaendert);
+}
+
 void TestZufallsbedienung::verschachtelteSchleifeWirdGemeldet()
 {
     Lauf l;
@@ -270,7 +560,11 @@ void TestZufallsbedienung::schrumpfenFindetDieKuerzesteFolge()
             auto* f = qobject_cast<TForm1*>(o);
             if (e->type() == QEvent::Show && f && !f->property("falle").toBool()) {
                 f->setProperty("falle", true);
-                QObject::connect(f->Lernsequenzbeenden1, &QAction::triggered, f, [f] { f->z.punkte += 30; });
+                // The first choice arms it, the second breaks the state.
+                QObject::connect(f->Lernsequenzbeenden1, &QAction::triggered, f, [f] {
+                    if (f->property("scharf").toBool()) f->z.punkte = 99;
+                    f->setProperty("scharf", true);
+                });
             }
             return false;
         }
@@ -280,20 +574,23 @@ void TestZufallsbedienung::schrumpfenFindetDieKuerzesteFolge()
     Lauf l;
     const Aktion beenden = menueAktion(l, l.form().Lernsequenzbeenden1);
     // The second choice must find the menu bar free: a seed where it does.
+    // Menu entries are left out between, so that no other action is the
+    // planted entry in disguise.
     std::vector<Aktion> folge;
     for (std::uint64_t saat = 1; saat < 50 && folge.empty(); ++saat) {
         folge = folgeWuerfeln(saat, 200);
+        std::erase_if(folge, [&](const Aktion& a) { return a.art == beenden.art; });
         folge.insert(folge.begin(), beenden);
         folge.push_back(beenden);
         if (ausfuehren(folge).fehler.isEmpty()) folge.clear();
     }
     QVERIFY(!folge.empty());
-    const std::vector<Aktion> kurz = schrumpfen(folge);
+    const std::vector<Aktion> kurz = schrumpfen(folge).folge;
     QCOMPARE(kurz.size(), std::size_t{2});
     QVERIFY(kurz.size() < folge.size());
     Lauf nochmal;
     nochmal.schritt(kurz[0]);
-    QCOMPARE(nochmal.form().z.punkte, 30);
+    QVERIFY(nochmal.form().property("scharf").toBool());
     QVERIFY(!nochmal.schritt(kurz[1]).isEmpty());
     qApp->removeEventFilter(&falle);
 }
@@ -410,6 +707,68 @@ void TestZufallsbedienung::loslassenOhneZugDieserAufgabeZeichnetNichts()
     QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(250, 200));
     QCOMPARE(f.z.loes_m_nenner, 0);
     QVERIFY(f.Image1->leinwand().bild() == vorher);
+}
+
+// The random use found it: in a drawing task of the test, the button held
+// over the plot, "Bewerten" by Space, then a move drew the segment after the
+// verdict, and it stayed. The list as the shrinker left it.
+void TestZufallsbedienung::tasteImZugLaesstKeinenStrich()
+{
+    Lauf l({QSize(1280, 1024)});
+    const Aktion folge[] = {
+        aktion("Test voran", 0, 1),
+        aktion("Test voran", 293, 2),
+        aktion("Maus drücken", 0, 379, 919, QStringLiteral("links")),
+        aktion("Leertaste auf Knopf", 344),
+        aktion("Maus ziehen", 0, 378, 749),
+        aktion("Maus loslassen", 0, 378, 749),
+    };
+    for (const Aktion& a : folge) {
+        const QStringList fehler = l.schritt(a);
+        QVERIFY2(fehler.isEmpty(), qPrintable(beschreibung(a) + QStringLiteral(": ") + fehler.join(';')));
+        QVERIFY2(l.ausgefuehrt(), qPrintable(beschreibung(a)));
+    }
+    QCOMPARE(l.form().kontrolle().ablauf().phase, ablauf::Phase::Rueckmeldung);
+}
+
+// The random use found it: the unit-size edits, shown in the learning
+// sequence, stay shown into the test, where they stand over the plot's
+// place; the tasks without a plot put their panels there, and on the medium
+// screen the unit-size edit hid part of "Tragen Sie die entsprechenden Werte
+// links ein und klicken". A whole test with the edits checked, every view
+// checked.
+void TestZufallsbedienung::einheitenfelderDurchDenTest_data()
+{
+    QTest::addColumn<QSize>("schirm");
+    for (const QSize& schirm : alleSchirme())
+        QTest::addRow("%dx%d", schirm.width(), schirm.height()) << schirm;
+}
+
+void TestZufallsbedienung::einheitenfelderDurchDenTest()
+{
+    QFETCH(QSize, schirm);
+    Lauf l({schirm});
+    TForm1& f = l.form();
+    for (QAction* a : {f.Lernsequenz1, f.Einheiten}) QVERIFY(l.schritt(menueAktion(l, a)).isEmpty());
+    QVERIFY(f.exgr->isVisible() && f.eygr->isVisible());
+    // Away while a sentence stands at the plot's place, back with the plot.
+    bool ohneBild = false;
+    bool wiederMitBild = false;
+    for (int i = 0; i < 40 && f.kontrolle().ablauf().phase != ablauf::Phase::Ergebnisdialog; ++i) {
+        const QStringList fehler = l.schritt(aktion("Test voran", 0, 1));
+        QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("Aufgabe %1 (Typ %2): %3")
+                                                  .arg(f.z.aufgaben_nr)
+                                                  .arg(QChar::fromLatin1(f.z.aufgabentyp))
+                                                  .arg(fehler.join(';'))));
+        if (f.Edit1->isVisible()) ohneBild = true;
+        if (f.zhgr->isVisible() && f.uebPanel->isVisible()) {
+            QVERIFY(f.exgr->isVisible() && f.eygr->isVisible());
+            wiederMitBild = wiederMitBild || ohneBild;
+        }
+    }
+    QVERIFY(wiederMitBild);
+    QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::Ergebnisdialog);
+    QCOMPARE(f.z.punkte, 52);
 }
 
 QTEST_MAIN(TestZufallsbedienung)

@@ -3,6 +3,8 @@
 // the shortest action list found that still fails.
 #include "zufallsbedienung.h"
 
+#include "assessment/ablauf.h"
+
 #include <QApplication>
 
 #include <atomic>
@@ -89,21 +91,32 @@ int main(int argc, char** argv)
 
     std::uint64_t saat = std::random_device{}();
     std::size_t anzahl = 1000000;
+    std::vector<QSize> schirme;
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--saat"))
+        if (!std::strcmp(argv[i], "--saat")) {
             saat = std::strtoull(argv[i + 1], nullptr, 10);
-        else if (!std::strcmp(argv[i], "--aktionen"))
+        } else if (!std::strcmp(argv[i], "--aktionen")) {
             anzahl = std::strtoull(argv[i + 1], nullptr, 10);
+        } else if (!std::strcmp(argv[i], "--schirm")) {
+            const QStringList m = QString::fromLatin1(argv[i + 1]).split(QLatin1Char('x'));
+            if (m.size() == 2) schirme.emplace_back(m[0].toInt(), m[1].toInt());
+        }
     }
+    if (schirme.empty()) schirme = qavo::test::alleSchirme();
+    QString schirmText;
+    for (const QSize& s : schirme) schirmText += QStringLiteral(" %1x%2").arg(s.width()).arg(s.height());
     g_saat = saat;
 #ifdef QAVO_SANITIZER_BUILD
     const char* build = "mit AddressSanitizer und UBSan";
 #else
     const char* build = "ohne Sanitizer";
 #endif
-    std::printf("Saat %llu, %zu Aktionen, Build %s\n", static_cast<unsigned long long>(saat), anzahl, build);
+    std::printf("Saat %llu, %zu Aktionen, Build %s, Bildschirme%s, Pixelverhältnis %g\n",
+                static_cast<unsigned long long>(saat), anzahl, build, qPrintable(schirmText),
+                app.devicePixelRatio());
     std::fflush(stdout);
-    std::thread(wachhund, 60).detach();
+    // Long enough for an action of a run that yields to every other process.
+    std::thread(wachhund, 300).detach();
     for (int sig : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) std::signal(sig, signalMelden);
 #ifdef QAVO_SANITIZER_BUILD
     __sanitizer_set_death_callback(absturzMelden);
@@ -111,23 +124,36 @@ int main(int argc, char** argv)
 
     const std::vector<qavo::test::Aktion> folge = qavo::test::folgeWuerfeln(saat, anzahl);
     const auto start = std::chrono::steady_clock::now();
-    const qavo::test::Ergebnis e = qavo::test::ausfuehren(folge, [](std::size_t k) {
-        g_schritt.store(k + 1);  // the next action's index
-        if ((k + 1) % 100000 == 0) {
-            std::printf("  %zu Aktionen\n", k + 1);
-            std::fflush(stdout);
-        }
-    });
+    // A run stopped before its end still tells how far it came, and how fast.
+    const qavo::test::Ergebnis e = qavo::test::ausfuehren(
+        folge,
+        [&start](std::size_t k) {
+            g_schritt.store(k + 1);  // the next action's index
+            if ((k + 1) % 10000 == 0) {
+                const double s =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                std::printf("  %zu Aktionen, %.0f s, %.0f Aktionen/s\n", k + 1, s, (k + 1) / s);
+                std::fflush(stdout);
+            }
+        },
+        schirme);
     const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("Aktionen: %zu (wirksam %zu), %.1f s, %.0f Aktionen/s, Saat %llu, Build %s\n", e.ausgefuehrt,
                 e.wirksam, sekunden, e.ausgefuehrt / sekunden, static_cast<unsigned long long>(saat), build);
-    const char* phasen[] = {"KeinTest",       "Angeboten",      "AufgabeOffen", "Rueckmeldung",
-                            "Zwischendialog", "Ergebnisdialog", "Auswertung",   "Programmende"};
     std::printf("Aktionen nach Phase des Tests:");
-    for (std::size_t i = 0; i < e.phasen.size(); ++i) std::printf(" %s %zu", phasen[i], e.phasen[i]);
+    for (std::size_t i = 0; i < e.phasen.size(); ++i)
+        std::printf(" %s %zu", qPrintable(qavo::test::phasenName(static_cast<qavo::ablauf::Phase>(i))),
+                    e.phasen[i]);
     std::printf("\nwirksame Aktionen je Zeile der Tabelle:");
     for (std::size_t i = 0; i < e.zeilen.size(); ++i)
         std::printf(" %s %zu;", qavo::test::aktionstabelle()[i].name, e.zeilen[i]);
+    std::printf(
+        "\nAktionen bei offenem Dialog der Umgebung: Druckfrage %zu Speicherdialog %zu Schriftdialog %zu "
+        "Meldung %zu",
+        e.frageOffen, e.speicherOffen, e.schriftOffen, e.meldungOffen);
+    std::printf("\nAktionen je Bildschirm:");
+    for (std::size_t i = 0; i < e.schirme.size(); ++i)
+        std::printf(" %dx%d %zu", schirme[i].width(), schirme[i].height(), e.schirme[i]);
     std::printf("\nAusdrucke und PDF-Dateien: %zu\n", e.drucke);
     if (e.fehler.isEmpty()) return 0;
 
@@ -135,10 +161,12 @@ int main(int argc, char** argv)
     for (const QString& f : e.fehler) std::printf("  %s\n", qPrintable(f));
     std::fflush(stdout);
     g_wache.store(false);
-    const std::vector<qavo::test::Aktion> kurz = qavo::test::schrumpfen(folge);
-    std::printf("Kürzeste Folge, die noch scheitert (%zu Aktionen):\n", kurz.size());
-    for (const qavo::test::Aktion& a : kurz) std::printf("  %s\n", qPrintable(qavo::test::beschreibung(a)));
-    const qavo::test::Ergebnis k = qavo::test::ausfuehren(kurz);
+    const qavo::test::Gekuerzt kurz = qavo::test::schrumpfen(folge, schirme);
+    std::printf("Kürzeste Folge, die noch scheitert (%zu Aktionen, Bildschirm %dx%d):\n", kurz.folge.size(),
+                kurz.schirm.width(), kurz.schirm.height());
+    for (const qavo::test::Aktion& a : kurz.folge)
+        std::printf("  %s\n", qPrintable(qavo::test::beschreibung(a)));
+    const qavo::test::Ergebnis k = qavo::test::ausfuehren(kurz.folge, {}, {kurz.schirm});
     for (const QString& f : k.fehler) std::printf("  -> %s\n", qPrintable(f));
     return 1;
 }

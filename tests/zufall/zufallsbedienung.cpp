@@ -1,8 +1,13 @@
 #include "zufallsbedienung.h"
 
 #include "assessment/kontrolle.h"
+#include "assessment/unit2.h"
+#include "assessment/unit3.h"
 #include "fenster.h"
+#include "plot/plot.h"
+#include "sichtbar.h"
 #include "ui/bildfeld.h"
+#include "ui/leinwand.h"
 #include "ui/steuerelemente.h"
 
 #include <QAction>
@@ -88,7 +93,7 @@ QPoint bildpunkt(const TForm1& f, const Aktion& a)
     return {a.x * f.Image1->width() / 1000, a.y * f.Image1->height() / 1000};
 }
 
-bool frei(const Lauf& l) { return !l.beendet && !l.offenerDialog(); }
+bool frei(const Lauf& l) { return !l.beendet && !l.offenerDialog() && !l.antwortOffen(); }
 
 bool bedienbar(const QWidget* w) { return w->isVisible() && w->isEnabled(); }
 
@@ -203,6 +208,7 @@ bool tippenAusfuehren(Lauf& l, const Aktion& a)
     if (!frei(l) || l.mausUnten) return false;
     auto* s = static_cast<ui::SpinEdit*>(waehlen(l.spinEdits, a.ziel, bedienbar));
     if (!s) return false;
+    if (s == l.form().exgr || s == l.form().eygr) l.bild.einheitGeaendert = true;
     tippe(s, a.text);
     return true;
 }
@@ -218,6 +224,7 @@ bool pfeilAusfuehren(Lauf& l, const Aktion& a)
     if (!frei(l) || l.mausUnten) return false;
     auto* s = static_cast<ui::SpinEdit*>(waehlen(l.spinEdits, a.ziel, bedienbar));
     if (!s) return false;
+    if (s == l.form().exgr || s == l.form().eygr) l.bild.einheitGeaendert = true;
     s->setFocus();
     QTest::keyClick(s, a.x ? Qt::Key_Up : Qt::Key_Down);
     return true;
@@ -261,8 +268,14 @@ bool mausHochAusfuehren(Lauf& l, const Aktion& a)
 {
     if (l.beendet || !l.mausUnten) return false;
     TForm1& f = l.form();
+    const bool zug = f.z.maus_unten && f.z.zeichnen_an;
     QTest::mouseRelease(f.Image1, l.gehalten, {}, bildpunkt(f, a));
     l.mausUnten = false;
+    // A stroke that ends in its start column has no slope: the program
+    // leaves it in the picture until its next redraw.
+    const ProgrammZustand& z = f.z;
+    if (zug && !z.maus_unten && z.maus_x1 == z.maus_x2)
+        l.bild.striche.emplace_back(z.maus_x1, z.maus_y1, z.maus_x2, z.maus_y2);
     return true;
 }
 
@@ -279,7 +292,7 @@ bool timer2Ausfuehren(Lauf& l, const Aktion&) { return tickAusfuehren(l, l.form(
 bool dialogKnopfAusfuehren(Lauf& l, const Aktion& a)
 {
     QWidget* d = l.offenerDialog();
-    if (l.beendet || !d) return false;
+    if (l.beendet || !d || l.antwortOffen()) return false;
     std::vector<QPushButton*> knoepfe;
     for (QPushButton* k : d->findChildren<QPushButton*>())
         if (bedienbar(k)) knoepfe.push_back(k);
@@ -292,7 +305,7 @@ bool dialogKnopfAusfuehren(Lauf& l, const Aktion& a)
 bool dialogSchliessenAusfuehren(Lauf& l, const Aktion&)
 {
     QWidget* d = l.offenerDialog();
-    if (l.beendet || !d) return false;
+    if (l.beendet || !d || l.antwortOffen()) return false;
     d->close();
     return true;
 }
@@ -358,6 +371,127 @@ bool frageAntwortAusfuehren(Lauf& l, const Aktion& a)
     return true;
 }
 
+// The environment's dialog that opened first gets its answer.
+bool antwortAusfuehren(Lauf& l, const Aktion&) { return !l.beendet && l.env().zustellen(); }
+
+// The window system closes the main window while a dialog waits.
+bool schliessenBeiDialogAusfuehren(Lauf& l, const Aktion&)
+{
+    if (l.beendet || l.mausUnten || (!l.offenerDialog() && !l.antwortOffen())) return false;
+    l.form().close();
+    l.beendet = true;
+    return true;
+}
+
+bool klicken(QPushButton* k)
+{
+    if (!bedienbar(k)) return false;
+    QTest::mouseClick(k, Qt::LeftButton);
+    return true;
+}
+
+// An image pixel as a position over the widget that shows the image.
+QPoint aufBildfeld(const TForm1& f, double x, double y)
+{
+    const double mass = static_cast<double>(f.Image1->width()) / f.Image1->leinwand().breite();
+    return {static_cast<int>(std::lround(x * mass)), static_cast<int>(std::lround(y * mass))};
+}
+
+// Drags the line of the equation the task gives, from x = -1 to x = 2.
+void geradeZiehen(TForm1& f)
+{
+    const double m = static_cast<double>(f.Zaehler->wert()) / f.Nenner->wert();
+    const double b = static_cast<double>(f.b_wert_zaehler->wert()) / f.b_wert_nenner->wert();
+    const plot::Geometrie g = f.geometrie();
+    auto punkt = [&](double x) {
+        return aufBildfeld(f, static_cast<double>(g.px(x)), static_cast<double>(g.py(m * x + b)));
+    };
+    QTest::mousePress(f.Image1, Qt::LeftButton, {}, punkt(-1));
+    QTest::mouseMove(f.Image1, punkt(2));
+    QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, punkt(2));
+}
+
+// Answers the open task, of the test or the practice: right, or with the
+// check button ("Nein" where "Ja" is right) as it stands.
+bool antworten(Lauf& l, bool richtig)
+{
+    TForm1& f = l.form();
+    const ProgrammZustand& z = f.z;
+    if (z.aufgabentyp == '8') return klicken(richtig == z.punkt_auf_gerade ? f.ja : f.nein);
+    QPushButton* pruefen = bedienbar(f.bewerten) ? f.bewerten : f.PruefTaste;
+    if (!bedienbar(pruefen)) return false;
+    if (richtig && z.aufgabentyp == '1') {
+        geradeZiehen(f);
+    } else if (richtig) {
+        tippe(f.Zaehler, QString::number(z.loes_m_zaehler));
+        tippe(f.Nenner, QString::number(z.loes_m_nenner));
+        tippe(f.b_wert_zaehler, QString::number(z.loes_b_zaehler));
+        tippe(f.b_wert_nenner, QString::number(z.loes_b_nenner));
+    }
+    return klicken(pruefen);
+}
+
+void voranWuerfeln(std::mt19937_64& g, Aktion& a)
+{
+    a.ziel = bis(g, 1000);
+    a.x = bis(g, 3);
+}
+
+// The learner who takes the test: the step that brings it on from where it
+// stands, by mouse and keys. Without it a run rarely gets past the first
+// tasks and never to the result dialog. In the result dialog it shows, prints,
+// chooses the font or ends; two answers in three are right.
+bool voranAusfuehren(Lauf& l, const Aktion& a)
+{
+    if (l.beendet) return false;
+    TForm1& f = l.form();
+    if (l.antwortOffen()) {
+        // The printout's question mostly "Ja", the file mostly where it can
+        // be written: so the save dialog and the failed file come often too.
+        TestUmgebung& e = l.env();
+        using Art = TestUmgebung::Dialogart;
+        if (e.offen.front().art == Art::Frage) e.fragenAntworten.push_front(a.x != 0);
+        if (e.offen.front().art == Art::Speicher)
+            e.speicherAntworten.push_front(a.x == 2 ? kUnbeschreibbar + QStringLiteral("auswertung.pdf")
+                                                    : QStringLiteral("/tmp/auswertung.pdf"));
+        return e.zustellen();
+    }
+    if (l.mausUnten) {
+        Aktion los;
+        los.x = los.y = 500;
+        return mausHochAusfuehren(l, los);
+    }
+    if (QWidget* d = l.offenerDialog()) {
+        if (d == f.Form2) return klicken(f.Form2->Button1);
+        if (d == f.Form3) {
+            const int w = a.ziel % 20;
+            return klicken(w < 5    ? f.Form3->AWzeigen
+                           : w < 14 ? f.Form3->AWdrucken
+                           : w < 17 ? f.Form3->DrFG
+                                    : f.Form3->Button1);
+        }
+        const QList<QPushButton*> knoepfe = d->findChildren<QPushButton*>();
+        return !knoepfe.isEmpty() && klicken(knoepfe.front());
+    }
+    using ablauf::Phase;
+    switch (f.kontrolle().ablauf().phase) {
+    case Phase::Auswertung: return klicken(f.AWschliessen);
+    case Phase::Rueckmeldung: return tickAusfuehren(l, f.Timer1.get());
+    case Phase::AufgabeOffen: return antworten(l, a.x != 0);
+    case Phase::Angeboten: return klicken(f.lernerf_kontrolle);
+    case Phase::KeinTest:
+        // Out of the view that holds the menu (a practice task answered
+        // right first, the notes); from the free menu only now and then into
+        // the test: the learning sequence, the practice and the settings
+        // need time of their own.
+        for (QPushButton* k : {f.ende, f.hilfe, f.loesung})
+            if (klicken(k)) return true;
+        if (bedienbar(f.PruefTaste) || bedienbar(f.ja)) return antworten(l, true);
+        return a.ziel % 6 == 0 && menueWaehlen(l, f.Lernerfolgskontrolle1);
+    default: return false;
+    }
+}
+
 }  // namespace
 
 const std::vector<Aktionsart>& aktionstabelle()
@@ -385,6 +519,9 @@ const std::vector<Aktionsart>& aktionstabelle()
         {"Frage antwortet", 10, schalterWuerfeln, frageAntwortAusfuehren},
         {"Programmende", 2, keineParameter, programmendeAusfuehren},
         {"Leertaste auf Knopf", 30, zielWuerfeln, tasteAusfuehren},
+        {"Antwort kommt", 40, keineParameter, antwortAusfuehren},
+        {"Test voran", 250, voranWuerfeln, voranAusfuehren},
+        {"Hauptfenster schließen bei offenem Dialog", 1, keineParameter, schliessenBeiDialogAusfuehren},
     };
     return tabelle;
 }
@@ -439,7 +576,9 @@ Schleifenwaechter& waechter()
 }
 }  // namespace
 
-Lauf::Lauf() { neuStarten(); }
+std::vector<QSize> alleSchirme() { return {QSize(1280, 1024), QSize(800, 600), QSize(640, 480)}; }
+
+Lauf::Lauf(std::vector<QSize> schirme) : schirme_(std::move(schirme)) { neuStarten(); }
 
 Lauf::~Lauf() = default;
 
@@ -450,10 +589,15 @@ TestUmgebung& Lauf::env() { return f_->env; }
 void Lauf::neuStarten()
 {
     f_.reset();
-    f_ = std::make_unique<Fenster>();
+    schirmNr_ = starts_++ % schirme_.size();
+    f_ = std::make_unique<Fenster>(schirme_[schirmNr_]);
     f_->env.unbeschreibbar = kUnbeschreibbar;
+    f_->env.spaeter = true;
+    // Sized by the check to the program's canvas.
+    soll_ = std::make_unique<ui::Leinwand>(1, 1);
     mausUnten = false;
     beendet = false;
+    bild = {};
     verzeichnen();
 }
 
@@ -477,6 +621,8 @@ void Lauf::verzeichnen()
     };
     sammeln(f.menuBar()->actions());
 }
+
+bool Lauf::antwortOffen() const { return !f_->env.offen.empty(); }
 
 QWidget* Lauf::offenerDialog() const
 {
@@ -535,7 +681,16 @@ QStringList Lauf::schrittImLauf(const Aktion& a)
         fehler << QStringLiteral("Ereignisschleife auf Ebene %1").arg(QThread::currentThread()->loopLevel());
     if (nullNenner) fehler << QStringLiteral("Division durch 0 oder ungültige Gleitkommaoperation");
     if (!beendet) {
-        fehler << invariantenPruefen(form());
+        TForm1& f = form();
+        fehler << invariantenPruefen(f);
+        fehler << bildPruefen(f, *soll_, bild);
+        using Art = TestUmgebung::Dialogart;
+        fehler << ablaufPruefen(f, e.offenArt(Art::Frage) || e.offenArt(Art::Speicher));
+        // Every control inside the client area, every sentence whole, no
+        // control over another's text: in the window and the dialog shown.
+        for (QWidget* w :
+             {static_cast<QWidget*>(&f), static_cast<QWidget*>(f.Form2), static_cast<QWidget*>(f.Form3)})
+            if (w->isVisible()) fehler << sichtbarFehler(w);
         // A drag over the plot lasts from a press to its release; without a
         // held button no move may draw, and the canvas copies.
         if (form().z.maus_unten && !mausUnten)
@@ -637,45 +792,56 @@ std::vector<Aktion> folgeWuerfeln(std::uint64_t saat, std::size_t n)
     return folge;
 }
 
-Ergebnis ausfuehren(const std::vector<Aktion>& folge, const std::function<void(std::size_t)>& fortschritt)
+Ergebnis ausfuehren(const std::vector<Aktion>& folge, const std::function<void(std::size_t)>& fortschritt,
+                    const std::vector<QSize>& schirme)
 {
     Ergebnis e;
     e.phasen.assign(static_cast<std::size_t>(ablauf::Phase::Programmende) + 1, 0);
     e.zeilen.assign(aktionstabelle().size(), 0);
-    Lauf l;
+    e.schirme.assign(schirme.size(), 0);
+    Lauf l(schirme);
     for (std::size_t k = 0; k < folge.size(); ++k) {
         const std::size_t vorher = l.beendet ? 0 : l.env().gedruckt.size();
+        const std::size_t starts = l.starts();
         const QStringList f = l.schritt(folge[k]);
+        if (l.starts() != starts) e.programmBei = k;
         ++e.ausgefuehrt;
         if (l.ausgefuehrt()) {
             ++e.wirksam;
             ++e.zeilen[static_cast<std::size_t>(folge[k].art)];
         }
         ++e.phasen[static_cast<std::size_t>(l.form().kontrolle().ablauf().phase)];
+        ++e.schirme[l.schirmNr()];
         e.drucke += l.env().gedruckt.size() - vorher;
+        using Art = TestUmgebung::Dialogart;
+        e.frageOffen += l.env().offenArt(Art::Frage);
+        e.speicherOffen += l.env().offenArt(Art::Speicher);
+        e.schriftOffen += l.env().offenArt(Art::Schrift);
+        e.meldungOffen += l.env().offenArt(Art::Meldung);
         if (fortschritt) fortschritt(k);
         if (!f.isEmpty()) {
             e.fehlerBei = k;
             e.fehler = f;
+            e.schirm = l.schirme()[l.schirmNr()];
             break;
         }
     }
     return e;
 }
 
-std::vector<Aktion> schrumpfen(std::vector<Aktion> folge)
+namespace {
+
+// Delta debugging over the list on the given screens.
+std::vector<Aktion> schrumpfenAuf(std::vector<Aktion> folge, const std::vector<QSize>& schirme)
 {
-    Ergebnis e = ausfuehren(folge);
-    if (e.fehler.isEmpty()) return folge;
-    folge.resize(e.fehlerBei + 1);
-    // Delta debugging: drop chunks, halving their size while nothing drops.
+    // Drop chunks, halving their size while nothing drops.
     std::size_t stueck = folge.size() / 2;
     while (stueck >= 1) {
         bool kleiner = false;
         for (std::size_t von = 0; von + stueck <= folge.size() && folge.size() > 1;) {
             std::vector<Aktion> probe(folge.begin(), folge.begin() + static_cast<std::ptrdiff_t>(von));
             probe.insert(probe.end(), folge.begin() + static_cast<std::ptrdiff_t>(von + stueck), folge.end());
-            const Ergebnis r = ausfuehren(probe);
+            const Ergebnis r = ausfuehren(probe, {}, schirme);
             if (!r.fehler.isEmpty()) {
                 probe.resize(r.fehlerBei + 1);
                 folge = std::move(probe);
@@ -689,7 +855,30 @@ std::vector<Aktion> schrumpfen(std::vector<Aktion> folge)
         else
             stueck = std::min(stueck, folge.size() / 2 == 0 ? std::size_t{1} : folge.size() / 2);
     }
+    // Dropping chunks stops where no single action can go; a fault that
+    // needs only one action before the failing one may still hide in fewer.
+    if (folge.size() > 2) {
+        if (!ausfuehren({folge.back()}, {}, schirme).fehler.isEmpty()) return {folge.back()};
+        for (std::size_t i = 0; i + 1 < folge.size(); ++i)
+            if (!ausfuehren({folge[i], folge.back()}, {}, schirme).fehler.isEmpty())
+                return {folge[i], folge.back()};
+    }
     return folge;
+}
+
+}  // namespace
+
+Gekuerzt schrumpfen(std::vector<Aktion> folge, const std::vector<QSize>& schirme)
+{
+    const Ergebnis e = ausfuehren(folge, {}, schirme);
+    if (e.fehler.isEmpty()) return {folge, schirme.front()};
+    folge.resize(e.fehlerBei + 1);
+    const std::vector<QSize> einer{e.schirm};
+    std::vector<Aktion> ab(folge.begin() + static_cast<std::ptrdiff_t>(e.programmBei), folge.end());
+    // The program it failed in alone, on its screen; the whole prefix where
+    // that does not fail (a fault that outlives its program).
+    if (!ausfuehren(ab, {}, einer).fehler.isEmpty()) return {schrumpfenAuf(std::move(ab), einer), e.schirm};
+    return {schrumpfenAuf(std::move(folge), schirme), schirme.front()};
 }
 
 }  // namespace qavo::test
