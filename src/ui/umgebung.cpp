@@ -11,6 +11,7 @@
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
@@ -262,10 +263,14 @@ bool QtUmgebung::drucken(const QStringList& zeilen, const QFont& schrift)
     pdf.setOutputFileName(datei);
     pdf.setPageLayout(QPrinter(info, QPrinter::HighResolution).pageLayout());
     if (!zeilenDrucken(pdf, zeilen, schrift)) return false;
+    // Qt's print support has loaded the library already to find the printer.
+    QLibrary cups(QStringLiteral("cups"), 2);
+    const auto druckauftrag = reinterpret_cast<decltype(&cupsPrintFile)>(cups.resolve("cupsPrintFile"));
+    if (!druckauftrag) return false;
     // An instance ("name/instance") prints on its queue.
     const QByteArray warteschlange = info.printerName().section(QLatin1Char('/'), 0, 0).toLocal8Bit();
-    return cupsPrintFile(warteschlange.constData(), QFile::encodeName(datei).constData(),
-                         "Lernerfolgskontrolle", 0, nullptr) > 0;
+    return druckauftrag(warteschlange.constData(), QFile::encodeName(datei).constData(),
+                        "Lernerfolgskontrolle", 0, nullptr) > 0;
 }
 
 bool QtUmgebung::alsPdf(const QStringList& zeilen, const QFont& schrift, const QString& pfad)
