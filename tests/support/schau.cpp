@@ -43,6 +43,17 @@ int main(int argc, char* argv[])
         f.b_wert_zaehler->setzeWert(bz);
         f.b_wert_nenner->setzeWert(bn);
     };
+    // Kind 1 open, the keyboard on the plot; then danach.
+    const auto zumBild = [&f](std::function<void()> danach) {
+        f.bungsaufgaben1Click();
+        f.atyp1->trigger();
+        QTimer::singleShot(500, &f, [&f, danach] {
+            QApplication::setActiveWindow(&f);
+            f.b_wert_nenner->setFocus();
+            QTest::keyClick(f.b_wert_nenner, Qt::Key_Tab);
+            danach();
+        });
+    };
     const std::map<QString, std::function<void()>> szenen = {
         {"neutral", [] {}},
         {"lernsequenz", [&] { f.Lernsequenz1->trigger(); }},
@@ -89,24 +100,10 @@ int main(int argc, char* argv[])
         // Kind 1 drawn by keyboard: Tab to the plot, where the cross-hair
         // stands on the axes at the origin; "tastatur" then holds a stroke
         // whose end is moved by units and by pixels.
-        {"tastatur-ursprung",
-         [&] {
-             f.bungsaufgaben1Click();
-             f.atyp1->trigger();
-             QTimer::singleShot(500, &f, [&f] {
-                 QApplication::setActiveWindow(&f);
-                 f.b_wert_nenner->setFocus();
-                 QTest::keyClick(f.b_wert_nenner, Qt::Key_Tab);
-             });
-         }},
+        {"tastatur-ursprung", [&] { zumBild([] {}); }},
         {"tastatur",
          [&] {
-             f.bungsaufgaben1Click();
-             f.atyp1->trigger();
-             QTimer::singleShot(500, &f, [&f] {
-                 QApplication::setActiveWindow(&f);
-                 f.b_wert_nenner->setFocus();
-                 QTest::keyClick(f.b_wert_nenner, Qt::Key_Tab);
+             zumBild([&f] {
                  for (Qt::Key k : {Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Down, Qt::Key_Down,
                                    Qt::Key_Space, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
                                    Qt::Key_Right, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up})
