@@ -28,9 +28,6 @@ using ui::ModalErgebnis;
 
 namespace {
 
-constexpr int ox = 450;  // origin of the large class's plot
-constexpr int oy = 260;
-
 struct Fenster : test::AufgabenFenster {
     test::TestZeitgeber& timer1() { return *env.zeitgeberListe.at(0); }
 
@@ -54,14 +51,7 @@ struct Fenster : test::AufgabenFenster {
             return;
         }
         if (z.aufgabentyp == '1') {
-            const double m = double(form.Zaehler->wert()) / form.Nenner->wert();
-            const double b = double(form.b_wert_zaehler->wert()) / form.b_wert_nenner->wert();
-            auto punkt = [&](double x) {
-                return QPoint(ox + int(x * 40), oy - int(std::lround((m * x + b) * 40)));
-            };
-            QTest::mousePress(form.Image1, Qt::LeftButton, Qt::NoModifier, punkt(-2));
-            QTest::mouseMove(form.Image1, punkt(2));
-            QTest::mouseRelease(form.Image1, Qt::LeftButton, Qt::NoModifier, punkt(2));
+            geradeZeichnen();
             form.Zaehler->setFocus();
         } else {
             QCOMPARE(QApplication::focusWidget(), form.Zaehler);

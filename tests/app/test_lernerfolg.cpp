@@ -33,9 +33,6 @@ namespace {
 const QColor kLime(0, 255, 0);
 const QColor kRot(255, 0, 0);
 
-constexpr int ox = 450;  // origin of the large class's plot
-constexpr int oy = 260;
-
 struct Fenster : test::Fenster {
     using test::Fenster::Fenster;
     test::TestZeitgeber& timer1() { return *env.zeitgeberListe.at(0); }
@@ -70,24 +67,12 @@ struct Fenster : test::Fenster {
         test::tippe(form.b_wert_zaehler, QString::number(bz));
         test::tippe(form.b_wert_nenner, QString::number(bn));
     }
-    // Draws the line of the equation in the spin edits, from x = -2 to 2.
-    void zeichnen()
-    {
-        const double m = double(form.Zaehler->wert()) / form.Nenner->wert();
-        const double b = double(form.b_wert_zaehler->wert()) / form.b_wert_nenner->wert();
-        auto punkt = [&](double x) {
-            return QPoint(ox + int(x * 40), oy - int(std::lround((m * x + b) * 40)));
-        };
-        QTest::mousePress(form.Image1, Qt::LeftButton, Qt::NoModifier, punkt(-2));
-        QTest::mouseMove(form.Image1, punkt(2));
-        QTest::mouseRelease(form.Image1, Qt::LeftButton, Qt::NoModifier, punkt(2));
-    }
     // Answers the open task fully right.
     void richtigAntworten()
     {
         const TForm1& f = form;
         switch (f.z.aufgabentyp) {
-        case '1': zeichnen(); break;
+        case '1': geradeZeichnen(); break;
         case '8': klick(f.z.punkt_auf_gerade ? form.ja : form.nein); return;
         default: tippen(f.z.loes_m_zaehler, f.z.loes_m_nenner, f.z.loes_b_zaehler, f.z.loes_b_nenner);
         }

@@ -2,11 +2,14 @@
 
 #include "app/geraden.h"
 #include "testumgebung.h"
+#include "ui/bildfeld.h"
 #include "ui/spinedit.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QtTest>
+
+#include <cmath>
 
 namespace qavo::test {
 
@@ -21,6 +24,20 @@ struct Fenster {
     }
     TestUmgebung env;
     TForm1 form;
+
+    // Draws the line of the equation in the spin edits with the mouse, from
+    // x = -2 to 2, on the large class's plot at its start-up unit.
+    void geradeZeichnen()
+    {
+        const double m = double(form.Zaehler->wert()) / form.Nenner->wert();
+        const double b = double(form.b_wert_zaehler->wert()) / form.b_wert_nenner->wert();
+        auto punkt = [&](double x) {
+            return QPoint(450 + int(x * 40), 260 - int(std::lround((m * x + b) * 40)));
+        };
+        QTest::mousePress(form.Image1, Qt::LeftButton, Qt::NoModifier, punkt(-2));
+        QTest::mouseMove(form.Image1, punkt(2));
+        QTest::mouseRelease(form.Image1, Qt::LeftButton, Qt::NoModifier, punkt(2));
+    }
 };
 
 // Replaces a spin edit's whole text by typing it; an empty text is typed as
