@@ -61,15 +61,19 @@ QStringList umbrechen(const QString& satz, const QFontMetrics& fm, const std::fu
 void TForm1::AnsichtZuruecksetzen()
 {
     aufgabeVerlassen();
-    zhgr->hide();
     Steigungsdreieck->setEnabled(false);
     Einheiten->setEnabled(false);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{aftext, Edit1, Panel1, uebPanel, loestext, ja, nein, Memo1, Memo2,
-                                         hilfe, lernerf_kontrolle, lerfk_spaeter, bewerten, PruefTaste})
-        w->hide();
+    neutralVerbergen();
     ansage->verstummen();
     z.klausur = false;
+}
+
+void TForm1::neutralVerbergen()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{zhgr, aftext, Edit1, Panel1, uebPanel, loestext, ja,
+                                                      nein, Memo1, Memo2, hilfe, lernerf_kontrolle,
+                                                      lerfk_spaeter, bewerten, PruefTaste})
+        w->hide();
 }
 
 void TForm1::MenueFreigeben(bool frei)

@@ -107,15 +107,13 @@ void TForm1::komponentenErzeugen()
     aufgabe->move(8, 12);
     const QFont arial13 = ui::schriftPixel(QStringLiteral("Arial"), 13);
     aufgabe_z2 = new ui::Label(QStringLiteral("  Aufgabe "), uebPanel);
-    aufgabe_z2->setFont(arial13);
+    aufgabe_z2->setzeSchrift(arial13);
     aufgabe_z2->setzeFarbe(ui::silber());
     aufgabe_z2->move(8, 32);
-    aufgabe_z2->adjustSize();
     aufgabe_z3 = new ui::Label(QStringLiteral("aufgabe_z3"), uebPanel);
-    aufgabe_z3->setFont(arial13);
+    aufgabe_z3->setzeSchrift(arial13);
     aufgabe_z3->setzeFarbe(ui::silber());
     aufgabe_z3->move(8, 50);
-    aufgabe_z3->adjustSize();
     // In the client area, which is always shown: a message also comes when
     // no task panel is.
     ansage = new ui::Ansage(client_);
@@ -135,7 +133,7 @@ void TForm1::komponentenErzeugen()
 
     Memo1 = new ui::Memo(client_);
     Memo1->setReadOnly(true);
-    Memo1->setFont(ui::schriftPixel(QStringLiteral("Comic Sans MS"), 13));
+    Memo1->setzeSchrift(ui::schriftPixel(QStringLiteral("Comic Sans MS"), 13));
 
     lernerf_kontrolle = knopf(QStringLiteral("Lernerfolgskontrolle starten"), 225, 25, client_);
     lernerf_kontrolle->move(0, 266);
@@ -147,13 +145,13 @@ void TForm1::komponentenErzeugen()
     // A table: its lines keep their columns and scroll sideways where the
     // window is narrower than they are.
     protokoll->setLineWrapMode(QPlainTextEdit::NoWrap);
-    protokoll->setFont(courier13);
+    protokoll->setzeSchrift(courier13);
     protokoll->hide();
 
     ueberschrift = new ui::Memo(client_);
     ueberschrift->setPlainText(ui::text(qavo::ueberschrift));
     ueberschrift->setReadOnly(true);
-    ueberschrift->setFont(courier13);
+    ueberschrift->setzeSchrift(courier13);
     ueberschrift->setLineWrapMode(QPlainTextEdit::NoWrap);
     ueberschrift->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ueberschrift->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -162,9 +160,6 @@ void TForm1::komponentenErzeugen()
     // columns stand over the protocol's at every scroll position.
     ueberschrift->rechtsFreilassen(protokoll->verticalScrollBar()->sizeHint().width());
     ui::laeuftMit(ueberschrift, protokoll);
-    ueberschrift->resize(ueberschrift->width(), ueberschrift->fontMetrics().lineSpacing() +
-                                                    2 * int(ueberschrift->document()->documentMargin()) +
-                                                    2 * ueberschrift->frameWidth());
     ueberschrift->hide();
 
     AWschliessen = knopf(QStringLiteral("Schließen"), 185, 25, client_);
@@ -187,7 +182,7 @@ void TForm1::komponentenErzeugen()
     hilfe = knopf(QStringLiteral("Fenster schließen"), 225, 25, client_);
     hilfe->move(0, 392);
     Memo2 = new ui::Memo(client_);
-    Memo2->setFont(ui::schriftPixel(QStringLiteral("Comic Sans MS"), 13));
+    Memo2->setzeSchrift(ui::schriftPixel(QStringLiteral("Comic Sans MS"), 13));
     // A scroll bar only where the window is too small for all of the notes.
     Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
@@ -463,6 +458,9 @@ void TForm1::FormCreate()
 
     // Until the first activation sizes it exactly, open at about the right size.
     resize(W, H);
+    // Hidden before the window first shows: a control shown then would lay
+    // out its text, in fonts of its own, for a view the start never paints.
+    neutralVerbergen();
 }
 
 void TForm1::paarVerteilen(QPushButton* a, QPushButton* b)

@@ -259,6 +259,8 @@ private:
     void fensterPlatzieren();
     void komponentenErzeugen();
     void menueErzeugen();
+    // Hides what the neutral view does not show.
+    void neutralVerbergen();
     void verbinden();
     // A denominator's change: step over 0, quotient into wert, redraw.
     void nennerChange(const ui::SpinEdit* zaehler, ui::SpinEdit* nenner, std::int32_t& alt, double& wert);

@@ -108,6 +108,7 @@ void TForm1::Testseite::ergebnisdialogZeigen(std::int32_t anzahl, std::int32_t p
 
 void TForm1::Testseite::auswertungZeigen()
 {
+    f_.ueberschrift->resize(f_.ueberschrift->width(), f_.ueberschrift->hoeheFuerZeilen(1));
     f_.ueberschrift->show();
     f_.protokoll->show();
     // A table is read from its top-left corner.

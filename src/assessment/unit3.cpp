@@ -30,8 +30,6 @@ TForm3::TForm3(ui::Umgebung& umgebung, QWidget* eltern) : QDialog(eltern), umgeb
     Label2 = ui::satz(QStringLiteral("und dabei         von  52 möglichen Punkten erreicht."),
                       QRect(16, 48, 299, 16), this);
     punktzahl = ui::zahlenfeld(QRect(80, 45, 22, 24), QStringLiteral("erreichte Punkte"), this);
-    ui::inLueckeSetzen(aufg_bearb, Label1);
-    ui::inLueckeSetzen(punktzahl, Label2);
     AWzeigen = knopf(QStringLiteral("Auswertung zeigen"), QRect(16, 96, 201, 25));
     AWdrucken = knopf(QStringLiteral("Auswertung drucken"), QRect(16, 136, 201, 25));
     DrFG = knopf(QStringLiteral("Drucker - Font + Größe"), QRect(272, 96, 169, 25));
@@ -48,6 +46,10 @@ void TForm3::zeigen(std::int32_t anzahl, std::int32_t punkte)
 {
     aufg_bearb->setText(QString::number(anzahl));
     punktzahl->setText(QString::number(punkte));
+    // Placed here, not when made: measuring the sentences' font would cost
+    // every start a font the learner sees only at the end of a test.
+    ui::inLueckeSetzen(aufg_bearb, Label1);
+    ui::inLueckeSetzen(punktzahl, Label2);
     // Each number stands in a field of its own, which a screen reader reads
     // only when it is reached: the sentences it hears carry them.
     Label1->setAccessibleName(ui::satzMitZahl(Label1, aufg_bearb->text()));

@@ -100,10 +100,35 @@ Label::Label(const QString& text, QWidget* eltern) : QLabel(eltern)
     setzeText(text);
 }
 
+bool WartendeSchrift::setzen(QWidget* w, const QFont& schrift)
+{
+    schrift_ = schrift;
+    return w->isVisible() && anwenden(w);
+}
+
+bool WartendeSchrift::anwenden(QWidget* w)
+{
+    if (!schrift_) return false;
+    w->setFont(*std::exchange(schrift_, std::nullopt));
+    return true;
+}
+
 void Label::setzeText(const QString& text)
 {
+    wartend_.anwenden(this);
     setText(text);
     adjustSize();
+}
+
+void Label::setzeSchrift(const QFont& schrift)
+{
+    if (wartend_.setzen(this, schrift)) adjustSize();
+}
+
+void Label::showEvent(QShowEvent* e)
+{
+    if (wartend_.anwenden(this)) adjustSize();
+    QLabel::showEvent(e);
 }
 
 void Label::setzeFarbe(const QColor& farbe) { setzeHintergrund(this, farbe); }
@@ -230,8 +255,23 @@ void Memo::leeren()
 
 void Memo::zeileHinzufuegen(const QString& zeile)
 {
+    wartend_.anwenden(this);
     appendPlainText(zeile);
     zeilenDa_ = true;
+}
+
+void Memo::setzeSchrift(const QFont& schrift) { wartend_.setzen(this, schrift); }
+
+int Memo::hoeheFuerZeilen(int anzahl)
+{
+    wartend_.anwenden(this);
+    return anzahl * fontMetrics().lineSpacing() + 2 * int(document()->documentMargin()) + 2 * frameWidth();
+}
+
+void Memo::showEvent(QShowEvent* e)
+{
+    wartend_.anwenden(this);
+    QPlainTextEdit::showEvent(e);
 }
 
 QStringList Memo::zeilen() const

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
+#include <optional>
 #include <string_view>
 
 namespace qavo::ui {
@@ -41,6 +42,20 @@ void inLueckeSetzen(QWidget* feld, const QLabel* satz);
 // The sentence of such a label with the number in its gap, as it is read.
 QString satzMitZahl(const QLabel* satz, const QString& zahl);
 
+// The font of a control hidden at start, taken when the control is first
+// shown or given text: every font the start loads costs it a font file, a
+// glyph cache and the laying out of text nobody sees yet.
+class WartendeSchrift {
+public:
+    // True if w, already shown, took the font at once.
+    bool setzen(QWidget* w, const QFont& schrift);
+    // True if a waiting font was taken now.
+    bool anwenden(QWidget* w);
+
+private:
+    std::optional<QFont> schrift_;
+};
+
 // A label that sizes itself to its text.
 class Label : public QLabel {
     Q_OBJECT
@@ -48,8 +63,16 @@ class Label : public QLabel {
 public:
     explicit Label(const QString& text, QWidget* eltern);
     void setzeText(const QString& text);
+    // The font, taken when the label is first shown or given text.
+    void setzeSchrift(const QFont& schrift);
     void setzeFarbe(const QColor& farbe);
     QColor farbe() const;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    WartendeSchrift wartend_;
 };
 
 // A raised panel with a background colour; to a screen reader a group of
@@ -126,9 +149,17 @@ public:
     void leeren();
     void zeileHinzufuegen(const QString& zeile);
     QStringList zeilen() const;
+    // The font, taken when the memo is first shown or given a line.
+    void setzeSchrift(const QFont& schrift);
+    // The height that shows `anzahl` lines whole, in the memo's own font.
+    int hoeheFuerZeilen(int anzahl);
+
+protected:
+    void showEvent(QShowEvent* e) override;
 
 private:
     bool zeilenDa_ = false;  // a line was added since the last leeren()
+    WartendeSchrift wartend_;
 };
 
 }  // namespace qavo::ui

@@ -473,6 +473,12 @@ void TestLernerfolg::ergebnisdialogSchleife()
     w.klick(f.Form3->AWzeigen);
     QVERIFY(!f.Form3->isVisible());
     QVERIFY(f.ueberschrift->isVisible() && f.protokoll->isVisible() && f.AWschliessen->isVisible());
+    // The heading is one line of its own font high and ends on the
+    // protocol's frame, above its first line.
+    QCOMPARE(
+        f.ueberschrift->contentsRect().height(),
+        f.ueberschrift->fontMetrics().lineSpacing() + 2 * int(f.ueberschrift->document()->documentMargin()));
+    QVERIFY(f.ueberschrift->geometry().bottom() <= f.protokoll->y());
     QVERIFY(w.menueGesperrt());
     QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::Auswertung);
     w.klick(f.AWschliessen);

@@ -1,0 +1,67 @@
+// A process of its own: a font once loaded stays loaded, so the start must be
+// the first window the process makes.
+#include "app/geraden.h"
+#include "fenster.h"
+#include "ui/steuerelemente.h"
+
+#include <QAction>
+#include <QFile>
+#include <QPushButton>
+#include <QSet>
+#include <QtTest>
+
+using namespace qavo;
+using namespace qavo::test;
+
+namespace {
+
+// The font files the process has opened: a font's file is mapped the first
+// time text in it is measured or drawn.
+QSet<QString> schriftdateien()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) return {};
+    QSet<QString> dateien;
+    for (const QByteArray& zeile : maps.readAll().split('\n')) {
+        const qsizetype pfad = zeile.indexOf('/');
+        if (pfad >= 0 && zeile.contains("/fonts/")) dateien.insert(QString::fromUtf8(zeile.mid(pfad)));
+    }
+    return dateien;
+}
+
+QString liste(const QSet<QString>& dateien) { return QStringList(dateien.values()).join(QLatin1Char(' ')); }
+
+}  // namespace
+
+class TestStartSchriften : public QObject {
+    Q_OBJECT
+
+private slots:
+    void verborgeneAnsichtenBringenIhreSchriftenMit();
+};
+
+// Each font the start measures costs it a font file, a glyph cache and the
+// laying out of text nobody sees yet: the introduction to the test (Comic
+// Sans MS) and the protocol (Courier New) bring their fonts when they open.
+void TestStartSchriften::verborgeneAnsichtenBringenIhreSchriftenMit()
+{
+    Fenster g;
+    TForm1& f = g.form;
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.grab();
+    const QSet<QString> start = schriftdateien();
+    QVERIFY2(!start.isEmpty(), "the menu's font is drawn at the start");
+
+    f.Lernerfolgskontrolle1->trigger();
+    QVERIFY(f.Memo1->isVisible());
+    f.grab();
+    const QSet<QString> angebot = schriftdateien();
+    QVERIFY2(!(angebot - start).isEmpty(), qPrintable(liste(start)));
+
+    QTest::mouseClick(f.lernerf_kontrolle, Qt::LeftButton);
+    QVERIFY(!f.protokoll->zeilen().isEmpty());
+    QVERIFY2(!(schriftdateien() - angebot).isEmpty(), qPrintable(liste(angebot)));
+}
+
+QTEST_MAIN(TestStartSchriften)
+#include "test_startschriften.moc"
