@@ -50,6 +50,15 @@ def fokus_auf(fenster, rolle, name, was):
         fokus(fenster)), was)
 
 
+def tab_bis(fenster, rolle, name, hoechstens):
+    """Tab, at most hoechstens times, until the keyboard stands on the named control."""
+    for _ in range(hoechstens):
+        if fokus(fenster) is not None and fokus(fenster).name == name:
+            break
+        taste("Tab")
+    fokus_auf(fenster, rolle, name, f"Tab reaches {name}")
+
+
 # How many of them the test has taken in order.
 genommen = [0]
 
@@ -147,11 +156,7 @@ def main():
         fokus_auf(ergebnis, "push button", "Auswertung zeigen", "the keyboard on Auswertung zeigen")
         taste("space")
         fokus_auf(haupt, "text", "Protokoll", "the keyboard in the protocol")
-        for _ in range(3):
-            if fokus(haupt) is not None and fokus(haupt).name == "Schließen":
-                break
-            taste("Tab")
-        fokus_auf(haupt, "push button", "Schließen", "Tab reaches Schließen")
+        tab_bis(haupt, "push button", "Schließen", 3)
         taste("space")
 
         # Printing: no printer here, so the PDF question; "Nein" by Escape.
@@ -167,11 +172,7 @@ def main():
         taste("Escape")
         ergebnis = dialog(app, "Ergebnis der Lernerfolgskontrolle")
         fokus_auf(ergebnis, "push button", "Auswertung zeigen", "the result dialog after the question")
-        for _ in range(4):
-            if fokus(ergebnis) is not None and fokus(ergebnis).name == "Beenden":
-                break
-            taste("Tab")
-        fokus_auf(ergebnis, "push button", "Beenden", "Tab reaches Beenden")
+        tab_bis(ergebnis, "push button", "Beenden", 4)
         taste("space")
         naechste_ansage("Die Lernerfolgskontrolle ist beendet. Das Menü öffnen Sie mit F10.",
                         "the end told with the way to the menu")

@@ -17,11 +17,12 @@ runtime folder and socket), with no X server in reach unless said:
 """
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
+
+from xsitzung import beenden
 
 WARTEZEIT = 60.0  # seconds; a sanitizer build on a busy machine starts slowly
 PLUGINS = "/usr/lib/x86_64-linux-gnu/qt6/plugins/platforms"
@@ -64,12 +65,7 @@ class Weston:
         return env
 
     def ende(self):
-        self.proc.terminate()
-        try:
-            self.proc.wait(5)
-        except subprocess.TimeoutExpired:
-            self.proc.kill()
-            self.proc.wait()
+        beenden(self.proc)
 
 
 def aufgabe_auf(weston, aufgabe, skala):
@@ -104,12 +100,7 @@ def programm_zeigt_infobox(befehl, env):
                 rest = rest[-4000:]
             time.sleep(0.05)
     finally:
-        proc.send_signal(signal.SIGTERM)
-        try:
-            proc.wait(5)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait()
+        beenden(proc)
     return gesehen
 
 

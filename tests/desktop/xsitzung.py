@@ -26,6 +26,16 @@ def warte(bedingung, was):
     raise SystemExit(f"xsitzung: {was} did not come up in {WARTEZEIT} s")
 
 
+def beenden(proc, sig=signal.SIGTERM, frist=5):
+    """Asks a process to end and waits for it; kills it after frist seconds."""
+    proc.send_signal(sig)
+    try:
+        proc.wait(frist)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait()
+
+
 def hat_fenstermanager(env):
     r = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
                        capture_output=True, text=True)
@@ -93,12 +103,7 @@ def main():
                 except ProcessLookupError:
                     pass
             else:
-                pr.terminate()
-                try:
-                    pr.wait(5)
-                except subprocess.TimeoutExpired:
-                    pr.kill()
-                    pr.wait()
+                beenden(pr)
         shutil.rmtree(tmp, ignore_errors=True)
 
 
