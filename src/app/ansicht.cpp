@@ -70,10 +70,13 @@ void TForm1::AnsichtZuruecksetzen()
 
 void TForm1::neutralVerbergen()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{zhgr, aftext, Edit1, Panel1, uebPanel, loestext, ja,
-                                                      nein, Memo1, Memo2, hilfe, lernerf_kontrolle,
-                                                      lerfk_spaeter, bewerten, PruefTaste})
+    for (QWidget* w : std::initializer_list<QWidget*>{zhgr, Panel1, uebPanel, loestext, ja, nein, hilfe,
+                                                      lernerf_kontrolle, lerfk_spaeter, bewerten, PruefTaste})
         w->hide();
+    ui::sichtbar(aftext, false);
+    ui::sichtbar(Edit1, false);
+    ui::sichtbar(Memo1, false);
+    ui::sichtbar(Memo2, false);
 }
 
 void TForm1::MenueFreigeben(bool frei)
@@ -85,7 +88,12 @@ void TForm1::MenueFreigeben(bool frei)
 
 void TForm1::EingabeSperren(bool gesperrt)
 {
-    for (ui::SpinEdit* s : {Zaehler, Nenner, b_wert_zaehler, b_wert_nenner}) s->setReadOnly(gesperrt);
+    for (ui::SpinEdit* s : gleichungsfelder()) s->setReadOnly(gesperrt);
+}
+
+std::array<ui::SpinEdit*, 4> TForm1::gleichungsfelder() const
+{
+    return {Zaehler, Nenner, b_wert_zaehler, b_wert_nenner};
 }
 
 void TForm1::GleichungAnordnen()
@@ -93,13 +101,16 @@ void TForm1::GleichungAnordnen()
     // 286 is the width of gltext; the spin edits stand over its fraction bars.
     const int links = (Panel1->width() - 286) / 2;
     gltext->move(links, 26);
-    Zaehler->move(links + 63, 12);
-    Nenner->move(links + 63, 48);
-    b_wert_zaehler->move(links + 227, 12);
-    b_wert_nenner->move(links + 227, 48);
+    // Fields not made yet are placed when they are.
+    if (Zaehler.gemacht()) {
+        Zaehler->move(links + 63, 12);
+        Nenner->move(links + 63, 48);
+        b_wert_zaehler->move(links + 227, 12);
+        b_wert_nenner->move(links + 227, 48);
+    }
     // "Lösung :" stands before the equation where there is room, else above
-    // its "Y", left of the first spin edit.
-    loestext->move(8, links >= 8 + loestext->width() + 4 ? 32 : 6);
+    // its "Y", left of the first spin edit; it is sized only when shown.
+    loestext->move(8, links >= 8 + loestext->sizeHint().width() + 4 ? 32 : 6);
 }
 
 void TForm1::PanelUnterBild() { Panel1->move(Panel1->x(), zhgr->y() + zhgr->height() + 10); }
@@ -108,7 +119,7 @@ void TForm1::PanelUnterText() { Panel1->move(Panel1->x(), Edit1->y() + Edit1->he
 
 void TForm1::aufgabeAnordnen()
 {
-    if (!Edit1->isHidden()) {
+    if (Edit1.gemacht() && !Edit1->isHidden()) {
         Edit1->hoeheAnpassen(22);
         PanelUnterText();
         uebPanel->move(uebPanel->x(), Panel1->y());

@@ -43,6 +43,12 @@ QPushButton* knopf(const QString& text, int breite, int hoehe, QWidget* eltern)
     return k;
 }
 
+// The test's dialogs answer the test: every button goes through its flow.
+auto testEreignis(Kontrolle& kontrolle, ablauf::Ereignis e)
+{
+    return [&kontrolle, e] { kontrolle.ereignis(e); };
+}
+
 ui::SpinEdit* spinEdit(QWidget* eltern)
 {
     auto* s = new ui::SpinEdit(eltern);
@@ -61,8 +67,8 @@ TForm1::TForm1(ui::Umgebung& umgebung, QWidget* eltern)
     menueErzeugen();
     FormCreate();
     InfoBox = new TInfoBox(umgebung_.bildschirm(), this);
-    Form2 = new TForm2(umgebung_, this);
-    Form3 = new TForm3(umgebung_, this);
+    Form2.machenMit([this] { zwischendialogMachen(); });
+    Form3.machenMit([this] { ergebnisdialogMachen(); });
     testseite_ = std::make_unique<Testseite>(*this);
     kontrolle_ = std::make_unique<Kontrolle>(*testseite_, z, umgebung_.zufall());
     // Wired after the start-up values are written: a plot drawn before the
@@ -91,15 +97,11 @@ void TForm1::komponentenErzeugen()
     Panel1 = new ui::Panel(client_);
     Panel1->resize(Panel1->width(), 85);
     gltext = new ui::Label(QStringLiteral("Y = --------- · X  +  ---------"), Panel1);
-    gltext->setFont(ui::schriftPixel(QStringLiteral("System"), 27));
-    gltext->adjustSize();
+    gltext->setzeSchrift(ui::schriftPixel(QStringLiteral("System"), 27));
     loestext = new ui::Label(QStringLiteral("Lösung :"), Panel1);
     loestext->move(8, 32);
-    Zaehler = spinEdit(Panel1);
-    Zaehler->setFont(ui::schriftPixel(QStringLiteral("System"), 13, true));
-    Nenner = spinEdit(Panel1);
-    b_wert_zaehler = spinEdit(Panel1);
-    b_wert_nenner = spinEdit(Panel1);
+    for (auto* feld : {&Zaehler, &Nenner, &b_wert_zaehler, &b_wert_nenner})
+        feld->machenMit([this] { gleichungsfelderMachen(); });
 
     uebPanel = new ui::Panel(client_);
     uebPanel->setzeFarbe(ui::silber());
@@ -128,39 +130,14 @@ void TForm1::komponentenErzeugen()
     for (QPushButton* k : {PruefTaste, n_versuch, loesung, ende, bewerten, nein, ja, weiter})
         k->move(k->x(), 54);
 
-    Edit1 = new ui::Satzfeld(QStringLiteral("Edit1"), client_);
-    ui::setzeHintergrund(Edit1, ui::tooltipFarbe());
-
-    Memo1 = new ui::Memo(client_);
-    Memo1->setReadOnly(true);
-    Memo1->setzeSchrift(ui::schriftPixel(QStringLiteral("Comic Sans MS"), 13));
+    Edit1.machenMit([this] { aufgabenfelderMachen(); });
+    Memo1.machenMit([this] { einfuehrungMachen(); });
 
     lernerf_kontrolle = knopf(QStringLiteral("Lernerfolgskontrolle starten"), 225, 25, client_);
     lernerf_kontrolle->move(0, 266);
 
-    const QFont courier13 = ui::schriftPixel(QStringLiteral("Courier New"), 13);
-    protokoll = new ui::Memo(client_);
-    protokoll->setReadOnly(true);
-    protokoll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // A table: its lines keep their columns and scroll sideways where the
-    // window is narrower than they are.
-    protokoll->setLineWrapMode(QPlainTextEdit::NoWrap);
-    protokoll->setzeSchrift(courier13);
-    protokoll->hide();
-
-    ueberschrift = new ui::Memo(client_);
-    ueberschrift->setPlainText(ui::text(qavo::ueberschrift));
-    ueberschrift->setReadOnly(true);
-    ueberschrift->setzeSchrift(courier13);
-    ueberschrift->setLineWrapMode(QPlainTextEdit::NoWrap);
-    ueberschrift->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ueberschrift->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ueberschrift->document()->setDocumentMargin(protokoll->document()->documentMargin());
-    // The same text width as the protocol beside its scroll bar, so that the
-    // columns stand over the protocol's at every scroll position.
-    ueberschrift->rechtsFreilassen(protokoll->verticalScrollBar()->sizeHint().width());
-    ui::laeuftMit(ueberschrift, protokoll);
-    ueberschrift->hide();
+    protokoll.machenMit([this] { protokollMachen(); });
+    ueberschrift.machenMit([this] { protokollMachen(); });
 
     AWschliessen = knopf(QStringLiteral("Schließen"), 185, 25, client_);
     lerfk_spaeter = knopf(QStringLiteral("später durchführen"), 225, 25, client_);
@@ -170,56 +147,180 @@ void TForm1::komponentenErzeugen()
     Image1 = new ui::Bildfeld(1, 1, zhgr);
     Image1->move(4, 4);
 
-    exgr = spinEdit(client_);
-    exgr->setzeGrenzen(5, 160);
-    eygr = spinEdit(client_);
-    eygr->setzeGrenzen(5, 160);
-
-    aftext = new ui::Zeile(QStringLiteral(" Aufgabe :"), client_);
-    aftext->resize(73, 24);
-    ui::setzeHintergrund(aftext, ui::tooltipFarbe());
+    exgr.machenMit([this] { einheitenfelderMachen(); });
+    eygr.machenMit([this] { einheitenfelderMachen(); });
+    aftext.machenMit([this] { aufgabenfelderMachen(); });
 
     hilfe = knopf(QStringLiteral("Fenster schließen"), 225, 25, client_);
     hilfe->move(0, 392);
-    Memo2 = new ui::Memo(client_);
-    Memo2->setzeSchrift(ui::schriftPixel(QStringLiteral("Comic Sans MS"), 13));
-    // A scroll bar only where the window is too small for all of the notes.
-    Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo2.machenMit([this] { hinweiseMachen(); });
 
     // What a screen reader says for controls without a text of their own.
-    Zaehler->setAccessibleName(QStringLiteral("Zähler der Steigung"));
-    Nenner->setAccessibleName(QStringLiteral("Nenner der Steigung"));
-    b_wert_zaehler->setAccessibleName(QStringLiteral("Zähler des y-Abschnitts"));
-    b_wert_nenner->setAccessibleName(QStringLiteral("Nenner des y-Abschnitts"));
-    exgr->setAccessibleName(QStringLiteral("Einheitengröße der x-Achse in Pixeln"));
-    eygr->setAccessibleName(QStringLiteral("Einheitengröße der y-Achse in Pixeln"));
     Panel1->setAccessibleName(QStringLiteral("Gleichung"));
     gltext->setAccessibleName(QStringLiteral("Y gleich Steigung mal X plus y-Abschnitt"));
     uebPanel->setAccessibleName(QStringLiteral("Aufgabe"));
-    Edit1->setAccessibleName(QStringLiteral("Aufgabentext"));
-    aftext->setAccessibleName(QStringLiteral("Aufgabe"));
-    Memo1->setAccessibleName(QStringLiteral("Einführung in die Lernerfolgskontrolle"));
-    protokoll->setAccessibleName(QStringLiteral("Protokoll"));
-    ueberschrift->setAccessibleName(QStringLiteral("Spalten des Protokolls"));
     zhgr->setAccessibleName(QStringLiteral("Koordinatensystem"));
     Image1->setAccessibleName(QStringLiteral("Koordinatensystem"));
-    Memo2->setAccessibleName(QStringLiteral("Nutzungshinweise"));
     hintergrund->setAccessibleName(QStringLiteral("Hintergrund"));
     client_->setAccessibleName(QStringLiteral("Hauptfenster"));
 
-    // Through the equation from left to right, the plot where a line is to
-    // be drawn, then the task's buttons.
-    QWidget* folge[] = {Zaehler, Nenner, b_wert_zaehler, b_wert_nenner, Image1, PruefTaste, bewerten,
-                        ja,      nein,   n_versuch,      loesung,       weiter, ende};
-    // setTabOrder passes over a widget that takes no focus; the plot takes
-    // it only while a line is to be drawn.
-    Image1->setFocusPolicy(Qt::TabFocus);
-    for (std::size_t i = 1; i < std::size(folge); ++i) setTabOrder(folge[i - 1], folge[i]);
-    Image1->setFocusPolicy(Qt::NoFocus);
+    tabFolgeSetzen();
 
     Timer1 = umgebung_.zeitgeber(true);
     Timer1->setzeIntervall(1500);
     Timer2 = umgebung_.zeitgeber(false);
+}
+
+void TForm1::tabFolgeSetzen()
+{
+    // Through the equation from left to right, the plot where a line is to
+    // be drawn, then the task's buttons.
+    std::vector<QWidget*> folge;
+    for (auto* feld : {&Zaehler, &Nenner, &b_wert_zaehler, &b_wert_nenner})
+        if (feld->gemacht()) folge.push_back(feld->gemacht());
+    folge.insert(folge.end(), {Image1, PruefTaste, bewerten, ja, nein, n_versuch, loesung, weiter, ende});
+    // setTabOrder passes over a widget that takes no focus; the plot takes
+    // it only while a line is to be drawn.
+    const Qt::FocusPolicy bild = Image1->focusPolicy();
+    Image1->setFocusPolicy(Qt::TabFocus);
+    for (std::size_t i = 1; i < folge.size(); ++i) setTabOrder(folge[i - 1], folge[i]);
+    Image1->setFocusPolicy(bild);
+}
+
+void TForm1::gleichungsfelderMachen()
+{
+    for (auto* feld : {&Zaehler, &Nenner, &b_wert_zaehler, &b_wert_nenner}) {
+        feld->setzen(spinEdit(Panel1));
+        feld->gemacht()->show();
+    }
+    Zaehler->setFont(ui::schriftPixel(QStringLiteral("System"), 13, true));
+    Zaehler->setAccessibleName(QStringLiteral("Zähler der Steigung"));
+    Nenner->setAccessibleName(QStringLiteral("Nenner der Steigung"));
+    b_wert_zaehler->setAccessibleName(QStringLiteral("Zähler des y-Abschnitts"));
+    b_wert_nenner->setAccessibleName(QStringLiteral("Nenner des y-Abschnitts"));
+    GleichungAnordnen();
+    tabFolgeSetzen();
+    connect(Zaehler, &ui::SpinEdit::geaendert, this, &TForm1::ZaehlerChange);
+    connect(Nenner, &ui::SpinEdit::geaendert, this, &TForm1::NennerChange);
+    connect(b_wert_zaehler, &ui::SpinEdit::geaendert, this, &TForm1::b_wert_zaehlerChange);
+    connect(b_wert_nenner, &ui::SpinEdit::geaendert, this, &TForm1::b_wert_nennerChange);
+}
+
+void TForm1::einheitenfelderMachen()
+{
+    exgr.setzen(spinEdit(client_));
+    eygr.setzen(spinEdit(client_));
+    for (ui::SpinEdit* s : {exgr.gemacht(), eygr.gemacht()}) {
+        s->hide();
+        s->setzeGrenzen(5, 160);
+    }
+    exgr->setAccessibleName(QStringLiteral("Einheitengröße der x-Achse in Pixeln"));
+    eygr->setAccessibleName(QStringLiteral("Einheitengröße der y-Achse in Pixeln"));
+    exgr->setzeWert(z.einheit_x);
+    eygr->setzeWert(z.einheit_y);
+    exgr->move(zhgr->x() + Image1->width() - 49, zhgr->y() + z.ursprung_y - 27);
+    eygr->move(zhgr->x() + z.ursprung_x - 54, zhgr->y() + 7);
+    connect(exgr, &ui::SpinEdit::geaendert, this, &TForm1::exgrChange);
+    connect(eygr, &ui::SpinEdit::geaendert, this, &TForm1::eygrChange);
+}
+
+void TForm1::aufgabenfelderMachen()
+{
+    auto* satz = new ui::Satzfeld(QStringLiteral("Edit1"), client_);
+    Edit1.setzen(satz);
+    satz->hide();
+    ui::setzeHintergrund(satz, ui::tooltipFarbe());
+    satz->setGeometry(zhgr->x(), 100, zhgr->width(), 22);
+    Edit1->setAccessibleName(QStringLiteral("Aufgabentext"));
+
+    auto* titel = new ui::Zeile(QStringLiteral(" Aufgabe :"), client_);
+    aftext.setzen(titel);
+    titel->hide();
+    titel->resize(73, 24);
+    ui::setzeHintergrund(titel, ui::tooltipFarbe());
+    titel->move(satz->x(), 76);
+    aftext->setAccessibleName(QStringLiteral("Aufgabe"));
+}
+
+void TForm1::einfuehrungMachen()
+{
+    auto* memo = new ui::Memo(client_);
+    Memo1.setzen(memo);
+    memo->hide();
+    memo->setReadOnly(true);
+    memo->setzeSchrift(ui::schriftPixel(QStringLiteral("Comic Sans MS"), 13));
+    memo->setGeometry(zhgr->x(), 50, zhgr->width(), 156);
+    Memo1->setAccessibleName(QStringLiteral("Einführung in die Lernerfolgskontrolle"));
+}
+
+void TForm1::protokollMachen()
+{
+    const QFont courier13 = ui::schriftPixel(QStringLiteral("Courier New"), 13);
+    auto* protokollFeld = new ui::Memo(client_);
+    protokoll.setzen(protokollFeld);
+    protokollFeld->setReadOnly(true);
+    protokollFeld->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A table: its lines keep their columns and scroll sideways where the
+    // window is narrower than they are.
+    protokollFeld->setLineWrapMode(QPlainTextEdit::NoWrap);
+    protokollFeld->setzeSchrift(courier13);
+
+    auto* kopf = new ui::Memo(client_);
+    ueberschrift.setzen(kopf);
+    kopf->setPlainText(ui::text(qavo::ueberschrift));
+    kopf->setReadOnly(true);
+    kopf->setzeSchrift(courier13);
+    kopf->setLineWrapMode(QPlainTextEdit::NoWrap);
+    kopf->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kopf->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kopf->document()->setDocumentMargin(protokollFeld->document()->documentMargin());
+    // The same text width as the protocol beside its scroll bar, so that the
+    // columns stand over the protocol's at every scroll position.
+    kopf->rechtsFreilassen(protokollFeld->verticalScrollBar()->sizeHint().width());
+    ui::laeuftMit(kopf, protokollFeld);
+    kopf->setGeometry(zhgr->x(), 10, zhgr->width(), kopf->height());
+    protokollFeld->setGeometry(zhgr->x(), 34, zhgr->width(), zhgr->height());
+    kopf->hide();
+    protokollFeld->hide();
+    protokoll->setAccessibleName(QStringLiteral("Protokoll"));
+    ueberschrift->setAccessibleName(QStringLiteral("Spalten des Protokolls"));
+}
+
+void TForm1::hinweiseMachen()
+{
+    auto* memo = new ui::Memo(client_);
+    Memo2.setzen(memo);
+    memo->hide();
+    memo->setzeSchrift(ui::schriftPixel(QStringLiteral("Comic Sans MS"), 13));
+    // A scroll bar only where the window is too small for all of the notes.
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setGeometry(zhgr->x(), 50, zhgr->width(), 316);
+    Memo2->setAccessibleName(QStringLiteral("Nutzungshinweise"));
+}
+
+void TForm1::zwischendialogMachen()
+{
+    Form2.setzen(new TForm2(umgebung_, this));
+    auto test = [this](ablauf::Ereignis e) { return testEreignis(*kontrolle_, e); };
+    connect(Form2, &TForm2::naechsteAufgabe, this, test(ablauf::Ereignis::NaechsteAufgabe));
+    connect(Form2, &TForm2::abbrechen, this, [this] {
+        kontrolle_->ereignis(ablauf::Ereignis::Abbrechen);
+        ruhestellung(QStringLiteral("Die Lernerfolgskontrolle ist abgebrochen."));
+    });
+}
+
+void TForm1::ergebnisdialogMachen()
+{
+    Form3.setzen(new TForm3(umgebung_, this));
+    auto test = [this](ablauf::Ereignis e) { return testEreignis(*kontrolle_, e); };
+    connect(Form3, &TForm3::auswertungZeigen, this, test(ablauf::Ereignis::AuswertungZeigen));
+    connect(Form3, &TForm3::auswertungDrucken, this, test(ablauf::Ereignis::AuswertungDrucken));
+    connect(Form3, &TForm3::beenden, this, [this] {
+        kontrolle_->ereignis(ablauf::Ereignis::Beenden);
+        ruhestellung(QStringLiteral("Die Lernerfolgskontrolle ist beendet."));
+    });
+    connect(Form3, &TForm3::geschlossen, this, test(ablauf::Ereignis::ErgebnisdialogZu));
+    connect(Form3, &TForm3::DrFGClick, this, test(ablauf::Ereignis::DruckerFontGroesse));
 }
 
 void TForm1::menueErzeugen()
@@ -322,33 +423,12 @@ void TForm1::verbinden()
     connect(bewerten, &QPushButton::clicked, this, &TForm1::bewertenClick);
     connect(AWschliessen, &QPushButton::clicked, this, &TForm1::AWschliessenClick);
     connect(Drucker1, &QAction::triggered, this, &TForm1::Drucker1Click);
-    // The test's dialogs answer the test: every button goes through its flow.
-    auto test = [this](ablauf::Ereignis e) { return [this, e] { kontrolle_->ereignis(e); }; };
-    connect(Form2, &TForm2::naechsteAufgabe, this, test(ablauf::Ereignis::NaechsteAufgabe));
-    connect(Form2, &TForm2::abbrechen, this, [this] {
-        kontrolle_->ereignis(ablauf::Ereignis::Abbrechen);
-        ruhestellung(QStringLiteral("Die Lernerfolgskontrolle ist abgebrochen."));
-    });
-    connect(Form3, &TForm3::auswertungZeigen, this, test(ablauf::Ereignis::AuswertungZeigen));
-    connect(Form3, &TForm3::auswertungDrucken, this, test(ablauf::Ereignis::AuswertungDrucken));
-    connect(Form3, &TForm3::beenden, this, [this] {
-        kontrolle_->ereignis(ablauf::Ereignis::Beenden);
-        ruhestellung(QStringLiteral("Die Lernerfolgskontrolle ist beendet."));
-    });
-    connect(Form3, &TForm3::geschlossen, this, test(ablauf::Ereignis::ErgebnisdialogZu));
-    connect(Form3, &TForm3::DrFGClick, this, test(ablauf::Ereignis::DruckerFontGroesse));
     Timer1->beimTick = [this] { Timer1Timer(); };
     Timer2->beimTick = [this] { Timer2Timer(); };
 
-    connect(Zaehler, &ui::SpinEdit::geaendert, this, &TForm1::ZaehlerChange);
-    connect(Nenner, &ui::SpinEdit::geaendert, this, &TForm1::NennerChange);
-    connect(b_wert_zaehler, &ui::SpinEdit::geaendert, this, &TForm1::b_wert_zaehlerChange);
-    connect(b_wert_nenner, &ui::SpinEdit::geaendert, this, &TForm1::b_wert_nennerChange);
     connect(Lernsequenz1, &QAction::triggered, this, &TForm1::Lernsequenz1Click);
     connect(Lernsequenzbeenden1, &QAction::triggered, this, &TForm1::Lernsequenzbeenden1Click);
 
-    connect(exgr, &ui::SpinEdit::geaendert, this, &TForm1::exgrChange);
-    connect(eygr, &ui::SpinEdit::geaendert, this, &TForm1::eygrChange);
     connect(Einheiten, &QAction::triggered, this, &TForm1::EinheitenClick);
     connect(Beschriftung, &QAction::triggered, this, &TForm1::BeschriftungClick);
     connect(Steigungsdreieck, &QAction::triggered, this, &TForm1::SteigungsdreieckClick);
@@ -401,14 +481,9 @@ void TForm1::FormCreate()
     const int W = z.fenster_breite;
     const int H = z.fenster_hoehe;
 
-    aftext->hide();
     zhgr->setGeometry(19, 8, W - 43, H - 162);
     Image1->neueGroesse(W - 50, H - 169);
     Image1->move(4, 4);
-    Memo1->setGeometry(zhgr->x(), 50, zhgr->width(), 156);
-    Memo2->setGeometry(zhgr->x(), 50, zhgr->width(), 316);
-    ueberschrift->setGeometry(zhgr->x(), 10, zhgr->width(), ueberschrift->height());
-    protokoll->setGeometry(zhgr->x(), 34, zhgr->width(), zhgr->height());
     Panel1->setGeometry(zhgr->x(), Panel1->y(), zhgr->width(), 85);
     PanelUnterBild();
     uebPanel->resize(zhgr->width() / 2, 85);
@@ -419,19 +494,12 @@ void TForm1::FormCreate()
     PruefTaste->move(n_versuch->x(), PruefTaste->y());
     bewerten->move(n_versuch->x(), bewerten->y());
 
-    Edit1->setGeometry(zhgr->x(), 100, zhgr->width(), 22);
-    aftext->move(Edit1->x(), 76);
-
     lernerf_kontrolle->move((W - lernerf_kontrolle->width() - lerfk_spaeter->width()) / 3,
                             lernerf_kontrolle->y());
     lerfk_spaeter->move(2 * lernerf_kontrolle->x() + lernerf_kontrolle->width(), lerfk_spaeter->y());
 
-    exgr->setzeWert(z.einheit_x);
-    eygr->setzeWert(z.einheit_y);
     GleichungAnordnen();
     Einheiten->setChecked(false);
-    exgr->hide();
-    eygr->hide();
 
     const plot::Geometrie g =
         plot::Geometrie::fuerBild(Image1->width(), Image1->height(), z.einheit_x, z.einheit_y);
@@ -439,9 +507,6 @@ void TForm1::FormCreate()
     z.ursprung_y = g.ursprung_y;
     z.anz_x = g.anz_x;
     z.anz_y = g.anz_y;
-
-    exgr->move(zhgr->x() + Image1->width() - 49, zhgr->y() + z.ursprung_y - 27);
-    eygr->move(zhgr->x() + z.ursprung_x - 54, zhgr->y() + 7);
 
     z.zeichnen_an = false;
     z.sperre = false;
@@ -474,7 +539,8 @@ void TForm1::FormActivate()
 {
     fensterPlatzieren();
 
-    AWschliessen->move((z.fenster_breite - AWschliessen->width()) / 2, protokoll->height() + 50);
+    // Under the protocol, which is as high as the plot.
+    AWschliessen->move((z.fenster_breite - AWschliessen->width()) / 2, zhgr->height() + 50);
     AWschliessen->hide();
     AnsichtZuruecksetzen();
     umgebung_.modalZeigen(*InfoBox, nullptr);
@@ -504,7 +570,7 @@ void TForm1::resizeEvent(QResizeEvent* e)
     // The window manager frames the window, or the learner resizes it, while
     // the notes are open (shown, the menu closed off): "Fenster schließen"
     // stays reachable. At start-up the notes are not open yet.
-    if (Memo2->isVisible() && !Hilfe1->menuAction()->isEnabled()) hinweiseAnordnen();
+    if (ui::istSichtbar(Memo2) && !Hilfe1->menuAction()->isEnabled()) hinweiseAnordnen();
 }
 
 void TForm1::keyPressEvent(QKeyEvent* e)

@@ -2,6 +2,7 @@
 
 #include "model/aufgabentypen.h"
 #include "model/zustand.h"
+#include "ui/beibedarf.h"
 
 #include <QFont>
 #include <QMainWindow>
@@ -58,15 +59,17 @@ public:
 
     ProgrammZustand z;
 
-    // Controls, in the order of their creation (later ones lie on top).
+    // Controls, in the order of their creation (later ones lie on top). The
+    // text fields and the test's dialogs are made when first used (then on
+    // top: none of them shares its place with a control of its view).
     QLabel* hintergrund = nullptr;
     ui::Panel* Panel1 = nullptr;
     ui::Label* gltext = nullptr;
     ui::Label* loestext = nullptr;
-    ui::SpinEdit* Zaehler = nullptr;
-    ui::SpinEdit* Nenner = nullptr;
-    ui::SpinEdit* b_wert_zaehler = nullptr;
-    ui::SpinEdit* b_wert_nenner = nullptr;
+    ui::BeiBedarf<ui::SpinEdit> Zaehler;
+    ui::BeiBedarf<ui::SpinEdit> Nenner;
+    ui::BeiBedarf<ui::SpinEdit> b_wert_zaehler;
+    ui::BeiBedarf<ui::SpinEdit> b_wert_nenner;
     ui::Panel* uebPanel = nullptr;
     ui::Label* aufgabe = nullptr;
     ui::Label* aufgabe_z2 = nullptr;
@@ -80,20 +83,20 @@ public:
     QPushButton* nein = nullptr;
     QPushButton* ja = nullptr;
     QPushButton* weiter = nullptr;
-    ui::Satzfeld* Edit1 = nullptr;
-    ui::Memo* Memo1 = nullptr;
+    ui::BeiBedarf<ui::Satzfeld> Edit1;
+    ui::BeiBedarf<ui::Memo> Memo1;
     QPushButton* lernerf_kontrolle = nullptr;
-    ui::Memo* protokoll = nullptr;
-    ui::Memo* ueberschrift = nullptr;
+    ui::BeiBedarf<ui::Memo> protokoll;
+    ui::BeiBedarf<ui::Memo> ueberschrift;
     QPushButton* AWschliessen = nullptr;
     QPushButton* lerfk_spaeter = nullptr;
     ui::Panel* zhgr = nullptr;
     ui::Bildfeld* Image1 = nullptr;
-    ui::SpinEdit* exgr = nullptr;
-    ui::SpinEdit* eygr = nullptr;
-    ui::Zeile* aftext = nullptr;
+    ui::BeiBedarf<ui::SpinEdit> exgr;
+    ui::BeiBedarf<ui::SpinEdit> eygr;
+    ui::BeiBedarf<ui::Zeile> aftext;
     QPushButton* hilfe = nullptr;
-    ui::Memo* Memo2 = nullptr;
+    ui::BeiBedarf<ui::Memo> Memo2;
     std::unique_ptr<ui::Zeitgeber> Timer1;  // one-shot, 1500 ms: the step between test tasks
     std::unique_ptr<ui::Zeitgeber> Timer2;  // periodic: the test's minute clock
     QFont FontDialog1Font;                  // the font dialog's current choice
@@ -130,8 +133,8 @@ public:
     QAction* Programmende1 = nullptr;
 
     TInfoBox* InfoBox = nullptr;
-    TForm2* Form2 = nullptr;  // between the test's tasks
-    TForm3* Form3 = nullptr;  // the test's result
+    ui::BeiBedarf<TForm2> Form2;  // between the test's tasks
+    ui::BeiBedarf<TForm3> Form3;  // the test's result
 
     // Start-up and end.
     void FormCreate();
@@ -144,6 +147,8 @@ public:
     void AnsichtZuruecksetzen();
     void MenueFreigeben(bool frei);
     void EingabeSperren(bool gesperrt);
+    // The equation's four fields in their order on the panel, made if need be.
+    std::array<ui::SpinEdit*, 4> gleichungsfelder() const;
     void GleichungAnordnen();
     void PanelUnterBild();
     void PanelUnterText();
@@ -258,6 +263,18 @@ private:
     // window manager has framed it.
     void fensterPlatzieren();
     void komponentenErzeugen();
+    // The makers of the controls made when first used.
+    void gleichungsfelderMachen();
+    void einheitenfelderMachen();
+    void aufgabenfelderMachen();
+    void einfuehrungMachen();
+    void protokollMachen();
+    void hinweiseMachen();
+    void zwischendialogMachen();
+    void ergebnisdialogMachen();
+    // The keyboard's way through the equation, the plot and the task's
+    // buttons, with the equation's fields once they are made.
+    void tabFolgeSetzen();
     void menueErzeugen();
     // Hides what the neutral view does not show.
     void neutralVerbergen();

@@ -83,7 +83,6 @@ TInfoBox::TInfoBox(QSize bildschirm, QWidget* eltern) : QDialog(eltern), bildsch
         p.setColor(QPalette::WindowText, Qt::black);
         l->setPalette(p);
         l->move(x, y);
-        l->adjustSize();
         return l;
     };
     Label3 = label(QStringLiteral("Qavo"), 136, 16, ui::schriftPixel(QStringLiteral("Arial"), 27, true));

@@ -65,7 +65,7 @@ Label* satz(const QString& text, const QRect& platz, QWidget* eltern)
 {
     auto* l = new Label(text, eltern);
     l->setFont(schriftPixel(QStringLiteral("Arial"), 13));
-    l->setGeometry(platz);
+    l->platzieren(platz);
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, Qt::black);
     l->setPalette(p);
@@ -115,9 +115,21 @@ bool WartendeSchrift::anwenden(QWidget* w)
 
 void Label::setzeText(const QString& text)
 {
-    wartend_.anwenden(this);
     setText(text);
+    // Sized when shown: measuring the text of a view nobody sees yet would
+    // cost the start its font and the laying out.
+    if (!isVisible()) {
+        groesseOffen_ = true;
+        return;
+    }
+    wartend_.anwenden(this);
     adjustSize();
+}
+
+void Label::platzieren(const QRect& platz)
+{
+    groesseOffen_ = false;
+    setGeometry(platz);
 }
 
 void Label::setzeSchrift(const QFont& schrift)
@@ -127,7 +139,7 @@ void Label::setzeSchrift(const QFont& schrift)
 
 void Label::showEvent(QShowEvent* e)
 {
-    if (wartend_.anwenden(this)) adjustSize();
+    if (wartend_.anwenden(this) || std::exchange(groesseOffen_, false)) adjustSize();
     QLabel::showEvent(e);
 }
 

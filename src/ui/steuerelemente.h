@@ -43,7 +43,7 @@ void inLueckeSetzen(QWidget* feld, const QLabel* satz);
 QString satzMitZahl(const QLabel* satz, const QString& zahl);
 
 // The font of a control hidden at start, taken when the control is first
-// shown or given text: every font the start loads costs it a font file, a
+// shown or lays out its text: every font the start loads costs it a font file, a
 // glyph cache and the laying out of text nobody sees yet.
 class WartendeSchrift {
 public:
@@ -56,14 +56,16 @@ private:
     std::optional<QFont> schrift_;
 };
 
-// A label that sizes itself to its text.
+// A label that sizes itself to its text when it is shown.
 class Label : public QLabel {
     Q_OBJECT
 
 public:
     explicit Label(const QString& text, QWidget* eltern);
     void setzeText(const QString& text);
-    // The font, taken when the label is first shown or given text.
+    // A place of its own instead of its text's size.
+    void platzieren(const QRect& platz);
+    // The font, taken when the label is first shown.
     void setzeSchrift(const QFont& schrift);
     void setzeFarbe(const QColor& farbe);
     QColor farbe() const;
@@ -73,6 +75,7 @@ protected:
 
 private:
     WartendeSchrift wartend_;
+    bool groesseOffen_ = false;
 };
 
 // A raised panel with a background colour; to a screen reader a group of

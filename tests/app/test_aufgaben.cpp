@@ -141,7 +141,7 @@ void TestAufgaben::typ2PunkteImBild()
     QVERIFY(!f.Edit1->isVisible());
     QCOMPARE(f.Panel1->geometry(), QRect(19, 546, 454, 85));
     QCOMPARE(f.uebPanel->geometry(), QRect(19 + 454, 546, 454, 85));
-    for (ui::SpinEdit* s : {f.Zaehler, f.Nenner, f.b_wert_zaehler, f.b_wert_nenner}) {
+    for (ui::SpinEdit* s : f.gleichungsfelder()) {
         QCOMPARE(s->text(), QStringLiteral("0"));
         QVERIFY(!s->isReadOnly());
     }
@@ -338,6 +338,10 @@ void TestAufgaben::wegDurchDieAufgabe()
     QCOMPARE(f.b_wert_nenner->text(), QStringLiteral("1"));
     QCOMPARE(f.Panel1->farbe(), kGelb);
     QVERIFY(f.loestext->isVisible());
+    // Beside the half-wide equation of the large class "Lösung :" has room
+    // before the "Y", on its line.
+    QCOMPARE(f.loestext->y(), 32);
+    QVERIFY(f.loestext->geometry().right() < f.gltext->x());
     QCOMPARE(f.aufgabe->text(), QString());
     QVERIFY(f.Zaehler->isReadOnly());
     QCOMPARE(w.knoepfe(), (QStringList{"neue Aufgabe", "Ende"}));
@@ -530,7 +534,7 @@ void TestAufgaben::beliebigeBedienungStuerztNicht()
         QList<QWidget*> moeglich;
         for (QPushButton* k : f.uebPanel->findChildren<QPushButton*>())
             if (k->isVisible() && k != f.bewerten) moeglich << k;
-        for (ui::SpinEdit* s : {f.Zaehler, f.Nenner, f.b_wert_zaehler, f.b_wert_nenner})
+        for (ui::SpinEdit* s : f.gleichungsfelder())
             if (s->isVisible()) moeglich << s;
         QVERIFY(!moeglich.isEmpty());
         QWidget* ziel = moeglich[zufall.bounded(int(moeglich.size()))];

@@ -123,7 +123,7 @@ void TestGeradenaufgaben::typ1Ansicht()
     QCOMPARE(f.Nenner->text(), QStringLiteral("4"));
     QCOMPARE(f.b_wert_zaehler->text(), QStringLiteral("1"));
     QCOMPARE(f.b_wert_nenner->text(), QStringLiteral("2"));
-    for (ui::SpinEdit* s : {f.Zaehler, f.Nenner, f.b_wert_zaehler, f.b_wert_nenner}) QVERIFY(s->isReadOnly());
+    for (ui::SpinEdit* s : f.gleichungsfelder()) QVERIFY(s->isReadOnly());
     QVERIFY(f.z.sperre && f.z.zeichnen_an);
     QCOMPARE(w.loes(), Gleichung{});
     // The empty coordinate system: no line, neither the task's nor the old one.
@@ -480,7 +480,7 @@ void TestGeradenaufgaben::typ7Ansicht()
     QCOMPARE(w.pixel(ox + 120, oy - 20), kGruen);
     QCOMPARE(anzahl(w.bild(), QColor(0, 0, 255)), 0);
     QVERIFY(!f.Steigungsdreieck->isChecked() && !f.Steigungsdreieck->isEnabled());
-    for (ui::SpinEdit* s : {f.Zaehler, f.Nenner, f.b_wert_zaehler, f.b_wert_nenner}) {
+    for (ui::SpinEdit* s : f.gleichungsfelder()) {
         QCOMPARE(s->text(), QStringLiteral("0"));
         QVERIFY(!s->isReadOnly());
     }

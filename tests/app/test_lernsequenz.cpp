@@ -264,7 +264,7 @@ void TestLernsequenz::nieEinQuotientMitNenner0()
     QCOMPARE(f.Nenner->text(), QStringLiteral("0"));
     QTest::mouseClick(f.ende, Qt::LeftButton);
     bool endlich = true;
-    for (ui::SpinEdit* s : {f.Zaehler, f.Nenner, f.b_wert_zaehler, f.b_wert_nenner})
+    for (ui::SpinEdit* s : f.gleichungsfelder())
         QObject::connect(s, &ui::SpinEdit::geaendert, &f, [&] {
             endlich = endlich && std::isfinite(f.z.m_wert) && std::isfinite(f.z.b_wert);
         });

@@ -330,8 +330,7 @@ void TestStart::enterPrueftMitDerSichtbarenTaste()
     f.bungsaufgaben1->hide();
     f.atyp6->trigger();
     QVERIFY(f.PruefTaste->isVisible());
-    for (ui::SpinEdit* s : {f.Zaehler, f.Nenner, f.b_wert_zaehler, f.b_wert_nenner})
-        test::tippe(s, QStringLiteral("7"));
+    for (ui::SpinEdit* s : f.gleichungsfelder()) test::tippe(s, QStringLiteral("7"));
     QTest::keyClick(f.Zaehler, Qt::Key_Return);
     QVERIFY(!f.PruefTaste->isVisible());
     QVERIFY(f.aufgabe->text().contains(QStringLiteral("Gleichung")));
@@ -352,12 +351,17 @@ void TestStart::tabFolgeDurchGleichungUndTasten()
     const QList<QWidget*> soll = {f.Zaehler,  f.Nenner, f.b_wert_zaehler, f.b_wert_nenner, f.PruefTaste,
                                   f.bewerten, f.ja,     f.nein,           f.n_versuch,     f.loesung,
                                   f.weiter,   f.ende};
-    QList<QWidget*> ist;
-    for (QWidget* w = f.Zaehler; ist.size() < soll.size(); w = w->nextInFocusChain()) {
-        if (soll.contains(w) && !ist.contains(w)) ist << w;
-        if (w->nextInFocusChain() == f.Zaehler) break;
+    // Each follows the one before with nothing between that takes Tab, but
+    // the plot (between the equation and the buttons) and the inner parts of
+    // the one before.
+    for (qsizetype i = 1; i < soll.size(); ++i) {
+        QWidget* vorher = soll[i - 1];
+        for (QWidget* w = vorher->nextInFocusChain(); w != soll[i]; w = w->nextInFocusChain()) {
+            QVERIFY2(w != vorher, qPrintable(QString::number(i)));
+            QVERIFY2(w == f.Image1 || vorher->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus),
+                     qPrintable(QStringLiteral("%1 after %2").arg(w->metaObject()->className()).arg(i)));
+        }
     }
-    QCOMPARE(ist, soll);
 }
 
 void TestStart::menueAufbau()

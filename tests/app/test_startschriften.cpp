@@ -41,22 +41,35 @@ private slots:
 };
 
 // Each font the start measures costs it a font file, a glyph cache and the
-// laying out of text nobody sees yet: the introduction to the test (Comic
-// Sans MS) and the protocol (Courier New) bring their fonts when they open.
+// laying out of text nobody sees yet: the equation's fields (a text field lays
+// out its text in the desktop's default font when it is made), the
+// introduction to the test (Comic Sans MS) and the protocol (Courier New)
+// bring their fonts when they open.
 void TestStartSchriften::verborgeneAnsichtenBringenIhreSchriftenMit()
 {
     Fenster g;
     TForm1& f = g.form;
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    f.grab();
+    // Painted as a learner sees it: grab() would also lay out the hidden
+    // menus, in the desktop's default font.
+    f.repaint();
     const QSet<QString> start = schriftdateien();
     QVERIFY2(!start.isEmpty(), "the menu's font is drawn at the start");
 
+    f.Lernsequenz1->trigger();
+    QVERIFY(f.Zaehler->isVisible());
+    f.repaint();
+    const QSet<QString> gleichung = schriftdateien();
+    QVERIFY2(!(gleichung - start).isEmpty(),
+             qPrintable(QStringLiteral("%1 (default font: %2)")
+                            .arg(liste(start), QFontInfo(QApplication::font()).family())));
+    f.Lernsequenzbeenden1->trigger();
+
     f.Lernerfolgskontrolle1->trigger();
     QVERIFY(f.Memo1->isVisible());
-    f.grab();
+    f.repaint();
     const QSet<QString> angebot = schriftdateien();
-    QVERIFY2(!(angebot - start).isEmpty(), qPrintable(liste(start)));
+    QVERIFY2(!(angebot - gleichung).isEmpty(), qPrintable(liste(gleichung)));
 
     QTest::mouseClick(f.lernerf_kontrolle, Qt::LeftButton);
     QVERIFY(!f.protokoll->zeilen().isEmpty());

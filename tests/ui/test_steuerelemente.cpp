@@ -19,7 +19,50 @@ private slots:
     void ansageWartetAufSeinFenster();
     void satzMitZahl_data();
     void satzMitZahl();
+    void labelPasstSichAn_data();
+    void labelPasstSichAn();
 };
+
+void TestSteuerelemente::labelPasstSichAn_data()
+{
+    QTest::addColumn<bool>("verborgen");
+    QTest::addColumn<bool>("schrift");
+    QTest::addColumn<QRect>("platz");
+    QTest::newRow("text while shown") << false << false << QRect();
+    QTest::newRow("text while hidden") << true << false << QRect();
+    QTest::newRow("font and text while hidden") << true << true << QRect();
+    QTest::newRow("font and text while shown") << false << true << QRect();
+    QTest::newRow("placed while hidden") << true << false << QRect(15, 24, 252, 16);
+    QTest::newRow("placed while shown") << false << false << QRect(15, 24, 252, 16);
+}
+
+// A label fits its text whenever a learner can see it: at once when shown,
+// else when its view opens; one given a place keeps it.
+void TestSteuerelemente::labelPasstSichAn()
+{
+    QFETCH(bool, verborgen);
+    QFETCH(bool, schrift);
+    QFETCH(QRect, platz);
+    QWidget fenster;
+    auto* ansicht = new QWidget(&fenster);
+    auto* l = new ui::Label(QStringLiteral("x"), ansicht);
+    fenster.resize(400, 200);
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    if (verborgen) ansicht->hide();
+    QFont gross = l->font();
+    gross.setPixelSize(40);
+    if (schrift) l->setzeSchrift(gross);
+    l->setzeText(QStringLiteral("Lösung :"));
+    if (platz.isValid()) l->platzieren(platz);
+    ansicht->show();
+    QCOMPARE(l->text(), QStringLiteral("Lösung :"));
+    QCOMPARE(l->font().pixelSize(), schrift ? 40 : QFont().pixelSize());
+    if (platz.isValid())
+        QCOMPARE(l->geometry(), platz);
+    else
+        QCOMPARE(l->size(), l->sizeHint());
+}
 
 void TestSteuerelemente::memoZeilen_data()
 {

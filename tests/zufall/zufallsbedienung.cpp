@@ -208,7 +208,7 @@ bool tippenAusfuehren(Lauf& l, const Aktion& a)
     if (!frei(l) || l.mausUnten) return false;
     auto* s = static_cast<ui::SpinEdit*>(waehlen(l.spinEdits, a.ziel, bedienbar));
     if (!s) return false;
-    if (s == l.form().exgr || s == l.form().eygr) l.bild.einheitGeaendert = true;
+    if (s == l.form().exgr.gemacht() || s == l.form().eygr.gemacht()) l.bild.einheitGeaendert = true;
     tippe(s, a.text);
     return true;
 }
@@ -224,7 +224,7 @@ bool pfeilAusfuehren(Lauf& l, const Aktion& a)
     if (!frei(l) || l.mausUnten) return false;
     auto* s = static_cast<ui::SpinEdit*>(waehlen(l.spinEdits, a.ziel, bedienbar));
     if (!s) return false;
-    if (s == l.form().exgr || s == l.form().eygr) l.bild.einheitGeaendert = true;
+    if (s == l.form().exgr.gemacht() || s == l.form().eygr.gemacht()) l.bild.einheitGeaendert = true;
     s->setFocus();
     QTest::keyClick(s, a.x ? Qt::Key_Up : Qt::Key_Down);
     return true;
@@ -605,12 +605,10 @@ void Lauf::verzeichnen()
 {
     TForm1& f = form();
     knoepfe.clear();
-    spinEdits.clear();
     menueEintraege.clear();
     for (QPushButton* k : f.findChildren<QPushButton*>())
         if (k->window() == &f) knoepfe.push_back(k);
-    for (ui::SpinEdit* s : f.findChildren<ui::SpinEdit*>())
-        if (s->window() == &f) spinEdits.push_back(s);
+    spinEditsVerzeichnen();
     // Every entry, sub-menus included: opening one is an action of its own.
     std::function<void(const QList<QAction*>&)> sammeln = [&](const QList<QAction*>& aktionen) {
         for (QAction* a : aktionen) {
@@ -620,6 +618,15 @@ void Lauf::verzeichnen()
         }
     };
     sammeln(f.menuBar()->actions());
+}
+
+// The window makes its text fields when their view first opens: the list
+// follows it before every action.
+void Lauf::spinEditsVerzeichnen()
+{
+    spinEdits.clear();
+    for (ui::SpinEdit* s : form().findChildren<ui::SpinEdit*>())
+        if (s->window() == &form()) spinEdits.push_back(s);
 }
 
 bool Lauf::antwortOffen() const { return !f_->env.offen.empty(); }
@@ -658,6 +665,7 @@ QStringList Lauf::schrittImLauf(const Aktion& a)
     while (e.schriftAntworten.size() < 4) e.schriftAntworten.push_back(std::nullopt);
     while (e.speicherAntworten.size() < 4) e.speicherAntworten.push_back(std::nullopt);
 
+    spinEditsVerzeichnen();
     QStringList fehler;
     Schleifenwaechter& w = waechter();
     w.basis = basisEbene_;

@@ -94,7 +94,8 @@ public:
     bool ausgefuehrt() const { return ausgefuehrt_; }
 
     // The menu entries a learner can choose (no sub-menus, no separators),
-    // the push buttons and the spin edits of the main window, in creation order.
+    // the push buttons and the spin edits of the main window made so far, in
+    // creation order.
     std::vector<QWidget*> knoepfe;
     std::vector<QWidget*> spinEdits;
     std::vector<QObject*> menueEintraege;
@@ -122,6 +123,7 @@ public:
 
 private:
     void verzeichnen();
+    void spinEditsVerzeichnen();
     QStringList schrittImLauf(const Aktion& a);
     std::vector<QSize> schirme_;
     std::size_t starts_ = 0;
