@@ -73,10 +73,10 @@ void TForm1::neutralVerbergen()
     for (QWidget* w : std::initializer_list<QWidget*>{zhgr, Panel1, uebPanel, loestext, ja, nein, hilfe,
                                                       lernerf_kontrolle, lerfk_spaeter, bewerten, PruefTaste})
         w->hide();
-    ui::sichtbar(aftext, false);
-    ui::sichtbar(Edit1, false);
-    ui::sichtbar(Memo1, false);
-    ui::sichtbar(Memo2, false);
+    ui::verbergen(aftext);
+    ui::verbergen(Edit1);
+    ui::verbergen(Memo1);
+    ui::verbergen(Memo2);
 }
 
 void TForm1::MenueFreigeben(bool frei)
@@ -119,7 +119,7 @@ void TForm1::PanelUnterText() { Panel1->move(Panel1->x(), Edit1->y() + Edit1->he
 
 void TForm1::aufgabeAnordnen()
 {
-    if (Edit1.gemacht() && !Edit1->isHidden()) {
+    if (!Edit1->isHidden()) {
         Edit1->hoeheAnpassen(22);
         PanelUnterText();
         uebPanel->move(uebPanel->x(), Panel1->y());

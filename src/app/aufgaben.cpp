@@ -49,8 +49,8 @@ void TForm1::Aufgabenseite::aufgabeOeffnen(aufgaben::Ansicht a)
         // The unit-size edits stand at the plot's place, where this view puts
         // its sentences; without a plot they have nothing to size until the
         // task is left.
-        ui::sichtbar(f_.exgr, false);
-        ui::sichtbar(f_.eygr, false);
+        f_.exgr->hide();
+        f_.eygr->hide();
     }
     f_.Panel1->show();
     f_.Panel1->setGeometry(f_.zhgr->x(), f_.Panel1->y(), f_.zhgr->width() / 2, f_.Panel1->height());
@@ -228,8 +228,8 @@ void TForm1::bungsaufgaben1Click()
     Steigungsdreieck->setEnabled(false);
     Einheiten->setEnabled(false);
     Einheiten->setChecked(false);
-    ui::sichtbar(exgr, false);
-    ui::sichtbar(eygr, false);
+    exgr->hide();
+    eygr->hide();
 }
 
 void TForm1::aufgabeWaehlen(char typ)
@@ -312,8 +312,8 @@ void TForm1::aufgabeVerlassen()
     if (!aufgabe_) return;
     aufgabe_->verlassen();
     aufgabe_.reset();
-    ui::sichtbar(exgr, Einheiten->isChecked());
-    ui::sichtbar(eygr, Einheiten->isChecked());
+    exgr->setVisible(Einheiten->isChecked());
+    eygr->setVisible(Einheiten->isChecked());
 }
 
 void TForm1::Image1MouseDown(int x, int y)

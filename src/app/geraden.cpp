@@ -181,10 +181,9 @@ void TForm1::tabFolgeSetzen()
     folge.insert(folge.end(), {Image1, PruefTaste, bewerten, ja, nein, n_versuch, loesung, weiter, ende});
     // setTabOrder passes over a widget that takes no focus; the plot takes
     // it only while a line is to be drawn.
-    const Qt::FocusPolicy bild = Image1->focusPolicy();
     Image1->setFocusPolicy(Qt::TabFocus);
     for (std::size_t i = 1; i < folge.size(); ++i) setTabOrder(folge[i - 1], folge[i]);
-    Image1->setFocusPolicy(bild);
+    Image1->setFocusPolicy(Qt::NoFocus);
 }
 
 void TForm1::gleichungsfelderMachen()

@@ -40,9 +40,9 @@ private:
 
 // A control not made yet has never been shown: hiding it needs no making.
 template <class T>
-void sichtbar(const BeiBedarf<T>& b, bool an)
+void verbergen(const BeiBedarf<T>& b)
 {
-    if (an || b.gemacht()) b->setVisible(an);
+    if (T* w = b.gemacht()) w->hide();
 }
 
 template <class T>
