@@ -176,8 +176,10 @@ void TForm1::tabFolgeSetzen()
     // Through the equation from left to right, the plot where a line is to
     // be drawn, then the task's buttons.
     std::vector<QWidget*> folge;
-    for (auto* feld : {&Zaehler, &Nenner, &b_wert_zaehler, &b_wert_nenner})
-        if (feld->gemacht()) folge.push_back(feld->gemacht());
+    if (Zaehler.gemacht()) {
+        const auto felder = gleichungsfelder();
+        folge.assign(felder.begin(), felder.end());
+    }
     folge.insert(folge.end(), {Image1, PruefTaste, bewerten, ja, nein, n_versuch, loesung, weiter, ende});
     // setTabOrder passes over a widget that takes no focus; the plot takes
     // it only while a line is to be drawn.
@@ -230,7 +232,7 @@ void TForm1::aufgabenfelderMachen()
     satz->hide();
     ui::setzeHintergrund(satz, ui::tooltipFarbe());
     satz->setGeometry(zhgr->x(), 100, zhgr->width(), 22);
-    Edit1->setAccessibleName(QStringLiteral("Aufgabentext"));
+    satz->setAccessibleName(QStringLiteral("Aufgabentext"));
 
     auto* titel = new ui::Zeile(QStringLiteral(" Aufgabe :"), client_);
     aftext.setzen(titel);
@@ -238,7 +240,7 @@ void TForm1::aufgabenfelderMachen()
     titel->resize(73, 24);
     ui::setzeHintergrund(titel, ui::tooltipFarbe());
     titel->move(satz->x(), 76);
-    aftext->setAccessibleName(QStringLiteral("Aufgabe"));
+    titel->setAccessibleName(QStringLiteral("Aufgabe"));
 }
 
 void TForm1::einfuehrungMachen()
@@ -249,7 +251,7 @@ void TForm1::einfuehrungMachen()
     memo->setReadOnly(true);
     memo->setzeSchrift(ui::schriftPixel(QStringLiteral("Comic Sans MS"), 13));
     memo->setGeometry(zhgr->x(), 50, zhgr->width(), 156);
-    Memo1->setAccessibleName(QStringLiteral("Einführung in die Lernerfolgskontrolle"));
+    memo->setAccessibleName(QStringLiteral("Einführung in die Lernerfolgskontrolle"));
 }
 
 void TForm1::protokollMachen()
@@ -281,8 +283,8 @@ void TForm1::protokollMachen()
     protokollFeld->setGeometry(zhgr->x(), 34, zhgr->width(), zhgr->height());
     kopf->hide();
     protokollFeld->hide();
-    protokoll->setAccessibleName(QStringLiteral("Protokoll"));
-    ueberschrift->setAccessibleName(QStringLiteral("Spalten des Protokolls"));
+    protokollFeld->setAccessibleName(QStringLiteral("Protokoll"));
+    kopf->setAccessibleName(QStringLiteral("Spalten des Protokolls"));
 }
 
 void TForm1::hinweiseMachen()
@@ -294,14 +296,14 @@ void TForm1::hinweiseMachen()
     // A scroll bar only where the window is too small for all of the notes.
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setGeometry(zhgr->x(), 50, zhgr->width(), 316);
-    Memo2->setAccessibleName(QStringLiteral("Nutzungshinweise"));
+    memo->setAccessibleName(QStringLiteral("Nutzungshinweise"));
 }
 
 void TForm1::zwischendialogMachen()
 {
     Form2.setzen(new TForm2(umgebung_, this));
-    auto test = [this](ablauf::Ereignis e) { return testEreignis(*kontrolle_, e); };
-    connect(Form2, &TForm2::naechsteAufgabe, this, test(ablauf::Ereignis::NaechsteAufgabe));
+    connect(Form2, &TForm2::naechsteAufgabe, this,
+            testEreignis(*kontrolle_, ablauf::Ereignis::NaechsteAufgabe));
     connect(Form2, &TForm2::abbrechen, this, [this] {
         kontrolle_->ereignis(ablauf::Ereignis::Abbrechen);
         ruhestellung(QStringLiteral("Die Lernerfolgskontrolle ist abgebrochen."));
@@ -311,15 +313,16 @@ void TForm1::zwischendialogMachen()
 void TForm1::ergebnisdialogMachen()
 {
     Form3.setzen(new TForm3(umgebung_, this));
-    auto test = [this](ablauf::Ereignis e) { return testEreignis(*kontrolle_, e); };
-    connect(Form3, &TForm3::auswertungZeigen, this, test(ablauf::Ereignis::AuswertungZeigen));
-    connect(Form3, &TForm3::auswertungDrucken, this, test(ablauf::Ereignis::AuswertungDrucken));
+    connect(Form3, &TForm3::auswertungZeigen, this,
+            testEreignis(*kontrolle_, ablauf::Ereignis::AuswertungZeigen));
+    connect(Form3, &TForm3::auswertungDrucken, this,
+            testEreignis(*kontrolle_, ablauf::Ereignis::AuswertungDrucken));
     connect(Form3, &TForm3::beenden, this, [this] {
         kontrolle_->ereignis(ablauf::Ereignis::Beenden);
         ruhestellung(QStringLiteral("Die Lernerfolgskontrolle ist beendet."));
     });
-    connect(Form3, &TForm3::geschlossen, this, test(ablauf::Ereignis::ErgebnisdialogZu));
-    connect(Form3, &TForm3::DrFGClick, this, test(ablauf::Ereignis::DruckerFontGroesse));
+    connect(Form3, &TForm3::geschlossen, this, testEreignis(*kontrolle_, ablauf::Ereignis::ErgebnisdialogZu));
+    connect(Form3, &TForm3::DrFGClick, this, testEreignis(*kontrolle_, ablauf::Ereignis::DruckerFontGroesse));
 }
 
 void TForm1::menueErzeugen()
