@@ -16,6 +16,13 @@ public:
     void neuerVersuch() override;
     void loesungZeigen() override;
     void bewerten() override { gleichungBewerten(); }
+    // A shown line keeps being told by what the picture shows while its
+    // equation is the answer.
+    void neuZeichnen() override;
+
+private:
+    // The line in the plot told as a sighted learner reads it.
+    void geradeBeschreiben();
 };
 
 }  // namespace qavo::aufgaben

@@ -106,6 +106,15 @@ void Zeichenaufgabe::verlassen()
     zeichnenErlauben(false);
 }
 
+void Zeichenaufgabe::neuZeichnen()
+{
+    const bool tastenstrich = tastenstrich_ && f_.zustand().maus_unten;
+    abbrechen();
+    tastenstrich_ = false;
+    Aufgabe::neuZeichnen();
+    if (tastenstrich) f_.ansagen(kVerworfen);
+}
+
 void Zeichenaufgabe::druecken(QPoint p)
 {
     ProgrammZustand& z = f_.zustand();

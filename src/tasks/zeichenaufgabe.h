@@ -28,6 +28,9 @@ public:
     void loesungZeigen() override;
     void bewerten() override;
     void verlassen() override;
+    // A stroke still running ends first, without a line, so that the
+    // redraw leaves no trace of it.
+    void neuZeichnen() override;
 
     // Starts a stroke at p while drawing is on; a stroke still running is
     // ended first, without a line.
