@@ -131,7 +131,7 @@ private slots:
     void einheitenfelderDurchDenTest();
 };
 
-// Each screen class twice, each run after a start a learner makes on
+// Each screen class three times, each run after a start a learner makes on
 // purpose: the learning sequence with the unit-size edits and the slope
 // triangle shown (which the random use rarely keeps long), or a whole test
 // in one go (offer, start, twelve right answers with their feedback and
@@ -148,6 +148,8 @@ void TestZufallsbedienung::folgeHaeltInvarianten_data()
             << quint64{1} << 700 << schirm << false;
         QTest::addRow("%dx%d saat 20261215 nach einem ganzen Test", schirm.width(), schirm.height())
             << quint64{20261215} << 700 << schirm << true;
+        QTest::addRow("%dx%d saat 20270102 nach einem ganzen Test", schirm.width(), schirm.height())
+            << quint64{20270102} << 700 << schirm << true;
     }
 }
 

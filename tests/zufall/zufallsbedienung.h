@@ -101,6 +101,7 @@ public:
     std::vector<QObject*> menueEintraege;
 
     bool mausUnten = false;  // the harness holds a mouse button, pressed over the plot
+    bool tastenZug = false;  // a stroke the keyboard began on the plot is open
     Qt::MouseButton gehalten = Qt::LeftButton;
     // "Programmende" or the window's close command: the program is over and
     // a new one starts with the next action.
