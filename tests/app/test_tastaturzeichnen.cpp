@@ -462,18 +462,24 @@ void TestTastaturzeichnen::einheitenwechselBeiOffenemStrich()
             for (int xx = 0; xx < b.width(); ++xx) n += b.pixelColor(xx, yy) == QColor(255, 0, 0);
         return n;
     };
+    test::Ansagen ansagen(f.ansage);
     if (weg == "tastatur") {
         w.zumBild();
         w.tasten(QStringLiteral("space r r u"));
         QVERIFY(f.z.maus_unten && rote() > 0);
         f.exgr->setFocus(Qt::TabFocusReason);
+        ansagen.gesagt.clear();
         test::tippe(f.exgr, QStringLiteral("30"));
+        // The keyboard's learner hears that the stroke is gone.
+        QCOMPARE(ansagen.gesagt, QStringList{"Anfangspunkt verworfen"});
     } else {
         QTest::mousePress(f.Image1, Qt::LeftButton, Qt::NoModifier, QPoint(ox, oy));
         QTest::mouseMove(f.Image1, QPoint(ox + 60, oy - 30));
         QVERIFY(f.z.maus_unten && rote() > 0);
         f.exgr->setFocus(Qt::TabFocusReason);
+        ansagen.gesagt.clear();
         QTest::keyClick(f.exgr, Qt::Key_Up);
+        QCOMPARE(ansagen.gesagt, QStringList{});
     }
     QVERIFY(!f.z.maus_unten);
     QCOMPARE(rote(), 0);
