@@ -27,7 +27,8 @@ Punkt punktBei(const Gleichung& g, std::int64_t x)
         z = -z;
         n = -n;
     }
-    const std::int64_t t = z == 0 ? n : ggT(std::llabs(z), n);
+    // ggT(0, n) is n: a y of 0 becomes 0/1.
+    const std::int64_t t = ggT(std::llabs(z), n);
     return {x, z / t, n / t};
 }
 

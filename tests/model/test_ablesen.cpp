@@ -195,9 +195,21 @@ void TestAblesen::beispiele_data()
                                << "Gerade durch die Punkte (0 | -0.25) und (11 | 3.75), steigend";
     QTest::newRow("a half") << Gleichung{1, 7, 1, 2} << 11 << 6
                             << "Gerade durch die Punkte (0 | 0.5) und (7 | 1.5), steigend";
+    QTest::newRow("a denominator negative")
+        << Gleichung{-4, -11, -1, 4} << 11 << 6
+        << "Gerade durch die Punkte (0 | -0.25) und (11 | 3.75), steigend";
+    // A whole intercept, but the only other grid point is off the plot.
+    QTest::newRow("a half where the intercept is whole")
+        << Gleichung{5, 12, 1, 1} << 11 << 6 << "Gerade durch die Punkte (0 | 1) und (6 | 3.5), steigend";
+    // The y-axis point is named first, though a grid point is plainer.
+    QTest::newRow("the y-axis point and a grid point")
+        << Gleichung{5, 12, 1, 4} << 8 << 6 << "Gerade durch die Punkte (-3 | -1) und (0 | 0.25), steigend";
     // Quarters all along: the one nearest the y-axis.
     QTest::newRow("quarters all along")
         << Gleichung{3, 2, 1, 4} << 11 << 6 << "Gerade durch die Punkte (0 | 0.25) und (1 | 1.75), steigend";
+    // Right of the y-axis the line leaves the plot: the nearest on the left.
+    QTest::newRow("on the left, the nearest")
+        << Gleichung{-4, 3, -5, 2} << 11 << 6 << "Gerade durch die Punkte (-3 | 1.5) und (0 | -2.5), fallend";
     // Thirds have no decimal: a fraction writes them exactly.
     QTest::newRow("thirds") << Gleichung{5, 11, 1, 3} << 11 << 6
                             << "Gerade durch die Punkte (0 | 1/3) und (11 | 16/3), steigend";
@@ -207,10 +219,15 @@ void TestAblesen::beispiele_data()
     // on vertical grid lines inside it.
     QTest::newRow("y-axis point outside")
         << Gleichung{-3, 8, 6, 1} << 11 << 3 << "Gerade durch die Punkte (8 | 3) und (10 | 2.25), fallend";
+    QTest::newRow("y-axis point outside, thirds")
+        << Gleichung{1, 5, 4, 3} << 11 << 1
+        << "Gerade durch die Punkte (-10 | -2/3) und (-5 | 1/3), steigend";
     // Nothing readable inside: the exact points just outside.
     QTest::newRow("nothing readable inside")
         << Gleichung{4, 11, -1, 4} << 5 << 6
         << "Gerade durch die Punkte (0 | -0.25) und (11 | 3.75), steigend";
+    QTest::newRow("nothing readable inside, nearer on the left")
+        << Gleichung{6, 5, 1, 3} << 11 << 5 << "Gerade durch die Punkte (-5 | -17/3) und (0 | 1/3), steigend";
 }
 
 void TestAblesen::beispiele()
