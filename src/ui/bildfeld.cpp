@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace qavo::ui {
@@ -168,9 +170,16 @@ void Bildfeld::focusOutEvent(QFocusEvent* e)
     emit fokus(false);
 }
 
-QPoint Bildfeld::zeigerMerken(QPointF position)
+QPoint Bildfeld::zeigerMerken(QPointF roh)
 {
     const qreal r = leinwand_.verhaeltnis();
+    // An event can carry any position; beyond int in logical pixels there is
+    // none to report, and in device pixels it would overflow.
+    const auto begrenzt = [](qreal v) {
+        constexpr qreal grenze = std::numeric_limits<int>::max();
+        return std::isnan(v) ? 0 : std::clamp(v, -grenze, grenze);
+    };
+    const QPointF position(begrenzt(roh.x()), begrenzt(roh.y()));
     if (r == 1) {
         const QPoint p = position.toPoint();
         zeiger_ = Zeiger{p, QPointF(p)};
@@ -184,7 +193,11 @@ QPoint Bildfeld::zeigerMerken(QPointF position)
     };
     const std::int64_t i = geraet(position.x(), versatz.x());
     const std::int64_t j = geraet(position.y(), versatz.y());
-    const QPoint p(static_cast<int>(leinwand_.logisch(i)), static_cast<int>(leinwand_.logisch(j)));
+    const auto logisch = [this](std::int64_t g) {
+        return static_cast<int>(std::clamp<std::int64_t>(
+            leinwand_.logisch(g), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    };
+    const QPoint p(logisch(i), logisch(j));
     zeiger_ = Zeiger{p, QPointF(static_cast<qreal>(i) / r, static_cast<qreal>(j) / r)};
     return p;
 }

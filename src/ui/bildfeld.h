@@ -2,6 +2,7 @@
 
 #include "ui/leinwand.h"
 
+#include <QLineF>
 #include <QPoint>
 #include <QPointF>
 #include <QWidget>
@@ -39,6 +40,8 @@ public:
     void strichZiehen(int x, int y);
     // Draws the shown segment once more (in not-xor: takes it away).
     void strichWegnehmen();
+    // The shown segment's ends as fine positions (see Leinwand::bewegeZu).
+    QLineF strich() const { return {strichAnfang_, strichEnde_}; }
 
     // The cross-hair over logical pixel p, or none. It leaves p's own
     // device pixels free, so that what lies there stays visible.

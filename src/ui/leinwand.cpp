@@ -499,8 +499,8 @@ void Leinwand::linie(const Linie& l)
     geraeteLinie(bild_, setze, a, b, rx, ry, f, std::max(1, p_ / q_));
 }
 
-const Leinwand::Schriftbild& Leinwand::schriftbild(const QString& name, int punkte, const QString& text,
-                                                   int p, int q) const
+Leinwand::Schriftbildzeiger Leinwand::schriftbild(const QString& name, int punkte, const QString& text, int p,
+                                                  int q) const
 {
     Schriftschluessel schluessel{name, punkte, p, q, text};
     auto it = schriftbilder_.constFind(schluessel);
@@ -539,7 +539,9 @@ const Leinwand::Schriftbild& Leinwand::schriftbild(const QString& name, int punk
     }
     // Bounded: a program run shows a few dozen distinct texts.
     if (schriftbilder_.size() >= 512) schriftbilder_.clear();
-    return *schriftbilder_.insert(std::move(schluessel), std::move(sb));
+    auto bild = std::make_shared<const Schriftbild>(std::move(sb));
+    schriftbilder_.insert(std::move(schluessel), bild);
+    return bild;
 }
 
 size_t qHash(const Leinwand::Schriftschluessel& s, size_t saat) noexcept
@@ -556,8 +558,10 @@ void Leinwand::textAus(int x, int y, const QString& text)
 
 void Leinwand::text(const Text& t)
 {
-    const Schriftbild& logisch = schriftbild(t.font, t.punkte, t.text, 1, 1);
-    const Schriftbild& sb = p_ == q_ ? logisch : schriftbild(t.font, t.punkte, t.text, p_, q_);
+    const Schriftbildzeiger einfach = schriftbild(t.font, t.punkte, t.text, 1, 1);
+    const Schriftbildzeiger geraete = p_ == q_ ? einfach : schriftbild(t.font, t.punkte, t.text, p_, q_);
+    const Schriftbild& logisch = *einfach;
+    const Schriftbild& sb = *geraete;
     // The box's device pixels, cut to the image.
     const std::int64_t gx = geraet(t.x), gy = geraet(t.y);
     // Far-off boxes lie beyond int at ratios above 1: clamp before narrowing.
@@ -581,12 +585,12 @@ void Leinwand::text(const Text& t)
 
 int Leinwand::textBreite(const QString& text) const
 {
-    return schriftbild(fontName, fontPunkte, text, 1, 1).breite;
+    return schriftbild(fontName, fontPunkte, text, 1, 1)->breite;
 }
 
 int Leinwand::textHoehe(const QString& text) const
 {
-    return schriftbild(fontName, fontPunkte, text, 1, 1).hoehe;
+    return schriftbild(fontName, fontPunkte, text, 1, 1)->hoehe;
 }
 
 void Leinwand::ausfuehren(const Schritt& s)
@@ -663,11 +667,11 @@ void Leinwand::aufzeichnen(Schritt s)
         }
         if (const auto* tx = std::get_if<Text>(&t)) {
             // A far-off box ends beyond int; cut it in 64 bits.
-            const Schriftbild& sb = schriftbild(tx->font, tx->punkte, tx->text, 1, 1);
+            const Schriftbildzeiger sb = schriftbild(tx->font, tx->punkte, tx->text, 1, 1);
             const std::int64_t links = std::max<std::int64_t>(tx->x, 0);
             const std::int64_t oben = std::max<std::int64_t>(tx->y, 0);
-            const std::int64_t rechts = std::min<std::int64_t>(std::int64_t{tx->x} + sb.breite, breite_);
-            const std::int64_t unten = std::min<std::int64_t>(std::int64_t{tx->y} + sb.hoehe, hoehe_);
+            const std::int64_t rechts = std::min<std::int64_t>(std::int64_t{tx->x} + sb->breite, breite_);
+            const std::int64_t unten = std::min<std::int64_t>(std::int64_t{tx->y} + sb->hoehe, hoehe_);
             if (links >= rechts || oben >= unten) return QRect();
             return QRect(static_cast<int>(links), static_cast<int>(oben), static_cast<int>(rechts - links),
                          static_cast<int>(unten - oben));

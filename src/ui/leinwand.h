@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -196,7 +197,10 @@ private:
         int hoehe = 0;
         std::vector<std::uint8_t> maske;
     };
-    const Schriftbild& schriftbild(const QString& name, int punkte, const QString& text, int p, int q) const;
+    // Shared with the cache, so that a later lookup, which may insert or
+    // clear, never frees a picture still in use.
+    using Schriftbildzeiger = std::shared_ptr<const Schriftbild>;
+    Schriftbildzeiger schriftbild(const QString& name, int punkte, const QString& text, int p, int q) const;
 
     void aufzeichnen(Schritt s);
     void ausfuehren(const Schritt& s);
@@ -229,7 +233,7 @@ private:
     std::int64_t laufFlaeche_ = 0;
     // The axis labels repeat on every redraw; rendering them once keeps a
     // redraw cheap.
-    mutable QHash<Schriftschluessel, Schriftbild> schriftbilder_;
+    mutable QHash<Schriftschluessel, Schriftbildzeiger> schriftbilder_;
 };
 
 size_t qHash(const Leinwand::Schriftschluessel& s, size_t saat = 0) noexcept;

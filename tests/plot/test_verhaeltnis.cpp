@@ -169,6 +169,8 @@ private slots:
     void wechselZeichnetNeu_data();
     void wechselZeichnetNeu();
     void aufzeichnungBleibtKlein();
+    void vieleTexteWieEinzeln_data();
+    void vieleTexteWieEinzeln();
     void ueberlangeAufzeichnungWirdBild();
 };
 
@@ -561,6 +563,46 @@ void TestVerhaeltnis::aufzeichnungBleibtKlein()
         c.linieZu(ende);
     }
     QCOMPARE(c.aufgezeichnet(), einmal + 1);
+}
+
+void TestVerhaeltnis::vieleTexteWieEinzeln_data()
+{
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<bool>("wechsel");
+    // Enough texts that rendering them grows the cache (and, with 600
+    // entries, empties it) between the two pictures a text needs.
+    QTest::newRow("26 labels at 1, then 2") << 26 << 2.0 << true;
+    QTest::newRow("300 texts at 2") << 300 << 2.0 << false;
+    QTest::newRow("300 texts at 1.5") << 300 << 1.5 << false;
+    QTest::newRow("300 texts at 1, then 1.5") << 300 << 1.5 << true;
+}
+
+// Many distinct texts, drawn at a ratio or redrawn there from the record:
+// each shows as it does alone on a fresh canvas.
+void TestVerhaeltnis::vieleTexteWieEinzeln()
+{
+    QFETCH(int, anzahl);
+    QFETCH(double, r);
+    QFETCH(bool, wechsel);
+    constexpr int kSpalten = 10, kBreite = 40, kHoehe = 16;
+    const int zeilen = (anzahl + kSpalten - 1) / kSpalten;
+    auto text = [](int i) { return QString::number(i % 2 == 0 ? i / 2 : -(i / 2) - 1); };
+    Leinwand c(kSpalten * kBreite, zeilen * kHoehe, wechsel ? 1.0 : r);
+    for (int i = 0; i < anzahl; ++i) c.textAus(i % kSpalten * kBreite, i / kSpalten * kHoehe, text(i));
+    if (wechsel) c.setzeVerhaeltnis(r);
+    const QImage& b = c.bild();
+    for (int i = 0; i < anzahl; ++i) {
+        Leinwand allein(kBreite, kHoehe, r);
+        allein.textAus(0, 0, text(i));
+        const QImage& a = allein.bild();
+        const QPoint ecke(int(geraet(r, i % kSpalten * kBreite)), int(geraet(r, i / kSpalten * kHoehe)));
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (b.pixel(ecke + QPoint(x, y)) != a.pixel(x, y))
+                    QFAIL(qPrintable(
+                        QStringLiteral("text %1 at device pixel %2/%3").arg(text(i)).arg(x).arg(y)));
+    }
 }
 
 // Beyond the limit the record becomes one picture, which another ratio

@@ -12,7 +12,11 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <cfenv>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
 
 using qavo::ui::Bildfeld;
 using qavo::ui::Leinwand;
@@ -53,6 +57,7 @@ private slots:
     void kopiertEinsZuEins();
     void mausAufGeraetepixeln();
     void zugangInGeraetepixeln();
+    void fernerZeigerBegrenzt();
     void bildschirmwechsel();
 };
 
@@ -148,6 +153,43 @@ void TestBildfeld::mausAufGeraetepixeln()
     for (int i = 0; i < 40; ++i) {
         mausEreignis(feld, QEvent::MouseMove, QPointF((gx + i) / r - 23, (gy + i + 3) / r - 17));
         QCOMPARE(gemeldet, QPoint(int(c.logisch(i)), int(c.logisch(i + 3))));
+    }
+}
+
+// An event far beyond any screen reports about the nearest position in int, on
+// the far side the pointer is, and no invalid conversion on the way. The
+// handler is called as it is, since Qt's own delivery converts such a
+// position itself.
+void TestBildfeld::fernerZeigerBegrenzt()
+{
+    struct Feld : Bildfeld {
+        using Bildfeld::Bildfeld;
+        using Bildfeld::mouseMoveEvent;
+    };
+    QWidget fenster;
+    auto* feld = new Feld(121, 77, &fenster);
+    feld->move(23, 17);
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    QPoint gemeldet;
+    connect(feld, &Bildfeld::mausBewegt, this, [&](int x, int y) { gemeldet = QPoint(x, y); });
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const struct {
+        QPointF ort;
+        QPoint soll;
+    } faelle[] = {
+        {{3e9, -5e11}, {kMax, -kMax}},
+        {{-1e300, 1e300}, {-kMax, kMax}},
+    };
+    for (const auto& fall : faelle) {
+        std::feclearexcept(FE_ALL_EXCEPT);
+        QMouseEvent e(QEvent::MouseMove, fall.ort, QPointF(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        feld->mouseMoveEvent(&e);
+        QVERIFY(!std::fetestexcept(FE_INVALID));
+        // The corner's offset moves it by a device pixel at most.
+        QVERIFY2(std::llabs(std::int64_t{gemeldet.x()} - fall.soll.x()) <= 1 &&
+                     std::llabs(std::int64_t{gemeldet.y()} - fall.soll.y()) <= 1,
+                 qPrintable(QStringLiteral("%1/%2").arg(gemeldet.x()).arg(gemeldet.y())));
     }
 }
 

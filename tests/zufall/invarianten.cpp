@@ -18,6 +18,9 @@
 #include <QAction>
 #include <QPushButton>
 
+#include <cmath>
+#include <cstdint>
+
 namespace qavo::test {
 
 namespace {
@@ -87,16 +90,25 @@ void sceneZeichnen(TForm1& f, Szene s, ui::Leinwand& c)
 }
 
 // A segment as the drag draws it: red, inverting what lies under it. Its
-// ends are the device pixels under the pointer; the runs point at whole
-// logical pixels, whose first device pixel is the logical pixel as a fine
-// position.
-void strichInvertieren(ui::Leinwand& c, const QLine& s)
+// ends are fine positions: the device pixels under the pointer, which at a
+// fractional ratio need not be the first of their logical pixel.
+void strichInvertieren(ui::Leinwand& c, const QLineF& s)
 {
     c.stiftFarbe = ui::farbe(farben::rot);
     c.stiftModus = ui::Leinwand::StiftModus::NichtXor;
-    c.bewegeZu(QPointF(s.p1()));
-    c.linieZu(QPointF(s.p2()));
+    c.bewegeZu(s.p1());
+    c.linieZu(s.p2());
     c.stiftModus = ui::Leinwand::StiftModus::Kopie;
+}
+
+// The logical pixel that holds a fine position's device pixel.
+QPoint logischVon(const ui::Leinwand& c, QPointF fein)
+{
+    const qreal r = c.verhaeltnis();
+    const auto l = [&](qreal v) {
+        return static_cast<int>(c.logisch(static_cast<std::int64_t>(std::floor(v * r + 0.5))));
+    };
+    return {l(fein.x()), l(fein.y())};
 }
 
 QString farbText(QRgb c) { return QColor(c).name(); }
@@ -124,7 +136,23 @@ QStringList bildPruefen(TForm1& f, ui::Leinwand& soll, Bildgedaechtnis& gedaecht
     // A drag draws only while drawing is on; once a verdict, the solution or
     // a new task has ended drawing, nothing of it may remain.
     const bool zug = f.z.maus_unten && f.z.zeichnen_an;
-    const QLine segment(f.z.maus_x1, f.z.maus_y1, f.z.maus_x2, f.z.maus_y2);
+    // The segment's ends as the plot took them from the pointer; they must
+    // lie in the pixels the state names.
+    const QLineF segment = f.Image1->strich();
+    if (zug) {
+        const QPoint a = logischVon(leinwand, segment.p1()), b = logischVon(leinwand, segment.p2());
+        if (a != QPoint(f.z.maus_x1, f.z.maus_y1) || b != QPoint(f.z.maus_x2, f.z.maus_y2))
+            fehler << QStringLiteral(
+                          "Bild: der Zug steht bei (%1, %2)-(%3, %4), der Zustand sagt (%5, %6)-(%7, %8)")
+                          .arg(a.x())
+                          .arg(a.y())
+                          .arg(b.x())
+                          .arg(b.y())
+                          .arg(f.z.maus_x1)
+                          .arg(f.z.maus_y1)
+                          .arg(f.z.maus_x2)
+                          .arg(f.z.maus_y2);
+    }
     // The state's scene, then what a unit-size change drew over it; each
     // bare, then with the strokes left in it.
     const Szene szenen[] = {s, Szene::Gerade};
@@ -147,7 +175,7 @@ QStringList bildPruefen(TForm1& f, ui::Leinwand& soll, Bildgedaechtnis& gedaecht
     // The report is against the state's own scene.
     sceneZeichnen(f, s, soll);
     if (zug) strichInvertieren(soll, segment);
-    for (const QLine& strich : gedaechtnis.striche) strichInvertieren(soll, strich);
+    for (const QLineF& strich : gedaechtnis.striche) strichInvertieren(soll, strich);
 
     const QImage& b = soll.bild();
     const QRgb rot = ui::rgb(farben::rot);

@@ -23,9 +23,11 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <optional>
 
 namespace qavo::test {
@@ -122,7 +124,13 @@ void punktWuerfeln(std::mt19937_64& g, Aktion& a, bool auchAussen)
 
 QPoint bildpunkt(const TForm1& f, const Aktion& a)
 {
-    if (a.ziel == 1) return {a.x, a.y};
+    if (a.ziel == 1) {
+        // A screen reports device pixels in int: far off, the logical
+        // position is no further than that at the window's ratio (Qt maps
+        // the position there and would overflow).
+        const int weit = static_cast<int>((std::numeric_limits<int>::max() - 65536) / f.devicePixelRatioF());
+        return {std::clamp(a.x, -weit, weit), std::clamp(a.y, -weit, weit)};
+    }
     return {a.x * f.Image1->width() / 1000, a.y * f.Image1->height() / 1000};
 }
 
@@ -309,8 +317,7 @@ bool mausHochAusfuehren(Lauf& l, const Aktion& a)
     // A stroke that ends in its start column has no slope: the program
     // leaves it in the picture until its next redraw.
     const ProgrammZustand& z = f.z;
-    if (zug && !z.maus_unten && z.maus_x1 == z.maus_x2)
-        l.bild.striche.emplace_back(z.maus_x1, z.maus_y1, z.maus_x2, z.maus_y2);
+    if (zug && !z.maus_unten && z.maus_x1 == z.maus_x2) l.bild.striche.push_back(f.Image1->strich());
     return true;
 }
 
