@@ -432,11 +432,14 @@ bool klicken(QPushButton* k)
     return true;
 }
 
-// An image pixel as a position over the widget that shows the image.
+// An image pixel as a position over the widget that shows the image; far off
+// (a unit size typed beyond its range), no further than a screen reports.
 QPoint aufBildfeld(const TForm1& f, double x, double y)
 {
     const double mass = static_cast<double>(f.Image1->width()) / f.Image1->leinwand().breite();
-    return {static_cast<int>(std::lround(x * mass)), static_cast<int>(std::lround(y * mass))};
+    const double weit = (std::numeric_limits<int>::max() - 65536) / f.devicePixelRatioF();
+    const auto bis = [weit](double v) { return static_cast<int>(std::lround(std::clamp(v, -weit, weit))); };
+    return {bis(x * mass), bis(y * mass)};
 }
 
 // Drags the line of the equation the task gives, from x = -1 to x = 2.
@@ -668,8 +671,7 @@ bool plottasteAusfuehren(Lauf& l, const Aktion& a)
         if (z.maus_unten) l.tastenZug = true;
         // Set in its start column, the stroke has no slope and stays in the
         // picture, as a mouse's does.
-        if (zug && !z.maus_unten && z.maus_x1 == z.maus_x2)
-            l.bild.striche.emplace_back(z.maus_x1, z.maus_y1, z.maus_x2, z.maus_y2);
+        if (zug && !z.maus_unten && z.maus_x1 == z.maus_x2) l.bild.striche.push_back(f.Image1->strich());
     }
     return true;
 }
