@@ -94,9 +94,9 @@ std::string geradeAblesen(const Gleichung& g, std::int32_t anz_x, std::int32_t a
     }
 
     if (lesbar.size() >= 2) {
-        // The y-axis point is always readable: its y has the intercept's
-        // denominator. Sorting puts it first only if it is also plainest,
-        // so it is taken out by name.
+        // The y-axis point, where the plot shows it, is readable (its y has
+        // the intercept's denominator) and is named whether or not it is
+        // the plainest.
         const auto achse =
             std::find_if(lesbar.begin(), lesbar.end(), [](const Punkt& p) { return p.x == 0; });
         Punkt erster;

@@ -36,6 +36,10 @@ int main(int argc, char* argv[])
     test::TestUmgebung env(schirm);
     TForm1 f(env);
     f.show();
+    // Draws to come, as offsets "9,15,7,6": the next task poses a known line.
+    if (argc > 4)
+        for (const QString& t : QString::fromLocal8Bit(argv[4]).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            env.zufall_.folge.push_back(t.toInt());
     if (szene == QLatin1String("start")) return app.exec();
     env.antworte(ui::ModalErgebnis::Ok);
 
