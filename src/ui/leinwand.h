@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 
 #include <cstdint>
@@ -102,6 +103,16 @@ public:
     // The same to a fine position; a line between a fine and a logical
     // position takes the logical one as the fine position (x, y).
     void linieZu(QPointF fein);
+
+    // What a line between two fine positions would set in not-xor in
+    // `farbe`, done on ziel instead, whose pixel (0, 0) is the canvas's
+    // device pixel ecke; only what falls in ziel is set. The canvas is left
+    // as it is: so a line shows over the picture without being part of it.
+    void linieUeber(QImage& ziel, QPoint ecke, QPointF a, QPointF b, QRgb farbe) const;
+    // Device rectangles inside the image that hold every pixel of that
+    // line: short pieces along it, so that showing it anew copies little
+    // more than the line itself.
+    QRegion linienGebiet(QPointF a, QPointF b) const;
 
     // Text with the top-left corner of its box at (x, y), in the canvas font
     // and font colour, over an opaque box in the brush colour. The box is
@@ -206,6 +217,8 @@ private:
     void ausfuehren(const Schritt& s);
     void fuellen(const QRect& r, QRgb farbe);
     void linie(const Linie& l);
+    // The device pixel a fine coordinate stands for.
+    std::int64_t geraetVonFein(double v) const;
     void text(const Text& t);
     Pixelschreiber pixelschreiber();
     void neuesBild();

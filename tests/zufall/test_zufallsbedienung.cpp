@@ -793,7 +793,8 @@ void TestZufallsbedienung::zugAufZweitemGeraetepixel()
           aktion("Maus ziehen", 1, 503, 217), aktion("Maus ziehen", 1, 140, 330)}) {
         const QStringList fehler = l.schritt(a);
         QVERIFY2(fehler.isEmpty(), qPrintable(beschreibung(a) + QStringLiteral(": ") + fehler.join(';')));
-        const QPointF ende = f.Image1->strich().p2();
+        QVERIFY(f.Image1->strich());
+        const QPointF ende = f.Image1->strich()->p2();
         zweites = zweites || std::floor(ende.x() * r + 0.5) != c.geraet(f.z.maus_x2);
     }
     // At a fractional ratio the case is met (the plot stands at x 23 there).

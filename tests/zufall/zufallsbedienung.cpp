@@ -312,12 +312,13 @@ bool mausHochAusfuehren(Lauf& l, const Aktion& a)
     if (l.beendet || !l.mausUnten) return false;
     TForm1& f = l.form();
     const bool zug = f.z.maus_unten && f.z.zeichnen_an;
+    const std::optional<QLineF> segment = f.Image1->strich();
     QTest::mouseRelease(f.Image1, l.gehalten, {}, bildpunkt(f, a));
     l.mausUnten = false;
     // A stroke that ends in its start column has no slope: the program
     // leaves it in the picture until its next redraw.
     const ProgrammZustand& z = f.z;
-    if (zug && !z.maus_unten && z.maus_x1 == z.maus_x2) l.bild.striche.push_back(f.Image1->strich());
+    if (zug && segment && !z.maus_unten && z.maus_x1 == z.maus_x2) l.bild.striche.push_back(*segment);
     return true;
 }
 
