@@ -667,12 +667,13 @@ bool plottasteAusfuehren(Lauf& l, const Aktion& a)
     const Qt::Key t = pfeil ? tasten[a.x % 4] : tasten[a.x];
     const ProgrammZustand& z = f.z;
     const bool zug = z.maus_unten && z.zeichnen_an;
+    const std::optional<QLineF> segment = f.Image1->strich();
     QTest::keyClick(bild, t, pfeil && a.y ? Qt::ShiftModifier : Qt::NoModifier);
     if (t == Qt::Key_Space || t == Qt::Key_Return) {
         if (z.maus_unten) l.tastenZug = true;
         // Set in its start column, the stroke has no slope and stays in the
         // picture, as a mouse's does.
-        if (zug && !z.maus_unten && z.maus_x1 == z.maus_x2) l.bild.striche.push_back(f.Image1->strich());
+        if (zug && segment && !z.maus_unten && z.maus_x1 == z.maus_x2) l.bild.striche.push_back(*segment);
     }
     return true;
 }
