@@ -7,6 +7,7 @@
 #include "aufgabenfenster.h"
 #include "model/bruch.h"
 #include "plot/plot.h"
+#include "schirmbild.h"
 #include "ui/bildfeld.h"
 #include "ui/spinedit.h"
 #include "ui/steuerelemente.h"
@@ -455,13 +456,16 @@ void TestTastaturzeichnen::einheitenwechselBeiOffenemStrich()
     QFETCH(QString, weg);
     Fenster w(true, QSize(30, 30));
     TForm1& f = w.form;
-    const auto rote = [&w] {
+    // Red pixels on the screen (the picture with the segment over it) and in
+    // the picture alone.
+    test::Schirmbild schirm;
+    const auto rotIn = [](const QImage& b) {
         int n = 0;
-        const QImage& b = w.bild();
         for (int yy = 0; yy < b.height(); ++yy)
             for (int xx = 0; xx < b.width(); ++xx) n += b.pixelColor(xx, yy) == QColor(255, 0, 0);
         return n;
     };
+    const auto rote = [&] { return rotIn(schirm.von(*f.Image1)) + rotIn(w.bild()); };
     test::Ansagen ansagen(f.ansage);
     if (weg == "tastatur") {
         w.zumBild();
