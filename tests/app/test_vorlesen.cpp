@@ -92,6 +92,15 @@ void gegenDieAntwort(const TForm1& f, double m, double b, const QString& wo)
     }
 }
 
+// Answers test task i (0 .. 11) and goes on past the dialog between tasks.
+void weiterImTest(test::AufgabenFenster& w, int i)
+{
+    TForm1& f = w.form;
+    w.klick(f.z.aufgabentyp == '8' ? f.ja : f.bewerten);
+    w.env.zeitgeberListe.at(0)->ticken();
+    if (i < 11) w.env.antworte(ui::ModalErgebnis::Ok);
+}
+
 }  // namespace
 
 class TestVorlesen : public QObject {
@@ -153,12 +162,7 @@ void TestVorlesen::ganzerTest()
     w.klick(f.lernerf_kontrolle);
     for (int i = 0; i < 12; ++i) {
         nichtsVerraten(f, QStringLiteral("test task %1").arg(i + 1));
-        if (f.z.aufgabentyp == '8')
-            w.klick(f.ja);
-        else
-            w.klick(f.bewerten);
-        w.env.zeitgeberListe.at(0)->ticken();
-        if (i < 11) w.env.antworte(ui::ModalErgebnis::Ok);
+        weiterImTest(w, i);
     }
 }
 
@@ -186,12 +190,7 @@ void TestVorlesen::ganzerTestMitEinheitenwechsel()
                      QString::fromStdString(geradeAblesen(loes, f.z.anz_x, f.z.anz_y)));
             abgelesen = true;
         }
-        if (f.z.aufgabentyp == '8')
-            w.klick(f.ja);
-        else
-            w.klick(f.bewerten);
-        w.env.zeitgeberListe.at(0)->ticken();
-        if (i < 11) w.env.antworte(ui::ModalErgebnis::Ok);
+        weiterImTest(w, i);
     }
     QVERIFY(abgelesen);
 }

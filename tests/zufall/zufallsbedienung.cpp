@@ -235,6 +235,12 @@ bool tasteAusfuehren(Lauf& l, const Aktion& a)
     return true;
 }
 
+// A unit-size field: what changes there redraws the plot.
+bool einheitenfeld(Lauf& l, const QWidget* w)
+{
+    return w && (w == l.form().exgr.gemacht() || w == l.form().eygr.gemacht());
+}
+
 void tippenWuerfeln(std::mt19937_64& g, Aktion& a)
 {
     a.ziel = bis(g, 1000);
@@ -249,7 +255,7 @@ bool tippenAusfuehren(Lauf& l, const Aktion& a)
     if (!frei(l) || l.mausUnten) return false;
     auto* s = static_cast<ui::SpinEdit*>(waehlen(l.spinEdits, a.ziel, bedienbar));
     if (!s) return false;
-    if (s == l.form().exgr.gemacht() || s == l.form().eygr.gemacht()) l.bild.einheitGeaendert = true;
+    if (einheitenfeld(l, s)) l.bild.einheitGeaendert = true;
     tippe(s, a.text);
     return true;
 }
@@ -265,7 +271,7 @@ bool pfeilAusfuehren(Lauf& l, const Aktion& a)
     if (!frei(l) || l.mausUnten) return false;
     auto* s = static_cast<ui::SpinEdit*>(waehlen(l.spinEdits, a.ziel, bedienbar));
     if (!s) return false;
-    if (s == l.form().exgr.gemacht() || s == l.form().eygr.gemacht()) l.bild.einheitGeaendert = true;
+    if (einheitenfeld(l, s)) l.bild.einheitGeaendert = true;
     s->setFocus();
     QTest::keyClick(s, a.x ? Qt::Key_Up : Qt::Key_Down);
     return true;
@@ -588,7 +594,7 @@ bool enterAusfuehren(Lauf& l, const Aktion& a)
     QWidget* w = waehlen(felder(l), a.ziel, bedienbar);
     if (!w) return false;
     // Confirming a unit size may write its text anew, which redraws.
-    if (w == l.form().exgr.gemacht() || w == l.form().eygr.gemacht()) l.bild.einheitGeaendert = true;
+    if (einheitenfeld(l, w)) l.bild.einheitGeaendert = true;
     w->setFocus();
     QTest::keyClick(w, a.x ? Qt::Key_Enter : Qt::Key_Return);
     return true;
@@ -611,7 +617,7 @@ bool kontextmenueAusfuehren(Lauf& l, const Aktion& a)
     // Qt's menu loop is no loop of the program's: the watch sees this
     // action's posted event before it.
     QCoreApplication::sendPostedEvents(&waechter(), QEvent::User);
-    if (w == l.form().exgr.gemacht() || w == l.form().eygr.gemacht()) l.bild.einheitGeaendert = true;
+    if (einheitenfeld(l, w)) l.bild.einheitGeaendert = true;
     const auto waehle = [x = a.x] {
         auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!m) return;
