@@ -834,10 +834,15 @@ QStringList Lauf::schrittImLauf(const Aktion& a)
     while (e.speicherAntworten.size() < 4) e.speicherAntworten.push_back(std::nullopt);
 
     spinEditsVerzeichnen();
-    // A unit size pulled into its range as the keyboard leaves its field is
-    // a change: whatever this action focuses may redraw.
-    for (const ui::SpinEdit* s : {form().exgr.gemacht(), form().eygr.gemacht()})
-        if (s && s->hasFocus()) bild.einheitGeaendert = true;
+    // A unit size's text changed in the action, by whatever path (pulled
+    // into its range when its field lost the keyboard, say): that redraws.
+    const auto einheiten = [this] {
+        QStringList t;
+        for (const ui::SpinEdit* s : {form().exgr.gemacht(), form().eygr.gemacht()})
+            if (s) t << s->text();
+        return t;
+    };
+    const QStringList einheitenVorher = einheiten();
     QStringList fehler;
     Schleifenwaechter& w = waechter();
     w.basis = basisEbene_;
@@ -862,6 +867,7 @@ QStringList Lauf::schrittImLauf(const Aktion& a)
     if (nullNenner) fehler << QStringLiteral("Division durch 0 oder ungültige Gleitkommaoperation");
     if (!beendet) {
         TForm1& f = form();
+        if (einheiten() != einheitenVorher) bild.einheitGeaendert = true;
         fehler << invariantenPruefen(f);
         fehler << bildPruefen(f, *soll_, bild);
         using Art = TestUmgebung::Dialogart;
