@@ -1,6 +1,9 @@
 #pragma once
 
+#include "model/aufgabenstellung.h"
 #include "tasks/aufgabe.h"
+
+#include <vector>
 
 namespace qavo::aufgaben {
 
@@ -16,6 +19,12 @@ public:
     void neuerVersuch() override;
     void loesungZeigen() override;
     void bewerten() override { gleichungBewerten(); }
+
+private:
+    // The task's own picture: its line, or A and B marked.
+    void bildZeichnen();
+
+    std::vector<Marke> marken_;  // A and B where the kind marks them
 };
 
 }  // namespace qavo::aufgaben

@@ -185,7 +185,8 @@ int main(int argc, char* argv[])
         }
         return app.exec();
     }
-    // Tasks: "typN-offen", "typN-falsch", "typN-loesung".
+    // Tasks: "typN-offen", "typN-falsch", "typN-loesung", and the way after
+    // the wrong answer or after the solution: "typN-falsch-weg", "typN-loesung-weg".
     if (szene.startsWith(QLatin1String("typ"))) {
         const char typ = szene.at(3).toLatin1();
         QAction* eintrag = typ == '1'   ? f.atyp1
@@ -206,8 +207,9 @@ int main(int argc, char* argv[])
                 f.Nenner->setzeWert(1);
                 f.b_wert_nenner->setzeWert(1);
                 f.PruefTaste->click();
-                if (szene.endsWith(QLatin1String("loesung"))) f.loesung->click();
+                if (szene.contains(QLatin1String("loesung"))) f.loesung->click();
             }
+            if (szene.endsWith(QLatin1String("-weg"))) f.loesungsweg->click();
         }
         return app.exec();
     }
