@@ -242,7 +242,7 @@ void TForm1::Aufgabenseite::wegZeigen(const Loesungsweg& weg)
     // What the way draws, by the plot's own routines, and the rectangles its
     // steps are to leave clear.
     std::vector<QRect> freihalten;
-    std::optional<QRect> beine;
+    std::vector<QRect> beine;
     if (weg.zeichnen) {
         auto wert = [](Bruchzahl q) { return static_cast<double>(q.z) / static_cast<double>(q.n); };
         ui::Leinwand& c = f_.Image1->leinwand();
@@ -258,17 +258,20 @@ void TForm1::Aufgabenseite::wegZeigen(const Loesungsweg& weg)
             const double x1 = wert(weg.dreieck->x1);
             const double x2 = x1 + static_cast<double>(d.nenner) / weg.dreieck->teiler;
             plot::SteigungsdreieckZeichnen(c, g, d, weg.dreieck->teiler, x1);
-            // The legs and their labels, which stand up to 17 pixels outside.
-            const QRect ecken(QPoint(int(g.px(x1)), int(g.py(d.m_wert * x1 + d.b_wert))),
-                              QPoint(int(g.px(x2)), int(g.py(d.m_wert * x2 + d.b_wert))));
-            beine = ecken.normalized().adjusted(-20, -16, 30, 16);
+            // The two legs with their labels: the horizontal one's 14 pixels
+            // above or below it, the vertical one's right of it. The way's
+            // triangles go right first (a positive denominator).
+            const int s1 = int(g.px(x1)), s2 = int(g.px(x2));
+            const int z1 = int(g.py(d.m_wert * x1 + d.b_wert)), z2 = int(g.py(d.m_wert * x2 + d.b_wert));
+            beine = {QRect(QPoint(s1, z1 - 15), QPoint(s2, z1 + 15)),
+                     QRect(QPoint(s2 - 2, std::min(z1, z2)), QPoint(s2 + 30, std::max(z1, z2)))};
         }
         for (const WegPunkt& p : weg.punkte) {
             plot::PunktMarkieren(c, g, p.buchstabe, wert(p.x), wert(p.y));
             // The cross and its letter up to the left of it.
-            freihalten.emplace_back(int(g.px(wert(p.x))) - 18, int(g.py(wert(p.y))) - 10, 24, 16);
+            freihalten.emplace_back(int(g.px(wert(p.x))) - 16, int(g.py(wert(p.y))) - 8, 21, 13);
         }
-        if (beine) freihalten.push_back(*beine);
+        freihalten.insert(freihalten.end(), beine.begin(), beine.end());
         f_.Image1->setAccessibleDescription(text(weg.beschreibung));
         f_.Image1->update();
     }
@@ -499,15 +502,18 @@ void TForm1::wegtextSetzen(const std::vector<QRect>& freihalten, std::size_t pun
         QRect flaeche;
         bool unten;  // the steps stand at the area's bottom edge
     };
+    // The side places leave room by the y-axis for the letter of a point on it.
+    const int seite = w / 2 - 22;
+    const QPoint rechts(w - seite, 0);
     const Platz plaetze[] = {
         {QRect(o, QSize(w, h / 2)), false},
         {QRect(o + QPoint(0, h - h / 2), QSize(w, h / 2)), true},
-        {QRect(o, QSize(w / 2 - rand, h)), false},
-        {QRect(o + QPoint(w - w / 2 + rand, 0), QSize(w / 2 - rand, h)), false},
-        {QRect(o, QSize(w / 2 - rand, h / 2)), false},
-        {QRect(o + QPoint(w - w / 2 + rand, 0), QSize(w / 2 - rand, h / 2)), false},
-        {QRect(o + QPoint(0, h - h / 2), QSize(w / 2 - rand, h / 2)), true},
-        {QRect(o + QPoint(w - w / 2 + rand, h - h / 2), QSize(w / 2 - rand, h / 2)), true},
+        {QRect(o, QSize(seite, h)), false},
+        {QRect(o + rechts, QSize(seite, h)), false},
+        {QRect(o, QSize(seite, h / 2)), false},
+        {QRect(o + rechts, QSize(seite, h / 2)), false},
+        {QRect(o + QPoint(0, h - h / 2), QSize(seite, h / 2)), true},
+        {QRect(o + rechts + QPoint(0, h - h / 2), QSize(seite, h / 2)), true},
     };
     // Where every place covers something, the one that covers least, a
     // marked point weighing more than the triangle's legs.

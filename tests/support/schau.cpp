@@ -203,9 +203,12 @@ int main(int argc, char* argv[])
             if (typ == '8') {
                 (f.z.punkt_auf_gerade ? f.nein : f.ja)->click();
             } else {
-                f.Zaehler->setzeWert(99);
-                f.Nenner->setzeWert(1);
-                f.b_wert_nenner->setzeWert(1);
+                // Kind 1 is judged without a line drawn; its panel holds the given equation.
+                if (typ != '1') {
+                    f.Zaehler->setzeWert(99);
+                    f.Nenner->setzeWert(1);
+                    f.b_wert_nenner->setzeWert(1);
+                }
                 f.PruefTaste->click();
                 if (szene.contains(QLatin1String("loesung"))) f.loesung->click();
             }
