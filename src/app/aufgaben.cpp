@@ -278,7 +278,16 @@ void TForm1::Aufgabenseite::wegZeigen(const Loesungsweg& weg)
     f_.wegtextSetzen(freihalten, weg.punkte.size());
     f_.wegtext->show();
     f_.wegtext->raise();
-    f_.ansage->sagen(QStringLiteral("Lösungsweg: ") + saetze.join(QLatin1Char(' ')));
+    // Heard as a teacher reads it: every step a sentence of its own, the
+    // dot of a product as "mal", a point's coordinate as "y von A".
+    QStringList gehoert;
+    for (QString satz : saetze) {
+        if (!satz.endsWith(QLatin1Char('.'))) satz += QLatin1Char('.');
+        satz.replace(QStringLiteral("·"), QStringLiteral(" mal "));
+        satz.replace(QStringLiteral("_A"), QStringLiteral(" von A"));
+        gehoert << satz;
+    }
+    f_.ansage->sagen(QStringLiteral("Lösungsweg: ") + gehoert.join(QLatin1Char(' ')));
 }
 
 void TForm1::Aufgabenseite::wegVerbergen()

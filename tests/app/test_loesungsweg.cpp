@@ -113,6 +113,7 @@ private slots:
     void schritteUndAnsage();
     void zeichnung_data();
     void zeichnung();
+    void ansageWieGesprochen();
     void loesungZeigenNachDemWeg();
     void neuerVersuchNimmtIhnWeg_data();
     void neuerVersuchNimmtIhnWeg();
@@ -196,8 +197,11 @@ void TestLoesungsweg::schritteUndAnsage()
     const Loesungsweg w = f.weg();
     QVERIFY(!w.schritte.empty());
     QCOMPARE(f.form.wegtext->text(), f.schritte());
+    // Told once, every step in it.
     QCOMPARE(a.gesagt.size(), 1);
-    QCOMPARE(a.gesagt.front(), QStringLiteral("Lösungsweg: ") + QString(f.schritte()).replace('\n', ' '));
+    QVERIFY(a.gesagt.front().startsWith(QStringLiteral("Lösungsweg: ")));
+    QCOMPARE(a.gesagt.front().count(QStringLiteral(". ")) + 1, qsizetype(w.schritte.size()));
+    QVERIFY(a.gesagt.front().endsWith(QLatin1Char('.')));
     if (w.zeichnen) QCOMPARE(f.form.Image1->accessibleDescription(), QString::fromStdString(w.beschreibung));
     // The way of a task given as a sentence leaves the hidden plot alone.
     QCOMPARE(f.form.zhgr->isVisible(), w.zeichnen);
@@ -249,6 +253,28 @@ void TestLoesungsweg::zeichnung()
         QCOMPARE(f.form.Image1->leinwand().pixel(int(g.px(double(p.x.z) / p.x.n)),
                                                  int(g.py(double(p.y.z) / p.y.n))),
                  QColor(255, 0, 0));
+}
+
+// The way as a screen reader hears it, for a fixed task: each step a
+// sentence, products and coordinates in words.
+void TestLoesungsweg::ansageWieGesprochen()
+{
+    Fenster f;
+    f.y(0);  // A (1 | 0)
+    f.x(1);
+    f.y(1);  // B (3 | 1)
+    f.x(3);
+    f.von(2, -20);  // x of C
+    f.stelle(f.form.atyp8);
+    f.klick(f.form.ja);
+    test::Ansagen a(f.form.ansage);
+    f.klick(f.form.loesungsweg);
+    QCOMPARE(a.gesagt,
+             QStringList{QStringLiteral(
+                 "Lösungsweg: Gegeben: A (1 | 0), B (3 | 1) und C (2 | 0). Steigung: m = (1 - 0) / (3 - 1) = "
+                 "1/2. y-Achsenabschnitt: b = y von A - m mal x von A = 0 - 1/2 mal 1 = -1/2. Gleichung: y = "
+                 "1/2 mal x - 1/2. C einsetzen: 1/2 mal 2 - 1/2 = 1/2. Das ist nicht 0, die y-Koordinate von "
+                 "C: C liegt nicht auf der Geraden.")});
 }
 
 // "Lösung zeigen" redraws the plot of kind '1': an open way is drawn again.
