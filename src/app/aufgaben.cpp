@@ -138,8 +138,9 @@ void TForm1::Aufgabenseite::tastenZeigen(aufgaben::Tasten t, bool fokus)
     case Tasten::NeuerVersuchUndLoesung: neu = {f_.n_versuch, f_.loesung}; break;
     case Tasten::NeueAufgabeUndEnde: neu = {f_.weiter, f_.ende}; break;
     }
-    // The way goes with the steps after a verdict, which the test never offers.
-    if (!f_.z.klausur && (t == Tasten::NeuerVersuchUndLoesung || t == Tasten::NeueAufgabeUndEnde)) {
+    // The way goes with the steps after a verdict; the test, which shows no
+    // solutions, never offers them.
+    if (t == Tasten::NeuerVersuchUndLoesung || t == Tasten::NeueAufgabeUndEnde) {
         f_.wegKnopfSetzen(
             *std::max_element(neu.begin(), neu.end(),
                               [](const QPushButton* a, const QPushButton* b) { return a->x() < b->x(); }));

@@ -273,11 +273,17 @@ void TestLoesungsweg::saetze_data()
         << QStringList{"Die Gerade geht durch die Gitterpunkte P (1 | 1) und Q (3 | 2).",
                        "Steigung: 2 Einheiten nach rechts, 1 Einheit nach oben: m = 1/2.",
                        "y-Achsenabschnitt: b = 1 - 1/2·1 = 1/2.", "Gleichung: y = 1/2·x + 1/2"};
-    QTest::newRow("7: falling, the grid point to the left")
-        << '7' << QList<int>{-2, 3, 5, 1, 0, 0, 11, 5}
-        << QStringList{"Die Gerade geht durch die Gitterpunkte P (0 | 5) und Q (3 | 3).",
-                       "Steigung: 3 Einheiten nach rechts, 2 Einheiten nach unten: m = -2/3.",
-                       "y-Achsenabschnitt: b = 5 - (-2/3)·0 = 5.", "Gleichung: y = -2/3·x + 5"};
+    QTest::newRow("7: falling") << '7' << QList<int>{-2, 3, 5, 1, 0, 0, 11, 5}
+                                << QStringList{
+                                       "Die Gerade geht durch die Gitterpunkte P (0 | 5) und Q (3 | 3).",
+                                       "Steigung: 3 Einheiten nach rechts, 2 Einheiten nach unten: m = -2/3.",
+                                       "y-Achsenabschnitt: b = 5 - (-2/3)·0 = 5.",
+                                       "Gleichung: y = -2/3·x + 5"};
+    QTest::newRow("7: the second grid point to the left")
+        << '7' << QList<int>{1, 1, 5, 1, 0, 0, 11, 5}
+        << QStringList{"Die Gerade geht durch die Gitterpunkte P (-1 | 4) und Q (0 | 5).",
+                       "Steigung: 1 Einheit nach rechts, 1 Einheit nach oben: m = 1.",
+                       "y-Achsenabschnitt: b = 5 - 1·0 = 5.", "Gleichung: y = 1·x + 5"};
     QTest::newRow("7: no two grid points")
         << '7' << QList<int>{1, 5, 1, 2, 0, 0, 11, 6}
         << QStringList{"Die Gerade geht durch die Punkte P (0 | 1/2) und Q (5 | 3/2).",
