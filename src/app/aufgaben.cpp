@@ -493,12 +493,12 @@ void TForm1::wegtextSetzen(const std::vector<QRect>& freihalten, std::size_t pun
 {
     constexpr int rand = 6;
     if (!zhgr->isVisible()) {
-        // Under the task's panels, as wide as the sentence above them.
+        // Under the task's panels (the task panel stands level with the
+        // equation panel, as high), as wide as the sentence above them.
         wegtext->setParent(client_);
-        int unten = uebPanel->geometry().bottom();
-        if (Panel1->isVisible()) unten = std::max(unten, Panel1->geometry().bottom());
         const int breite = zhgr->width();
-        wegtext->setGeometry(zhgr->x(), unten + 1 + 10, breite, wegtext->heightForWidth(breite));
+        wegtext->setGeometry(zhgr->x(), uebPanel->geometry().bottom() + 1 + 10, breite,
+                             wegtext->heightForWidth(breite));
         return;
     }
     // Over the plot: the first of its halves, then of its quarters, that

@@ -171,6 +171,10 @@ void TestLoesungsweg::knopf()
             if (w != weg && w->isVisible() &&
                 !(qobject_cast<QLabel*>(w) && static_cast<QLabel*>(w)->text().isEmpty()))
                 QVERIFY2(!w->geometry().intersects(weg->geometry()), qPrintable(w->objectName()));
+        // In the row of the follow-up buttons where the panel has room for
+        // it beside them (the wide panel of kind '8' on the larger screens).
+        const bool breit = typ == '8' && schirm.width() >= 800;
+        QCOMPARE(weg->y() == f.form.ende->y() || weg->y() == f.form.n_versuch->y(), breit);
         // Pressed, it shows the way and leaves every button as it was.
         f.klick(weg);
         QVERIFY(f.wegSichtbar());
