@@ -236,9 +236,18 @@ void TForm1::Aufgabenseite::wegZeigen(const Loesungsweg& weg)
         f_.wegtext->setFrameShape(QFrame::Box);
         ui::setzeHintergrund(f_.wegtext, ui::tooltipFarbe());
     }
-    QStringList saetze;
-    for (const Schritt& s : weg.schritte) saetze << text(s.text);
-    f_.wegtext->setText(saetze.join(QLatin1Char('\n')));
+    QStringList saetze, gezeigt;
+    for (const Schritt& s : weg.schritte) {
+        saetze << text(s.text);
+        // A line breaks between the terms of a computation, not inside one.
+        QString satz = saetze.back();
+        for (const std::string& t : s.rechnung)
+            satz.replace(text(t), text(t)
+                                      .replace(QLatin1Char(' '), QChar(0x00A0))
+                                      .replace(QLatin1Char('-'), QStringLiteral("-\u2060")));
+        gezeigt << satz;
+    }
+    f_.wegtext->setText(gezeigt.join(QLatin1Char('\n')));
 
     // What the way draws, by the plot's own routines, and the rectangles its
     // steps are to leave clear.

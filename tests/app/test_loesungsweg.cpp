@@ -99,6 +99,12 @@ QImage wegBild(const TForm1& f, const Loesungsweg& w)
     return c.bild();
 }
 
+// The steps as shown, read as plain text.
+QString gezeigt(const QLabel* l)
+{
+    return QString(l->text()).replace(QChar(0x00A0), QLatin1Char(' ')).remove(QChar(0x2060));
+}
+
 QAction* eintrag(const TForm1& f, char typ) { return f.aufgabeAction(typ); }
 
 }  // namespace
@@ -200,7 +206,8 @@ void TestLoesungsweg::schritteUndAnsage()
     f.klick(f.form.loesungsweg);
     const Loesungsweg w = f.weg();
     QVERIFY(!w.schritte.empty());
-    QCOMPARE(f.form.wegtext->text(), f.schritte());
+    // Shown with a computation unbreakable: its blanks and minus signs joined.
+    QCOMPARE(gezeigt(f.form.wegtext), f.schritte());
     // Told once, every step in it.
     QCOMPARE(a.gesagt.size(), 1);
     QVERIFY(a.gesagt.front().startsWith(QStringLiteral("Lösungsweg: ")));
@@ -243,7 +250,7 @@ void TestLoesungsweg::zeichnung()
     f.stelle(eintrag(f.form, typ));
     f.antworten(false);
     f.klick(f.form.loesungsweg);
-    QCOMPARE(f.form.wegtext->text().section(QLatin1Char('\n'), 0, 0), erster);
+    QCOMPARE(gezeigt(f.form.wegtext).section(QLatin1Char('\n'), 0, 0), erster);
     const Loesungsweg w = f.weg();
     QVERIFY(w.dreieck);
     QCOMPARE(f.form.Image1->leinwand().bild(), wegBild(f.form, w));
