@@ -201,9 +201,13 @@ void TForm1::Aufgabenseite::PunktMarkieren(char buchstabe, double x, double y)
 }
 ui::Leinwand& TForm1::Aufgabenseite::leinwand() { return f_.Image1->leinwand(); }
 void TForm1::Aufgabenseite::bildZeigen() { f_.Image1->update(); }
-void TForm1::Aufgabenseite::strichAnfangen(QPoint p) { f_.Image1->strichAnfangen(p.x(), p.y()); }
+void TForm1::Aufgabenseite::strichAnfangen(QPoint p, Farbe farbe)
+{
+    f_.Image1->strichAnfangen(p.x(), p.y(), ui::rgb(farbe));
+}
 void TForm1::Aufgabenseite::strichZiehen(QPoint p) { f_.Image1->strichZiehen(p.x(), p.y()); }
 void TForm1::Aufgabenseite::strichWegnehmen() { f_.Image1->strichWegnehmen(); }
+void TForm1::Aufgabenseite::strichLassen() { f_.Image1->strichLassen(); }
 // By Tab only: a click on the plot draws with the mouse and never shows the
 // cross-hair.
 void TForm1::Aufgabenseite::bildFokussierbar(bool an)

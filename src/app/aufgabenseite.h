@@ -29,9 +29,10 @@ public:
     void PunktMarkieren(char buchstabe, double x, double y) override;
     ui::Leinwand& leinwand() override;
     void bildZeigen() override;
-    void strichAnfangen(QPoint p) override;
+    void strichAnfangen(QPoint p, Farbe farbe) override;
     void strichZiehen(QPoint p) override;
     void strichWegnehmen() override;
+    void strichLassen() override;
     void bildFokussierbar(bool an) override;
     bool bildHatFokus() const override;
     void fadenkreuzZeigen(std::optional<QPoint> p) override;

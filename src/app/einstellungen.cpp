@@ -1,6 +1,7 @@
 // The plot settings of the menu "Einstellungen" and the unit-size edits.
 #include "app/geraden.h"
 
+#include "tasks/aufgabe.h"
 #include "ui/bildfeld.h"
 #include "ui/spinedit.h"
 
@@ -26,13 +27,13 @@ void TForm1::exgrChange()
 {
     einheitSetzen(exgr->wert(), Image1->leinwand().breite(), z.ursprung_x, z.einheit_x, z.anz_x,
                   Beschriftung);
-    GeradeZeichnen();
+    plotNeuZeichnen();
 }
 
 void TForm1::eygrChange()
 {
     einheitSetzen(eygr->wert(), Image1->leinwand().hoehe(), z.ursprung_y, z.einheit_y, z.anz_y, Beschriftung);
-    GeradeZeichnen();
+    plotNeuZeichnen();
 }
 
 // The menu entries are checkable: the click itself has inverted the mark.
@@ -42,8 +43,17 @@ void TForm1::EinheitenClick()
     eygr->setVisible(Einheiten->isChecked());
 }
 
-void TForm1::BeschriftungClick() { GeradeZeichnen(); }
+void TForm1::BeschriftungClick() { plotNeuZeichnen(); }
 
-void TForm1::SteigungsdreieckClick() { GeradeZeichnen(); }
+void TForm1::SteigungsdreieckClick() { plotNeuZeichnen(); }
+
+// An open task holds what lies over the plot and what is told of it.
+void TForm1::plotNeuZeichnen()
+{
+    if (aufgabe_)
+        aufgabe_->neuZeichnen();
+    else
+        GeradeZeichnen();
+}
 
 }  // namespace qavo

@@ -190,6 +190,16 @@ void TForm1::tabFolgeSetzen()
     Image1->setFocusPolicy(Qt::NoFocus);
 }
 
+void TForm1::stapeln()
+{
+    // Later ones lie on top, as they would had all been made at start.
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             hintergrund, Panel1, uebPanel, ansage, Edit1.gemacht(), Memo1.gemacht(), lernerf_kontrolle,
+             protokoll.gemacht(), ueberschrift.gemacht(), AWschliessen, lerfk_spaeter, zhgr, exgr.gemacht(),
+             eygr.gemacht(), aftext.gemacht(), hilfe, Memo2.gemacht()})
+        if (w) w->raise();
+}
+
 void TForm1::gleichungsfelderMachen()
 {
     for (auto* feld : {&Zaehler, &Nenner, &b_wert_zaehler, &b_wert_nenner}) {
@@ -225,6 +235,7 @@ void TForm1::einheitenfelderMachen()
     eygr->move(zhgr->x() + z.ursprung_x - 54, zhgr->y() + 7);
     connect(exgr, &ui::SpinEdit::geaendert, this, &TForm1::exgrChange);
     connect(eygr, &ui::SpinEdit::geaendert, this, &TForm1::eygrChange);
+    stapeln();
 }
 
 void TForm1::aufgabenfelderMachen()
@@ -243,6 +254,7 @@ void TForm1::aufgabenfelderMachen()
     ui::setzeHintergrund(titel, ui::tooltipFarbe());
     titel->move(satz->x(), 76);
     titel->setAccessibleName(QStringLiteral("Aufgabe"));
+    stapeln();
 }
 
 void TForm1::einfuehrungMachen()
@@ -254,6 +266,7 @@ void TForm1::einfuehrungMachen()
     memo->setzeSchrift(ui::schriftPixel(QStringLiteral("Comic Sans MS"), 13));
     memo->setGeometry(zhgr->x(), 50, zhgr->width(), 156);
     memo->setAccessibleName(QStringLiteral("Einführung in die Lernerfolgskontrolle"));
+    stapeln();
 }
 
 void TForm1::protokollMachen()
@@ -287,6 +300,7 @@ void TForm1::protokollMachen()
     protokollFeld->hide();
     protokollFeld->setAccessibleName(QStringLiteral("Protokoll"));
     kopf->setAccessibleName(QStringLiteral("Spalten des Protokolls"));
+    stapeln();
 }
 
 void TForm1::hinweiseMachen()
@@ -299,6 +313,7 @@ void TForm1::hinweiseMachen()
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setGeometry(zhgr->x(), 50, zhgr->width(), 316);
     memo->setAccessibleName(QStringLiteral("Nutzungshinweise"));
+    stapeln();
 }
 
 void TForm1::zwischendialogMachen()
@@ -581,13 +596,22 @@ void TForm1::resizeEvent(QResizeEvent* e)
 void TForm1::keyPressEvent(QKeyEvent* e)
 {
     // Enter in the equation panel checks the answer with whichever check
-    // button the task shows.
+    // button the task shows. Elsewhere it is no answer: in a unit-size field
+    // it only confirms the size, which holds as typed.
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        for (QPushButton* k : {PruefTaste, bewerten})
-            if (k->isVisible() && k->isEnabled()) {
-                k->click();
-                return;
-            }
+        const QWidget* fokus = QApplication::focusWidget();
+        const std::array felder{&Zaehler, &Nenner, &b_wert_zaehler, &b_wert_nenner};
+        const bool imGleichungsfeld =
+            fokus && std::any_of(felder.begin(), felder.end(), [fokus](const auto* f) {
+                const ui::SpinEdit* s = f->gemacht();
+                return s && (s == fokus || s->isAncestorOf(fokus));
+            });
+        if (imGleichungsfeld)
+            for (QPushButton* k : {PruefTaste, bewerten})
+                if (k->isVisible() && k->isEnabled()) {
+                    k->click();
+                    return;
+                }
     }
     QMainWindow::keyPressEvent(e);
 }

@@ -62,8 +62,8 @@ public:
     ProgrammZustand z;
 
     // Controls, in the order of their creation (later ones lie on top). The
-    // text fields and the test's dialogs are made when first used (then on
-    // top: none of them shares its place with a control of its view).
+    // text fields and the test's dialogs are made when first used, and take
+    // their place in that order.
     QLabel* hintergrund = nullptr;
     ui::Panel* Panel1 = nullptr;
     ui::Label* gltext = nullptr;
@@ -187,6 +187,8 @@ public:
     void EinheitenClick();
     void BeschriftungClick();
     void SteigungsdreieckClick();
+    // A plot setting changed: the plot drawn anew through the open task.
+    void plotNeuZeichnen();
 
     // Usage notes.
     void sieheAnleitungstext1Click();
@@ -278,6 +280,9 @@ private:
     void hinweiseMachen();
     void zwischendialogMachen();
     void ergebnisdialogMachen();
+    // The client area's controls stacked in their order of creation, the
+    // ones made so far: the same whatever view was opened first.
+    void stapeln();
     // The keyboard's way through the equation, the plot and the task's
     // buttons, with the equation's fields once they are made.
     void tabFolgeSetzen();

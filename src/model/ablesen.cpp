@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <optional>
+#include <tuple>
 #include <vector>
 
 #include "model/spaltentext.h"
@@ -11,47 +11,78 @@ namespace qavo {
 
 namespace {
 
-struct Gitterpunkt {
+// A point of the line at a whole x; y = yz / yn reduced, yn > 0.
+struct Punkt {
     std::int64_t x = 0;
-    std::int64_t y = 0;
+    std::int64_t yz = 0;
+    std::int64_t yn = 1;
 };
 
-// y of the line at a whole x, if it is whole: (mz·x·bn + bz·mn) / (mn·bn).
-std::optional<std::int64_t> ganzesY(const Gleichung& g, std::int64_t x)
+Punkt punktBei(const Gleichung& g, std::int64_t x)
 {
-    const std::int64_t zaehler =
-        std::int64_t{g.m_zaehler} * x * g.b_nenner + std::int64_t{g.b_zaehler} * g.m_nenner;
-    const std::int64_t nenner = std::int64_t{g.m_nenner} * g.b_nenner;
-    if (nenner == 0 || zaehler % nenner != 0) return std::nullopt;
-    return zaehler / nenner;
+    // y = (mz·x·bn + bz·mn) / (mn·bn)
+    std::int64_t z = std::int64_t{g.m_zaehler} * x * g.b_nenner + std::int64_t{g.b_zaehler} * g.m_nenner;
+    std::int64_t n = std::int64_t{g.m_nenner} * g.b_nenner;
+    if (n < 0) {
+        z = -z;
+        n = -n;
+    }
+    // ggT(0, n) is n: a y of 0 becomes 0/1.
+    const std::int64_t t = ggT(std::llabs(z), n);
+    return {x, z / t, n / t};
 }
 
-std::string punkt(const std::string& x, const std::string& y) { return "(" + x + " | " + y + ")"; }
-
-// A coordinate to one decimal, "etwa" in front where that is not exact.
-std::string ungefaehr(std::int64_t zaehler, std::int64_t nenner)
+bool imBereich(const Punkt& p, std::int64_t anz_x, std::int64_t anz_y)
 {
-    if (nenner < 0) {
-        zaehler = -zaehler;
-        nenner = -nenner;
-    }
-    const bool genau = (zaehler * 10) % nenner == 0;
-    const std::int64_t zehntel = rundenHalbGerade(zaehler * 10, nenner);
-    std::string t = dezimalText(static_cast<std::int32_t>(zehntel), 10, 1);
-    return genau ? t : "etwa " + t;
+    return std::llabs(p.x) <= anz_x && std::llabs(p.yz) <= anz_y * p.yn;
+}
+
+// Plainest y first, then nearest the y-axis, then right of it.
+bool besser(const Punkt& a, const Punkt& b)
+{
+    return std::tuple(a.yn, std::llabs(a.x), a.x < 0) < std::tuple(b.yn, std::llabs(b.x), b.x < 0);
+}
+
+// The picture shows halves and quarters by its ticks and dots; decimals
+// write them exactly. Anything else only a fraction writes exactly.
+std::string zahlText(std::int64_t z, std::int64_t n)
+{
+    const auto zaehler = static_cast<std::int32_t>(z);
+    const auto nenner = static_cast<std::int32_t>(n);
+    if (n == 1) return std::to_string(z);
+    if (n == 2) return dezimalText(zaehler, nenner, 1);
+    if (n == 4) return dezimalText(zaehler, nenner, 2);
+    return std::to_string(z) + "/" + std::to_string(n);
+}
+
+std::string punktText(const Punkt& p)
+{
+    return "(" + std::to_string(p.x) + " | " + zahlText(p.yz, p.yn) + ")";
+}
+
+std::string zweiPunkte(const char* wort, Punkt p, Punkt q)
+{
+    if (q.x < p.x) std::swap(p, q);
+    return std::string("Gerade durch die ") + wort + " " + punktText(p) + " und " + punktText(q);
 }
 
 }  // namespace
 
 std::string geradeAblesen(const Gleichung& g, std::int32_t anz_x, std::int32_t anz_y)
 {
-    std::vector<Gitterpunkt> gitter;
-    for (std::int64_t x = -anz_x; x <= anz_x; ++x) {
-        const std::optional<std::int64_t> y = ganzesY(g, x);
-        if (y && std::llabs(*y) <= anz_y) gitter.push_back({x, *y});
+    const std::string richtung =
+        g.m_zaehler == 0 ? ", waagerecht"
+                         : ((std::int64_t{g.m_zaehler} * g.m_nenner) > 0 ? ", steigend" : ", fallend");
+    const std::int64_t b_nenner = std::llabs(g.b_nenner);
+
+    std::vector<Punkt> gitter;
+    std::vector<Punkt> lesbar;
+    for (std::int64_t x = -std::int64_t{anz_x}; x <= anz_x; ++x) {
+        const Punkt p = punktBei(g, x);
+        if (!imBereich(p, anz_x, anz_y)) continue;
+        if (p.yn == 1) gitter.push_back(p);
+        if (4 % p.yn == 0 || b_nenner % p.yn == 0) lesbar.push_back(p);
     }
-    const bool steigt = (std::int64_t{g.m_zaehler} * g.m_nenner) > 0;
-    const std::string richtung = g.m_zaehler == 0 ? ", waagerecht" : (steigt ? ", steigend" : ", fallend");
 
     if (gitter.size() >= 2) {
         // The grid point nearest the y-axis, and the one next to it.
@@ -59,25 +90,36 @@ std::string geradeAblesen(const Gleichung& g, std::int32_t anz_x, std::int32_t a
         for (std::size_t i = 1; i < gitter.size(); ++i)
             if (std::llabs(gitter[i].x) < std::llabs(gitter[a].x)) a = i;
         const std::size_t b = a + 1 < gitter.size() ? a + 1 : a - 1;
-        const Gitterpunkt& p = gitter[std::min(a, b)];
-        const Gitterpunkt& q = gitter[std::max(a, b)];
-        return "Gerade durch die Gitterpunkte " + punkt(std::to_string(p.x), std::to_string(p.y)) + " und " +
-               punkt(std::to_string(q.x), std::to_string(q.y)) + richtung;
+        return zweiPunkte("Gitterpunkte", gitter[a], gitter[b]) + richtung;
     }
 
-    // y = (mz·x·bn + bz·mn) / (mn·bn) at x = 0 and at x = ±mn.
-    const std::int64_t nenner = std::int64_t{g.m_nenner} * g.b_nenner;
+    if (lesbar.size() >= 2) {
+        // The y-axis point, where the plot shows it, is readable (its y has
+        // the intercept's denominator) and is named whether or not it is
+        // the plainest.
+        const auto achse =
+            std::find_if(lesbar.begin(), lesbar.end(), [](const Punkt& p) { return p.x == 0; });
+        Punkt erster;
+        if (achse != lesbar.end()) {
+            erster = *achse;
+            lesbar.erase(achse);
+        } else {
+            const auto e = std::min_element(lesbar.begin(), lesbar.end(), besser);
+            erster = *e;
+            lesbar.erase(e);
+        }
+        return zweiPunkte("Punkte", erster, *std::min_element(lesbar.begin(), lesbar.end(), besser)) +
+               richtung;
+    }
+
+    // One slope denominator along, y changes by the whole numerator, so its
+    // denominator stays the intercept's. The side where y is smaller in size
+    // lies nearer the plot.
     const std::int64_t schritt = std::llabs(g.m_nenner);
-    auto yBei = [&](std::int64_t x) {
-        return std::int64_t{g.m_zaehler} * x * g.b_nenner + std::int64_t{g.b_zaehler} * g.m_nenner;
-    };
-    // To the right, unless the line leaves the plot there sooner than to the left.
-    const std::int64_t rechts = std::llabs(yBei(schritt)), links = std::llabs(yBei(-schritt));
-    const bool rechtsImBild = rechts <= std::llabs(nenner) * anz_y;
-    const std::int64_t x1 = rechtsImBild || rechts <= links ? schritt : -schritt;
-    const std::string p = punkt("0", ungefaehr(yBei(0), nenner));
-    const std::string q = punkt(std::to_string(x1), ungefaehr(yBei(x1), nenner));
-    return "Gerade durch die Punkte " + (x1 < 0 ? q + " und " + p : p + " und " + q) + richtung;
+    const Punkt achse = punktBei(g, 0);
+    const Punkt rechts = punktBei(g, schritt), links = punktBei(g, -schritt);
+    const bool nachRechts = std::llabs(rechts.yz) * links.yn <= std::llabs(links.yz) * rechts.yn;
+    return zweiPunkte("Punkte", achse, nachRechts ? rechts : links) + richtung;
 }
 
 }  // namespace qavo

@@ -35,6 +35,8 @@ void Aufgabe::urteilAnzeigen(const Urteil& u, Zeile zeile)
     f_.urteilZeigen(zeile, u.text, u.farbe, true);
 }
 
+void Aufgabe::neuZeichnen() { f_.GeradeZeichnen(); }
+
 void Aufgabe::gleichungBewerten()
 {
     ProgrammZustand& z = f_.zustand();

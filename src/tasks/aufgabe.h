@@ -42,6 +42,10 @@ public:
     void wegErneuern();
     // The window leaves the task: whatever the task still holds ends.
     virtual void verlassen() {}
+    // The plot settings changed (a unit size): the plot is drawn anew by
+    // GeradeZeichnen, as everywhere, and what the task holds over it or tells
+    // of it follows.
+    virtual void neuZeichnen();
 
     // A stroke over the plot, in image pixels; only a drawing task draws.
     // druecken starts it, ziehen moves its end, loslassen makes it the

@@ -89,14 +89,15 @@ public:
     // bildZeigen puts it on the screen.
     virtual ui::Leinwand& leinwand() = 0;
     virtual void bildZeigen() = 0;
-    // The segment that follows a stroke, drawn in the canvas's pen: it starts
-    // at p; each move draws the shown segment again, then the new one to p,
-    // whose end follows the pointer's own device pixels where p came from a
-    // pointer; strichWegnehmen draws the shown one again. In not-xor, each
-    // drawing a second time takes it away.
-    virtual void strichAnfangen(QPoint p) = 0;
+    // The segment that follows a stroke, shown over the plot in not-xor in
+    // `farbe` and never part of its canvas: it starts at p and each move
+    // takes its end to p, the pointer's own device pixels where p came from
+    // a pointer; strichWegnehmen ends it, and strichLassen draws it into the
+    // canvas as it shows and ends it.
+    virtual void strichAnfangen(QPoint p, Farbe farbe) = 0;
     virtual void strichZiehen(QPoint p) = 0;
     virtual void strichWegnehmen() = 0;
+    virtual void strichLassen() = 0;
     // Whether the plot takes the focus by Tab; whether it has it.
     virtual void bildFokussierbar(bool an) = 0;
     virtual bool bildHatFokus() const = 0;

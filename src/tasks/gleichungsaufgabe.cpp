@@ -32,14 +32,11 @@ void Gleichungsaufgabe::stellen()
 
 void Gleichungsaufgabe::bildZeichnen()
 {
-    const ProgrammZustand& z = f_.zustand();
     switch (typ_.bild) {
     case Bild::Keins: break;
     case Bild::Gerade:
         f_.GeradeZeichnen();
-        // The equation is what the learner is to find: a screen reader is
-        // told what the picture shows, not the equation the line was drawn from.
-        f_.bildBeschreiben(geradeAblesen(loesungVon(z), z.anz_x, z.anz_y));
+        geradeBeschreiben();
         break;
     case Bild::Achsen:
     case Bild::Punkte:
@@ -84,6 +81,22 @@ void Gleichungsaufgabe::loesungZeigen()
     // Shown now, a line in the plot may be told by its equation.
     if (typ_.bild == Bild::Gerade) f_.bildNachGleichungBeschreiben();
     f_.tastenZeigen(Tasten::NeueAufgabeUndEnde, false);
+}
+
+void Gleichungsaufgabe::neuZeichnen()
+{
+    Aufgabe::neuZeichnen();
+    if (typ_.bild == Bild::Gerade) geradeBeschreiben();
+    // An open way is worked again in the new unit range and drawn over it.
+    wegErneuern();
+}
+
+void Gleichungsaufgabe::geradeBeschreiben()
+{
+    // The equation is what the learner is to find: a screen reader is told
+    // what the picture shows, not the equation the line was drawn from.
+    const ProgrammZustand& z = f_.zustand();
+    f_.bildBeschreiben(geradeAblesen(loesungVon(z), z.anz_x, z.anz_y));
 }
 
 }  // namespace qavo::aufgaben

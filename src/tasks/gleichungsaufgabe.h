@@ -19,10 +19,15 @@ public:
     void neuerVersuch() override;
     void loesungZeigen() override;
     void bewerten() override { gleichungBewerten(); }
+    // A shown line keeps being told by what the picture shows while its
+    // equation is the answer.
+    void neuZeichnen() override;
 
 private:
     // The task's own picture: its line, or A and B marked.
     void bildZeichnen();
+    // The line in the plot told as a sighted learner reads it.
+    void geradeBeschreiben();
 
     std::vector<Marke> marken_;  // A and B where the kind marks them
 };

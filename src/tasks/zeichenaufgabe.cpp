@@ -7,7 +7,6 @@
 #include "model/zustand.h"
 #include "tasks/aufgabenfenster.h"
 #include "tasks/texte.h"
-#include "ui/farbe.h"
 #include "ui/leinwand.h"
 
 #include <optional>
@@ -108,6 +107,16 @@ void Zeichenaufgabe::verlassen()
     zeichnenErlauben(false);
 }
 
+void Zeichenaufgabe::neuZeichnen()
+{
+    const bool tastenstrich = tastenstrich_ && f_.zustand().maus_unten;
+    abbrechen();
+    tastenstrich_ = false;
+    Aufgabe::neuZeichnen();
+    wegErneuern();
+    if (tastenstrich) f_.ansagen(kVerworfen);
+}
+
 void Zeichenaufgabe::druecken(QPoint p)
 {
     ProgrammZustand& z = f_.zustand();
@@ -117,7 +126,7 @@ void Zeichenaufgabe::druecken(QPoint p)
     z.maus_unten = true;
     z.maus_x1 = z.maus_x2 = p.x();
     z.maus_y1 = z.maus_y2 = p.y();
-    f_.strichAnfangen(p);
+    f_.strichAnfangen(p, farben::rot);
 }
 
 void Zeichenaufgabe::ziehen(QPoint p)
@@ -131,10 +140,9 @@ void Zeichenaufgabe::strichZiehen(QPoint p)
 {
     ProgrammZustand& z = f_.zustand();
     if (!z.maus_unten) return;
-    gummiband([&] { f_.strichZiehen(p); });
+    f_.strichZiehen(p);
     z.maus_x2 = p.x();
     z.maus_y2 = p.y();
-    f_.bildZeigen();
 }
 
 void Zeichenaufgabe::loslassen()
@@ -145,7 +153,13 @@ void Zeichenaufgabe::loslassen()
     // The end is the last position ziehen saw, not the release's.
     const std::optional<GezeichneteGerade> g = strichAuswerten(
         z.maus_x1, z.maus_y1, z.maus_x2, z.maus_y2, z.ursprung_x, z.ursprung_y, z.einheit_x, z.einheit_y);
-    if (!g) return;
+    if (!g) {
+        // Without a slope the segment stays in the picture until it is next
+        // drawn anew.
+        f_.strichLassen();
+        return;
+    }
+    f_.strichWegnehmen();
     z.m_wert = g->m_wert;
     z.b_wert = g->b_wert;
     loesungSetzen(z, g->bruch);
@@ -156,9 +170,8 @@ void Zeichenaufgabe::abbrechen()
 {
     ProgrammZustand& z = f_.zustand();
     if (!z.maus_unten) return;
-    gummiband([&] { f_.strichWegnehmen(); });
+    f_.strichWegnehmen();
     z.maus_unten = false;
-    f_.bildZeigen();
 }
 
 void Zeichenaufgabe::bildFokus(bool hat)
@@ -228,16 +241,6 @@ std::string Zeichenaufgabe::kreuzText() const
 {
     const ProgrammZustand& z = f_.zustand();
     return qavo::kreuzText({kreuz_.x(), kreuz_.y()}, z.ursprung_x, z.ursprung_y, z.einheit_x, z.einheit_y);
-}
-
-template <typename F>
-void Zeichenaufgabe::gummiband(F zeichnen)
-{
-    ui::Leinwand& c = f_.leinwand();
-    c.stiftFarbe = ui::farbe(farben::rot);
-    c.stiftModus = ui::Leinwand::StiftModus::NichtXor;
-    zeichnen();
-    c.stiftModus = ui::Leinwand::StiftModus::Kopie;
 }
 
 }  // namespace qavo::aufgaben

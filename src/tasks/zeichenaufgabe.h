@@ -7,10 +7,11 @@
 namespace qavo::aufgaben {
 
 // Drawing the line of a given equation (kind '1'). The task owns the stroke
-// over the plot: while it runs a red segment in not-xor follows its end, and
-// whatever ends the drawing (a verdict, the solution, the test's scoring,
-// leaving the task) takes the segment away again, so no later hook draws and
-// the plot is what the task shows. The stroke's state is the program's own:
+// over the plot: while it runs a red segment in not-xor follows its end,
+// shown over the picture and never drawn into it, and whatever ends the
+// drawing (a verdict, the solution, the test's scoring, leaving the task)
+// ends the segment; only the drawn line, and a stroke without a slope as
+// it is released, go into the picture. The stroke's state is the program's own:
 // maus_unten and maus_x1 .. maus_y2.
 //
 // The keyboard draws through the same hooks: while the plot has the focus
@@ -28,6 +29,9 @@ public:
     void loesungZeigen() override;
     void bewerten() override;
     void verlassen() override;
+    // A stroke still running ends first, without a line, so that the
+    // redraw leaves no trace of it.
+    void neuZeichnen() override;
 
     // Starts a stroke at p while drawing is on; a stroke still running is
     // ended first, without a line.
@@ -51,11 +55,6 @@ private:
     std::string kreuzText() const;
     // The stroke's end to p, for the mouse and the keyboard alike.
     void strichZiehen(QPoint p);
-
-    // Draws on the rubber band in red and not-xor (drawn twice, a segment
-    // leaves the picture as it was); the canvas copies again afterwards.
-    template <typename F>
-    void gummiband(F zeichnen);
 
     QPoint kreuz_;               // the cross-hair's pixel
     bool tastenstrich_ = false;  // the running stroke is the keyboard's

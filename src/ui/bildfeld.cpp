@@ -7,7 +7,10 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <utility>
 
 namespace qavo::ui {
@@ -119,7 +122,16 @@ void Bildfeld::paintEvent(QPaintEvent* e)
     const QTransform t = p.deviceTransform();
     if (t.type() > QTransform::TxScale || std::abs(t.m11() - r) > 1e-9 || std::abs(t.m22() - r) > 1e-9) {
         // A painter that does not scale by the canvas ratio gets it scaled.
-        p.drawImage(rect(), bild);
+        if (strich_) {
+            QImage mit = bild.copy();
+            mit.setDevicePixelRatio(1);
+            QPainter maler(&mit);
+            strichMalen(maler, mit.rect());
+            maler.end();
+            p.drawImage(rect(), mit);
+        } else {
+            p.drawImage(rect(), bild);
+        }
         if (fadenkreuz_)
             fadenkreuzMalen(*fadenkreuz_, [&](int x1, int y1, int x2, int y2, const QColor& farbe) {
                 p.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), farbe);
@@ -134,6 +146,7 @@ void Bildfeld::paintEvent(QPaintEvent* e)
     const QRect neu = t.mapRect(QRectF(e->rect())).toAlignedRect().translated(-ziel.toPoint());
     const QRect teil = neu.adjusted(-1, -1, 1, 1).intersected(bild.rect());
     p.drawImage(QRectF(teil), bild, QRectF(teil));
+    strichMalen(p, teil);
     if (fadenkreuz_)
         fadenkreuzMalen(*fadenkreuz_, [&](int x1, int y1, int x2, int y2, const QColor& farbe) {
             const auto d = [&](int u) { return static_cast<int>(leinwand_.geraet(u)); };
@@ -168,9 +181,16 @@ void Bildfeld::focusOutEvent(QFocusEvent* e)
     emit fokus(false);
 }
 
-QPoint Bildfeld::zeigerMerken(QPointF position)
+QPoint Bildfeld::zeigerMerken(QPointF roh)
 {
     const qreal r = leinwand_.verhaeltnis();
+    // An event can carry any position; beyond int in logical pixels there is
+    // none to report, and in device pixels it would overflow.
+    const auto begrenzt = [](qreal v) {
+        constexpr qreal grenze = std::numeric_limits<int>::max();
+        return std::isnan(v) ? 0 : std::clamp(v, -grenze, grenze);
+    };
+    const QPointF position(begrenzt(roh.x()), begrenzt(roh.y()));
     if (r == 1) {
         const QPoint p = position.toPoint();
         zeiger_ = Zeiger{p, QPointF(p)};
@@ -184,7 +204,11 @@ QPoint Bildfeld::zeigerMerken(QPointF position)
     };
     const std::int64_t i = geraet(position.x(), versatz.x());
     const std::int64_t j = geraet(position.y(), versatz.y());
-    const QPoint p(static_cast<int>(leinwand_.logisch(i)), static_cast<int>(leinwand_.logisch(j)));
+    const auto logisch = [this](std::int64_t g) {
+        return static_cast<int>(std::clamp<std::int64_t>(
+            leinwand_.logisch(g), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    };
+    const QPoint p(logisch(i), logisch(j));
     zeiger_ = Zeiger{p, QPointF(static_cast<qreal>(i) / r, static_cast<qreal>(j) / r)};
     return p;
 }
@@ -195,22 +219,86 @@ QPointF Bildfeld::feinePosition(int x, int y) const
     return QPointF(x, y);
 }
 
-void Bildfeld::strichAnfangen(int x, int y) { strichAnfang_ = strichEnde_ = feinePosition(x, y); }
+void Bildfeld::strichAnfangen(int x, int y, QRgb farbe)
+{
+    strichWegnehmen();
+    const QPointF p = feinePosition(x, y);
+    strich_ = Strich{p, p, farbe};
+}
 
 void Bildfeld::strichZiehen(int x, int y)
 {
-    leinwand_.bewegeZu(strichAnfang_);
-    leinwand_.linieZu(strichEnde_);
-    strichEnde_ = feinePosition(x, y);
-    leinwand_.bewegeZu(strichAnfang_);
-    leinwand_.linieZu(strichEnde_);
+    if (!strich_) return;
+    const QPointF ende = feinePosition(x, y);
+    if (ende == strich_->ende) return;
+    strichGebietAktualisieren(strich_->anfang, strich_->ende);
+    strich_->ende = ende;
+    strichGebietAktualisieren(strich_->anfang, strich_->ende);
 }
 
 void Bildfeld::strichWegnehmen()
 {
-    leinwand_.bewegeZu(strichAnfang_);
-    leinwand_.linieZu(strichEnde_);
-    strichEnde_ = strichAnfang_;
+    if (!strich_) return;
+    strichGebietAktualisieren(strich_->anfang, strich_->ende);
+    strich_.reset();
+}
+
+void Bildfeld::strichLassen()
+{
+    if (!strich_) return;
+    const QColor farbe = leinwand_.stiftFarbe;
+    const Leinwand::StiftModus modus = leinwand_.stiftModus;
+    leinwand_.stiftFarbe = QColor(strich_->farbe);
+    leinwand_.stiftModus = Leinwand::StiftModus::NichtXor;
+    leinwand_.bewegeZu(strich_->anfang);
+    leinwand_.linieZu(strich_->ende);
+    leinwand_.stiftFarbe = farbe;
+    leinwand_.stiftModus = modus;
+    strichWegnehmen();
+}
+
+std::optional<QLineF> Bildfeld::strich() const
+{
+    if (!strich_) return std::nullopt;
+    return QLineF(strich_->anfang, strich_->ende);
+}
+
+void Bildfeld::strichGebietAktualisieren(QPointF a, QPointF b)
+{
+    // Device rectangles to logical ones, a device pixel wider on each side
+    // for the image's corner, which lies up to half a device pixel off the
+    // widget's.
+    const qreal r = leinwand_.verhaeltnis();
+    QRegion logisch;
+    for (const QRect& g : leinwand_.linienGebiet(a, b)) {
+        const int x0 = static_cast<int>(std::floor((g.left() - 1) / r));
+        const int y0 = static_cast<int>(std::floor((g.top() - 1) / r));
+        const int x1 = static_cast<int>(std::ceil((g.right() + 2) / r));
+        const int y1 = static_cast<int>(std::ceil((g.bottom() + 2) / r));
+        logisch += QRect(x0, y0, x1 - x0, y1 - y0);
+    }
+    update(logisch);
+}
+
+void Bildfeld::strichMalen(QPainter& p, const QRect& teil)
+{
+    if (!strich_ || strich_->anfang == strich_->ende) return;
+    const QImage& bild = leinwand_.bild();
+    for (const QRect& stueck : leinwand_.linienGebiet(strich_->anfang, strich_->ende) & QRegion(teil)) {
+        if (streifen_.width() < stueck.width() || streifen_.height() < stueck.height())
+            streifen_ = QImage(std::max(streifen_.width(), stueck.width()),
+                               std::max(streifen_.height(), stueck.height()), QImage::Format_RGB32);
+        // The piece of the picture, in a view of its own size, with the
+        // segment over it.
+        QImage ziel(streifen_.bits(), stueck.width(), stueck.height(), streifen_.bytesPerLine(),
+                    QImage::Format_RGB32);
+        const auto bytes = static_cast<std::size_t>(stueck.width()) * sizeof(QRgb);
+        for (int y = 0; y < stueck.height(); ++y)
+            std::memcpy(ziel.scanLine(y), bild.constScanLine(stueck.top() + y) + stueck.left() * sizeof(QRgb),
+                        bytes);
+        leinwand_.linieUeber(ziel, stueck.topLeft(), strich_->anfang, strich_->ende, strich_->farbe);
+        p.drawImage(QRectF(stueck), ziel, QRectF(ziel.rect()));
+    }
 }
 
 void Bildfeld::mousePressEvent(QMouseEvent* e)

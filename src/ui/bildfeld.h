@@ -2,11 +2,13 @@
 
 #include "ui/leinwand.h"
 
+#include <QLineF>
 #include <QPoint>
 #include <QPointF>
 #include <QWidget>
 
 class QKeyEvent;
+class QPainter;
 
 #include <optional>
 
@@ -15,8 +17,9 @@ namespace qavo::ui {
 // Shows a canvas one to one on device pixels and reports the mouse in
 // logical image pixels; while a button is held, positions outside the image
 // are reported too. It owns its canvas, keeps it at its window's device pixel
-// ratio, and paintEvent copies it, with a cross-hair over it where one is
-// set; the cross-hair is never part of the canvas. It reports the keys
+// ratio, and paintEvent copies it, with a dragged segment and a cross-hair
+// over it where they are set; neither is ever part of the canvas, so
+// whatever ends them leaves the picture as it is. It reports the keys
 // pressed while it has the focus and whether it has it.
 class Bildfeld : public QWidget {
     Q_OBJECT
@@ -29,16 +32,21 @@ public:
     // Creates a fresh white canvas of the widget's new size.
     void neueGroesse(int breite, int hoehe);
 
-    // The segment that follows the pointer while a line is drawn, in the
-    // canvas's pen as the caller set it: strichAnfangen at the press,
-    // strichZiehen at each move draws the shown segment again (in not-xor
-    // that takes it back) and then the new one. Its ends are the device
-    // pixels under the pointer while a mouse event of this widget reports
-    // (x, y), and the logical pixel (x, y) otherwise.
-    void strichAnfangen(int x, int y);
+    // The segment that follows the pointer while a line is drawn, shown over
+    // the picture in not-xor in `farbe` (each device pixel the canvas would
+    // set for it shows the inverse of the exclusive-or of the colour and the
+    // picture's pixel): strichAnfangen at the press, strichZiehen at each
+    // move, strichWegnehmen when it ends. Its ends are the device pixels
+    // under the pointer while a mouse event of this widget reports (x, y),
+    // and the logical pixel (x, y) otherwise.
+    void strichAnfangen(int x, int y, QRgb farbe);
     void strichZiehen(int x, int y);
-    // Draws the shown segment once more (in not-xor: takes it away).
     void strichWegnehmen();
+    // Draws the shown segment into the canvas as it shows, and ends it.
+    void strichLassen();
+    // The shown segment's ends as fine positions (see Leinwand::bewegeZu),
+    // while one is shown.
+    std::optional<QLineF> strich() const;
 
     // The cross-hair over logical pixel p, or none. It leaves p's own
     // device pixels free, so that what lies there stays visible.
@@ -78,8 +86,20 @@ private:
         QPointF fein;
     };
     std::optional<Zeiger> zeiger_;
-    QPointF strichAnfang_;
-    QPointF strichEnde_;
+    // Repaints where the segment a-b shows.
+    void strichGebietAktualisieren(QPointF a, QPointF b);
+    // Paints the segment over the part teil (device pixels of the image)
+    // with a painter in device pixels from the image's corner.
+    void strichMalen(QPainter& p, const QRect& teil);
+
+    struct Strich {
+        QPointF anfang;
+        QPointF ende;
+        QRgb farbe = 0;
+    };
+    std::optional<Strich> strich_;
+    // Reused for the picture under the segment, a piece at a time.
+    QImage streifen_;
     std::optional<QPoint> fadenkreuz_;
 };
 

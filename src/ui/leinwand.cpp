@@ -428,29 +428,91 @@ void Leinwand::linieZu(QPointF fein)
     aufzeichnen(std::move(s));
 }
 
+namespace {
+
+// A line between two device pixels of the image: at ratio 1 the rule of
+// logical pixels, above it the band of geraeteLinie.
+void feineLinie(QImage& bild, const Stift& setze, std::int64_t ax, std::int64_t ay, std::int64_t bx,
+                std::int64_t by, int p, int q)
+{
+    if (p == q) {
+        pixelLinie(bild, setze, ax, ay, bx, by);
+        return;
+    }
+    const i128 f = i128{2} * q;
+    const GeraeteEnde a{f * ax, f * ay, ax, i128{ax} + 1, ay, i128{ay} + 1};
+    const GeraeteEnde b{f * bx, f * by, bx, i128{bx} + 1, by, i128{by} + 1};
+    geraeteLinie(bild, setze, a, b, i128{bx} - ax, i128{by} - ay, f, std::max(1, p / q));
+}
+
+}  // namespace
+
+std::int64_t Leinwand::geraetVonFein(double v) const
+{
+    return static_cast<std::int64_t>(std::floor(feinSaettigen(v) * verhaeltnis() + 0.5));
+}
+
+void Leinwand::linieUeber(QImage& ziel, QPoint ecke, QPointF a, QPointF b, QRgb farbe) const
+{
+    const Stift setze{ziel.bits(), ziel.bytesPerLine(), farbe, false};
+    feineLinie(ziel, setze, geraetVonFein(a.x()) - ecke.x(), geraetVonFein(a.y()) - ecke.y(),
+               geraetVonFein(b.x()) - ecke.x(), geraetVonFein(b.y()) - ecke.y(), p_, q_);
+}
+
+QRegion Leinwand::linienGebiet(QPointF a, QPointF b) const
+{
+    const std::int64_t ax = geraetVonFein(a.x()), ay = geraetVonFein(a.y());
+    const std::int64_t bx = geraetVonFein(b.x()), by = geraetVonFein(b.y());
+    if (ax == bx && ay == by) return {};
+    const std::int64_t breite = spalten_.back(), hoehe = zeilen_.back();
+    const bool xHaupt = std::llabs(bx - ax) >= std::llabs(by - ay);
+    const std::int64_t at = xHaupt ? ax : ay, am = xHaupt ? ay : ax;
+    const std::int64_t bt = xHaupt ? bx : by, bm = xHaupt ? by : bx;
+    const std::int64_t haupt = xHaupt ? breite : hoehe;
+    const std::int64_t neben = xHaupt ? hoehe : breite;
+    // Pixels lie within half the band of the ideal line, and the ideal line
+    // within a pixel of the straight interpolation; so a piece's rectangle
+    // is its interpolated minor range, widened by the band and a pixel.
+    const std::int64_t rand = std::max(1, p_ / q_) + 1;
+    const std::int64_t von = std::max<std::int64_t>(std::min(at, bt), 0);
+    const std::int64_t bis = std::min<std::int64_t>(std::max(at, bt) + 1, haupt);
+    const double steigung = static_cast<double>(bm - am) / static_cast<double>(bt - at);
+    constexpr std::int64_t kStueck = 16;
+    QRegion gebiet;
+    for (std::int64_t t = von; t < bis; t += kStueck) {
+        const std::int64_t t1 = std::min(t + kStueck, bis);
+        const double m0 = am + steigung * static_cast<double>(t - at);
+        const double m1 = am + steigung * static_cast<double>(t1 - at);
+        const auto mVon =
+            std::max<std::int64_t>(static_cast<std::int64_t>(std::floor(std::min(m0, m1))) - rand, 0);
+        const auto mBis =
+            std::min<std::int64_t>(static_cast<std::int64_t>(std::ceil(std::max(m0, m1))) + rand + 1, neben);
+        if (mVon >= mBis) continue;
+        const int t0 = static_cast<int>(t), laenge = static_cast<int>(t1 - t);
+        const int m = static_cast<int>(mVon), quer = static_cast<int>(mBis - mVon);
+        gebiet += xHaupt ? QRect(t0, m, laenge, quer) : QRect(m, t0, quer, laenge);
+    }
+    return gebiet;
+}
+
 void Leinwand::linie(const Linie& l)
 {
     const Stift setze{bild_.bits(), bild_.bytesPerLine(), l.farbe, l.modus == StiftModus::Kopie};
-    const bool fein = l.a.fein || l.b.fein;
-    // A fine end, or a logical end beside one, as the device pixel it stands for.
-    const double r = verhaeltnis();
-    auto geraetePixel = [r](const Ende& e, bool xAchse) -> std::int64_t {
-        const double v =
-            e.fein ? (xAchse ? e.fx : e.fy) : feinSaettigen(static_cast<double>(xAchse ? e.x : e.y));
-        return static_cast<std::int64_t>(std::floor(v * r + 0.5));
-    };
-
+    if (l.a.fein || l.b.fein) {
+        // A fine end, or a logical end beside one, as the device pixel it stands for.
+        auto geraetePixel = [this](const Ende& e, bool xAchse) {
+            return geraetVonFein(e.fein ? (xAchse ? e.fx : e.fy) : static_cast<double>(xAchse ? e.x : e.y));
+        };
+        feineLinie(bild_, setze, geraetePixel(l.a, true), geraetePixel(l.a, false), geraetePixel(l.b, true),
+                   geraetePixel(l.b, false), p_, q_);
+        return;
+    }
     if (p_ == q_) {
-        if (!fein) {
-            pixelLinie(bild_, setze, l.a.x, l.a.y, l.b.x, l.b.y);
-            return;
-        }
-        pixelLinie(bild_, setze, geraetePixel(l.a, true), geraetePixel(l.a, false), geraetePixel(l.b, true),
-                   geraetePixel(l.b, false));
+        pixelLinie(bild_, setze, l.a.x, l.a.y, l.b.x, l.b.y);
         return;
     }
 
-    if (!fein && (l.a.x == l.b.x || l.a.y == l.b.y)) {
+    if (l.a.x == l.b.x || l.a.y == l.b.y) {
         // Axis-parallel: the device pixels of the logical pixels it sets.
         const bool waagerecht = l.a.y == l.b.y;
         const std::int64_t fest = waagerecht ? l.a.y : l.a.x;
@@ -470,37 +532,20 @@ void Leinwand::linie(const Linie& l)
     }
 
     const i128 f = i128{2} * q_;
-    GeraeteEnde a{}, b{};
-    i128 rx = 0, ry = 0;
-    if (!fein) {
-        auto ende = [&](const Ende& e) {
-            return GeraeteEnde{i128{p_} * (2 * i128{e.x} + 1) - q_,
-                               i128{p_} * (2 * i128{e.y} + 1) - q_,
-                               geraet(e.x),
-                               geraet(e.x + 1),
-                               geraet(e.y),
-                               geraet(e.y + 1)};
-        };
-        a = ende(l.a);
-        b = ende(l.b);
-        rx = i128{l.b.x} - l.a.x;
-        ry = i128{l.b.y} - l.a.y;
-    } else {
-        auto ende = [&](const Ende& e) {
-            const i128 x = geraetePixel(e, true);
-            const i128 y = geraetePixel(e, false);
-            return GeraeteEnde{f * x, f * y, x, x + 1, y, y + 1};
-        };
-        a = ende(l.a);
-        b = ende(l.b);
-        rx = b.xVon - a.xVon;
-        ry = b.yVon - a.yVon;
-    }
-    geraeteLinie(bild_, setze, a, b, rx, ry, f, std::max(1, p_ / q_));
+    auto ende = [&](const Ende& e) {
+        return GeraeteEnde{i128{p_} * (2 * i128{e.x} + 1) - q_,
+                           i128{p_} * (2 * i128{e.y} + 1) - q_,
+                           geraet(e.x),
+                           geraet(e.x + 1),
+                           geraet(e.y),
+                           geraet(e.y + 1)};
+    };
+    geraeteLinie(bild_, setze, ende(l.a), ende(l.b), i128{l.b.x} - l.a.x, i128{l.b.y} - l.a.y, f,
+                 std::max(1, p_ / q_));
 }
 
-const Leinwand::Schriftbild& Leinwand::schriftbild(const QString& name, int punkte, const QString& text,
-                                                   int p, int q) const
+Leinwand::Schriftbildzeiger Leinwand::schriftbild(const QString& name, int punkte, const QString& text, int p,
+                                                  int q) const
 {
     Schriftschluessel schluessel{name, punkte, p, q, text};
     auto it = schriftbilder_.constFind(schluessel);
@@ -539,7 +584,9 @@ const Leinwand::Schriftbild& Leinwand::schriftbild(const QString& name, int punk
     }
     // Bounded: a program run shows a few dozen distinct texts.
     if (schriftbilder_.size() >= 512) schriftbilder_.clear();
-    return *schriftbilder_.insert(std::move(schluessel), std::move(sb));
+    auto bild = std::make_shared<const Schriftbild>(std::move(sb));
+    schriftbilder_.insert(std::move(schluessel), bild);
+    return bild;
 }
 
 size_t qHash(const Leinwand::Schriftschluessel& s, size_t saat) noexcept
@@ -556,8 +603,10 @@ void Leinwand::textAus(int x, int y, const QString& text)
 
 void Leinwand::text(const Text& t)
 {
-    const Schriftbild& logisch = schriftbild(t.font, t.punkte, t.text, 1, 1);
-    const Schriftbild& sb = p_ == q_ ? logisch : schriftbild(t.font, t.punkte, t.text, p_, q_);
+    const Schriftbildzeiger einfach = schriftbild(t.font, t.punkte, t.text, 1, 1);
+    const Schriftbildzeiger geraete = p_ == q_ ? einfach : schriftbild(t.font, t.punkte, t.text, p_, q_);
+    const Schriftbild& logisch = *einfach;
+    const Schriftbild& sb = *geraete;
     // The box's device pixels, cut to the image.
     const std::int64_t gx = geraet(t.x), gy = geraet(t.y);
     // Far-off boxes lie beyond int at ratios above 1: clamp before narrowing.
@@ -581,12 +630,12 @@ void Leinwand::text(const Text& t)
 
 int Leinwand::textBreite(const QString& text) const
 {
-    return schriftbild(fontName, fontPunkte, text, 1, 1).breite;
+    return schriftbild(fontName, fontPunkte, text, 1, 1)->breite;
 }
 
 int Leinwand::textHoehe(const QString& text) const
 {
-    return schriftbild(fontName, fontPunkte, text, 1, 1).hoehe;
+    return schriftbild(fontName, fontPunkte, text, 1, 1)->hoehe;
 }
 
 void Leinwand::ausfuehren(const Schritt& s)
@@ -663,11 +712,11 @@ void Leinwand::aufzeichnen(Schritt s)
         }
         if (const auto* tx = std::get_if<Text>(&t)) {
             // A far-off box ends beyond int; cut it in 64 bits.
-            const Schriftbild& sb = schriftbild(tx->font, tx->punkte, tx->text, 1, 1);
+            const Schriftbildzeiger sb = schriftbild(tx->font, tx->punkte, tx->text, 1, 1);
             const std::int64_t links = std::max<std::int64_t>(tx->x, 0);
             const std::int64_t oben = std::max<std::int64_t>(tx->y, 0);
-            const std::int64_t rechts = std::min<std::int64_t>(std::int64_t{tx->x} + sb.breite, breite_);
-            const std::int64_t unten = std::min<std::int64_t>(std::int64_t{tx->y} + sb.hoehe, hoehe_);
+            const std::int64_t rechts = std::min<std::int64_t>(std::int64_t{tx->x} + sb->breite, breite_);
+            const std::int64_t unten = std::min<std::int64_t>(std::int64_t{tx->y} + sb->hoehe, hoehe_);
             if (links >= rechts || oben >= unten) return QRect();
             return QRect(static_cast<int>(links), static_cast<int>(oben), static_cast<int>(rechts - links),
                          static_cast<int>(unten - oben));

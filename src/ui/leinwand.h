@@ -5,10 +5,12 @@
 #include <QImage>
 #include <QPointF>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -101,6 +103,16 @@ public:
     // The same to a fine position; a line between a fine and a logical
     // position takes the logical one as the fine position (x, y).
     void linieZu(QPointF fein);
+
+    // What a line between two fine positions would set in not-xor in
+    // `farbe`, done on ziel instead, whose pixel (0, 0) is the canvas's
+    // device pixel ecke; only what falls in ziel is set. The canvas is left
+    // as it is: so a line shows over the picture without being part of it.
+    void linieUeber(QImage& ziel, QPoint ecke, QPointF a, QPointF b, QRgb farbe) const;
+    // Device rectangles inside the image that hold every pixel of that
+    // line: short pieces along it, so that showing it anew copies little
+    // more than the line itself.
+    QRegion linienGebiet(QPointF a, QPointF b) const;
 
     // Text with the top-left corner of its box at (x, y), in the canvas font
     // and font colour, over an opaque box in the brush colour. The box is
@@ -196,12 +208,17 @@ private:
         int hoehe = 0;
         std::vector<std::uint8_t> maske;
     };
-    const Schriftbild& schriftbild(const QString& name, int punkte, const QString& text, int p, int q) const;
+    // Shared with the cache, so that a later lookup, which may insert or
+    // clear, never frees a picture still in use.
+    using Schriftbildzeiger = std::shared_ptr<const Schriftbild>;
+    Schriftbildzeiger schriftbild(const QString& name, int punkte, const QString& text, int p, int q) const;
 
     void aufzeichnen(Schritt s);
     void ausfuehren(const Schritt& s);
     void fuellen(const QRect& r, QRgb farbe);
     void linie(const Linie& l);
+    // The device pixel a fine coordinate stands for.
+    std::int64_t geraetVonFein(double v) const;
     void text(const Text& t);
     Pixelschreiber pixelschreiber();
     void neuesBild();
@@ -229,7 +246,7 @@ private:
     std::int64_t laufFlaeche_ = 0;
     // The axis labels repeat on every redraw; rendering them once keeps a
     // redraw cheap.
-    mutable QHash<Schriftschluessel, Schriftbild> schriftbilder_;
+    mutable QHash<Schriftschluessel, Schriftbildzeiger> schriftbilder_;
 };
 
 size_t qHash(const Leinwand::Schriftschluessel& s, size_t saat = 0) noexcept;

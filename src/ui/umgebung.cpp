@@ -12,6 +12,8 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLibrary>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
@@ -20,6 +22,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
 
 #include <cups/cups.h>
@@ -153,9 +156,17 @@ bool zeilenDrucken(QPrinter& drucker, const QStringList& zeilen, const QFont& sc
 
 struct QtUmgebung::Daten {
     MersenneZufall zufall{static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())};
+    QTranslator qtTexte;
 };
 
-QtUmgebung::QtUmgebung() : d_(std::make_unique<Daten>()) {}
+QtUmgebung::QtUmgebung() : d_(std::make_unique<Daten>())
+{
+    // Qt's own texts (context menus, the font and file dialogs) in German
+    // whatever the system's language, as every text of the program.
+    if (d_->qtTexte.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&d_->qtTexte);
+}
 
 QtUmgebung::~QtUmgebung() = default;
 

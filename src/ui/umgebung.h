@@ -132,7 +132,7 @@ public:
 };
 
 // The real world: the primary screen, a clock-seeded random source, Qt timers,
-// dialogs and printers.
+// dialogs and printers; and Qt's own texts in German for as long as it lives.
 class QtUmgebung final : public Umgebung {
 public:
     QtUmgebung();

@@ -5,6 +5,7 @@
 #include "aufgabenfenster.h"
 #include "model/bruch.h"
 #include "plot/plot.h"
+#include "schirmbild.h"
 #include "ui/bildfeld.h"
 #include "ui/spinedit.h"
 #include "ui/steuerelemente.h"
@@ -59,8 +60,10 @@ struct Fenster : test::AufgabenFenster {
         QTest::mouseRelease(bild, knopf, Qt::NoModifier, nach);
     }
 
-    QColor pixel(int px, int py) const { return form.Image1->leinwand().pixel(px, py); }
-    const QImage& bild() const { return form.Image1->leinwand().bild(); }
+    // What the plot shows: its picture with the dragged segment over it.
+    QColor pixel(int px, int py) const { return schirm.pixel(*form.Image1, px, py); }
+    const QImage& bild() const { return schirm.von(*form.Image1); }
+    test::Schirmbild schirm;
     Gleichung loes() const
     {
         return {form.z.loes_m_zaehler, form.z.loes_m_nenner, form.z.loes_b_zaehler, form.z.loes_b_nenner};

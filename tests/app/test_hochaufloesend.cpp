@@ -5,6 +5,7 @@
 #include "app/geraden.h"
 #include "aufgabenfenster.h"
 #include "model/bruch.h"
+#include "schirmbild.h"
 #include "ui/bildfeld.h"
 
 #include <QMouseEvent>
@@ -37,7 +38,9 @@ struct Fenster : test::AufgabenFenster {
     {
         return {form.z.loes_m_zaehler, form.z.loes_m_nenner, form.z.loes_b_zaehler, form.z.loes_b_nenner};
     }
-    const QImage& bild() const { return form.Image1->leinwand().bild(); }
+    // What the plot shows: its picture with the dragged segment over it.
+    const QImage& bild() const { return schirm.von(*form.Image1); }
+    test::Schirmbild schirm;
 };
 
 }  // namespace

@@ -10,11 +10,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QFontDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 using namespace qavo;
 
@@ -52,6 +59,8 @@ private slots:
     void schliessenAmRahmenBeendetDieSchleife();
     void schriftnamenLandenAufInstalliertenSchriften_data();
     void schriftnamenLandenAufInstalliertenSchriften();
+    void qtTexteDeutsch();
+    void stapelGleichWasZuerstOffen();
 };
 
 void TestStart::layoutNachBildschirmklasse_data()
@@ -506,6 +515,91 @@ void TestStart::schriftnamenLandenAufInstalliertenSchriften()
     const QFont f = ui::schriftPixel(name, 13);
     QCOMPARE(QFontInfo(f).family(), familie);
     QCOMPARE(QFontInfo(f).pixelSize(), 13);
+}
+
+// Qt's own texts speak German whatever the system's language: the context
+// menus of a spin edit and of the task sentence, and the printer-font dialog.
+void TestStart::qtTexteDeutsch()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ui::QtUmgebung echt;
+    Fenster g;
+    TForm1& f = g.form;
+    f.bungsaufgaben1->popup(QPoint());
+    f.bungsaufgaben1->hide();
+    f.atyp6->trigger();
+    // A spin edit runs its menu in a loop of its own, a text field pops it up.
+    const auto kontextmenue = [](QWidget* w) {
+        auto eintraege = std::make_shared<QStringList>();
+        const auto lesen = [eintraege] {
+            if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* a : m->actions())
+                    if (!a->isSeparator()) *eintraege << a->text().section(QLatin1Char('\t'), 0, 0);
+                m->close();
+            }
+        };
+        QTimer::singleShot(0, lesen);
+        QContextMenuEvent e(QContextMenuEvent::Keyboard, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(w, &e);
+        lesen();
+        return *eintraege;
+    };
+    QCOMPARE(kontextmenue(f.Zaehler),
+             (QStringList{"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen",
+                          "Löschen", "&Alles auswählen", "&Inkrementieren", "&Dekrementieren"}));
+    QCOMPARE(kontextmenue(f.Edit1->viewport()), (QStringList{"&Kopieren", "Alles auswählen"}));
+
+    bool zu = false;
+    echt.schriftWaehlen(&f, QFont(), [&zu](std::optional<QFont>) { zu = true; });
+    QFontDialog* dlg = nullptr;
+    QTRY_VERIFY((dlg = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFontDialog*>(w); d && d->isVisible()) return d;
+        return static_cast<QFontDialog*>(nullptr);
+    }()));
+    QStringList texte{dlg->windowTitle()};
+    for (QLabel* l : dlg->findChildren<QLabel*>()) texte << l->text();
+    for (QPushButton* k : dlg->findChildren<QPushButton*>()) texte << k->text();
+    for (const char* t : {"Schriftart auswählen", "&Schriftart", "Schrifts&til", "&Größe", "OK", "Abbrechen"})
+        QVERIFY2(texte.contains(QString::fromUtf8(t)), t);
+    dlg->reject();
+    QTRY_VERIFY(zu);
+}
+
+// The client area's controls lie in the same order whichever view made its
+// controls first: each view's sequence opened forwards and backwards.
+void TestStart::stapelGleichWasZuerstOffen()
+{
+    const std::vector<std::function<void(TForm1&)>> ansichten = {
+        [](TForm1& f) { f.sieheAnleitungstext1->trigger(), f.hilfe->click(); },
+        [](TForm1& f) {
+            f.Lernsequenz1->trigger();
+            if (!f.Einheiten->isChecked()) f.Einheiten->trigger();
+            f.Lernsequenzbeenden1->trigger();
+        },
+        [](TForm1& f) { f.Lernerfolgskontrolle1->trigger(), f.lerfk_spaeter->click(); },
+        [](TForm1& f) {
+            f.bungsaufgaben1->popup(QPoint());
+            f.bungsaufgaben1->hide();
+            f.atyp4->trigger();
+            f.endeClick();
+        },
+    };
+    const auto stapel = [&](bool vorwaerts) {
+        Fenster g;
+        for (std::size_t i = 0; i < ansichten.size(); ++i)
+            ansichten[vorwaerts ? i : ansichten.size() - 1 - i](g.form);
+        QStringList namen;
+        for (QObject* o : g.form.centralWidget()->children())
+            if (auto* w = qobject_cast<QWidget*>(o))
+                namen << (w == g.form.ansage ? QString() : w->accessibleName()) +
+                             w->metaObject()->className();
+        return namen;
+    };
+    const QStringList vor = stapel(true);
+    QVERIFY(vor.contains(QStringLiteral("Nutzungshinweiseqavo::ui::Memo")));
+    QVERIFY(vor.contains(QStringLiteral("Einheitengröße der x-Achse in Pixelnqavo::ui::SpinEdit")));
+    QCOMPARE(stapel(false), vor);
 }
 
 QTEST_MAIN(TestStart)

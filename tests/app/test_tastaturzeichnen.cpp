@@ -7,6 +7,7 @@
 #include "aufgabenfenster.h"
 #include "model/bruch.h"
 #include "plot/plot.h"
+#include "schirmbild.h"
 #include "ui/bildfeld.h"
 #include "ui/spinedit.h"
 #include "ui/steuerelemente.h"
@@ -153,6 +154,10 @@ private slots:
     void fadenkreuzNurMitFokus();
     void nurSolangeGezeichnetWird();
     void testAufgabeEndetMitDemKreuz();
+    void enterBewertetNurAusDerGleichung_data();
+    void enterBewertetNurAusDerGleichung();
+    void einheitenwechselBeiOffenemStrich_data();
+    void einheitenwechselBeiOffenemStrich();
 };
 
 // Keyboard strokes as a table: each is played on the focused plot, and the
@@ -408,6 +413,90 @@ void TestTastaturzeichnen::testAufgabeEndetMitDemKreuz()
     for (const QString& z : f.protokoll->zeilen())
         if (z.contains(QLatin1String("Zeichnen Sie"))) antworten << z;
     QCOMPARE(antworten.size(), 2);
+}
+
+void TestTastaturzeichnen::enterBewertetNurAusDerGleichung_data()
+{
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<bool>("bewertet");
+    QTest::newRow("x unit size") << "exgr" << false;
+    QTest::newRow("y unit size") << "eygr" << false;
+    QTest::newRow("equation") << "b_wert_nenner" << true;
+}
+
+// In a test begun with the unit sizes shown, Enter scores the drawing task
+// only from the equation's fields; in a unit-size field it confirms the size.
+void TestTastaturzeichnen::enterBewertetNurAusDerGleichung()
+{
+    QFETCH(QString, feld);
+    QFETCH(bool, bewertet);
+    Fenster w(true, QSize(30, 30));
+    TForm1& f = w.form;
+    QVERIFY(f.bewerten->isVisible() && f.exgr->isVisible());
+    ui::SpinEdit* s = feld == "exgr" ? f.exgr.get() : feld == "eygr" ? f.eygr.get() : f.b_wert_nenner.get();
+    if (!bewertet) test::tippe(s, QStringLiteral("35"));
+    s->setFocus();
+    QTest::keyClick(s, Qt::Key_Return);
+    QCOMPARE(!f.bewerten->isVisible(), bewertet);
+    QCOMPARE(f.aufgabe_z2->text().contains(QLatin1String("Punkten")), bewertet);
+    if (!bewertet) QCOMPARE(feld == "exgr" ? f.z.einheit_x : f.z.einheit_y, 35);
+}
+
+void TestTastaturzeichnen::einheitenwechselBeiOffenemStrich_data()
+{
+    QTest::addColumn<QString>("weg");
+    QTest::newRow("keyboard stroke, unit typed") << "tastatur";
+    QTest::newRow("mouse stroke, unit by key") << "maus";
+}
+
+// A unit change while a stroke is open ends the stroke: the plot is drawn
+// anew with no trace of it, and what is scored after holds no red pixel.
+void TestTastaturzeichnen::einheitenwechselBeiOffenemStrich()
+{
+    QFETCH(QString, weg);
+    Fenster w(true, QSize(30, 30));
+    TForm1& f = w.form;
+    // Red pixels on the screen (the picture with the segment over it) and in
+    // the picture alone.
+    test::Schirmbild schirm;
+    const auto rotIn = [](const QImage& b) {
+        int n = 0;
+        for (int yy = 0; yy < b.height(); ++yy)
+            for (int xx = 0; xx < b.width(); ++xx) n += b.pixelColor(xx, yy) == QColor(255, 0, 0);
+        return n;
+    };
+    const auto rote = [&] { return rotIn(schirm.von(*f.Image1)) + rotIn(w.bild()); };
+    test::Ansagen ansagen(f.ansage);
+    if (weg == "tastatur") {
+        w.zumBild();
+        w.tasten(QStringLiteral("space r r u"));
+        QVERIFY(f.z.maus_unten && rote() > 0);
+        f.exgr->setFocus(Qt::TabFocusReason);
+        ansagen.gesagt.clear();
+        test::tippe(f.exgr, QStringLiteral("30"));
+        // The keyboard's learner hears that the stroke is gone.
+        QCOMPARE(ansagen.gesagt, QStringList{"Anfangspunkt verworfen"});
+    } else {
+        QTest::mousePress(f.Image1, Qt::LeftButton, Qt::NoModifier, QPoint(ox, oy));
+        QTest::mouseMove(f.Image1, QPoint(ox + 60, oy - 30));
+        QVERIFY(f.z.maus_unten && rote() > 0);
+        f.exgr->setFocus(Qt::TabFocusReason);
+        ansagen.gesagt.clear();
+        QTest::keyClick(f.exgr, Qt::Key_Up);
+        QCOMPARE(ansagen.gesagt, QStringList{});
+    }
+    QVERIFY(!f.z.maus_unten);
+    QCOMPARE(rote(), 0);
+    QCOMPARE(andersAlsNeu(w), 0);
+    if (weg == "tastatur") {
+        w.zumBild();
+        w.tasten(QStringLiteral("r esc"));
+    } else {
+        QTest::mouseMove(f.Image1, QPoint(ox + 90, oy - 60));
+        QTest::mouseRelease(f.Image1, Qt::LeftButton, Qt::NoModifier, QPoint(ox + 90, oy - 60));
+    }
+    w.klick(f.bewerten);
+    QCOMPARE(rote(), 0);
 }
 
 QTEST_MAIN(TestTastaturzeichnen)

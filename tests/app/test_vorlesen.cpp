@@ -3,6 +3,9 @@
 // of the window is read as the accessibility tree gives it.
 #include "app/geraden.h"
 #include "aufgabenfenster.h"
+#include "fenster.h"
+#include "model/ablesen.h"
+#include "model/bruch.h"
 #include "ui/bildfeld.h"
 #include "ui/spinedit.h"
 
@@ -98,6 +101,7 @@ private slots:
     void uebung_data();
     void uebung();
     void ganzerTest();
+    void ganzerTestMitEinheitenwechsel();
 };
 
 void TestVorlesen::uebung_data()
@@ -156,6 +160,40 @@ void TestVorlesen::ganzerTest()
         w.env.zeitgeberListe.at(0)->ticken();
         if (i < 11) w.env.antworte(ui::ModalErgebnis::Ok);
     }
+}
+
+// A test begun with the unit sizes shown: a unit change in the reading task
+// redraws its line, and the plot is still told as the picture shows it at
+// the new unit, never by the answer's equation.
+void TestVorlesen::ganzerTestMitEinheitenwechsel()
+{
+    test::AufgabenFenster w;
+    TForm1& f = w.form;
+    f.Lernsequenz1->trigger();
+    f.Einheiten->trigger();
+    f.Lernerfolgskontrolle1->trigger();
+    w.klick(f.lernerf_kontrolle);
+    bool abgelesen = false;
+    for (int i = 0; i < 12; ++i) {
+        if (f.z.aufgabentyp == '7') {
+            const QString wo = QStringLiteral("test task %1").arg(i + 1);
+            test::tippe(f.exgr, QString::number(25 + i));
+            test::tippe(f.eygr, QString::number(35 - i));
+            nichtsVerraten(f, wo);
+            const Gleichung loes{f.z.loes_m_zaehler, f.z.loes_m_nenner, f.z.loes_b_zaehler,
+                                 f.z.loes_b_nenner};
+            QCOMPARE(f.Image1->accessibleDescription(),
+                     QString::fromStdString(geradeAblesen(loes, f.z.anz_x, f.z.anz_y)));
+            abgelesen = true;
+        }
+        if (f.z.aufgabentyp == '8')
+            w.klick(f.ja);
+        else
+            w.klick(f.bewerten);
+        w.env.zeitgeberListe.at(0)->ticken();
+        if (i < 11) w.env.antworte(ui::ModalErgebnis::Ok);
+    }
+    QVERIFY(abgelesen);
 }
 
 QTEST_MAIN(TestVorlesen)

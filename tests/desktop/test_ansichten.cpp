@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QWindow>
 #include <QtTest>
 
@@ -193,6 +194,39 @@ void ganzerTest(Blick& b)
     b.schau("evaluation");
 }
 
+// The visible controls of the client area from the bottom up.
+QStringList stapel(TForm1& f)
+{
+    QStringList namen;
+    for (QObject* o : f.centralWidget()->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisible() && w != f.ansage)
+            namen << w->accessibleName() + QLatin1Char(' ') + w->metaObject()->className();
+    return namen;
+}
+
+// The unit sizes stay shown under the usage notes: opened after the unit
+// sizes were made, and opened, closed and opened again around their making,
+// the notes look the same and lie over them.
+void notizenUeberEinheiten(Blick& b)
+{
+    TForm1& f = b.form;
+    f.Lernsequenz1->trigger(), f.Einheiten->trigger();
+    f.sieheAnleitungstext1->trigger(), b.schau("notes after the unit sizes");
+    Blick zweiter(b.env.bildschirm());
+    TForm1& g = zweiter.form;
+    g.sieheAnleitungstext1->trigger(), g.hilfe->click();
+    g.Lernsequenz1->trigger(), g.Einheiten->trigger();
+    g.sieheAnleitungstext1->trigger(), zweiter.schau("notes again after the unit sizes");
+    b.fehler << zweiter.fehler;
+    const QStringList erst = stapel(f), dann = stapel(g);
+    if (erst != dann)
+        b.fehler << QStringLiteral("stacking differs with the opening order:\n  %1\n  %2")
+                        .arg(erst.join(QLatin1String(", ")), dann.join(QLatin1String(", ")));
+    if (erst.indexOf(QRegularExpression(QStringLiteral("^Nutzungshinweise"))) <
+        erst.indexOf(QRegularExpression(QStringLiteral("^Einheitengröße der x-Achse"))))
+        b.fehler << QStringLiteral("the unit size lies over the usage notes");
+}
+
 }  // namespace
 
 class TestAnsichten : public QObject {
@@ -221,6 +255,7 @@ void TestAnsichten::alles_data()
              b.schau("triangle and unit sizes");
          }},
         {"usage notes", [](Blick& b) { b.form.sieheAnleitungstext1->trigger(), b.schau("notes"); }},
+        {"usage notes over the unit sizes, whichever was made first", notizenUeberEinheiten},
         {"kind 1", uebung('1')},
         {"kind 2", uebung('2')},
         {"kind 3", uebung('3')},

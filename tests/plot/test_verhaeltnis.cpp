@@ -169,6 +169,10 @@ private slots:
     void wechselZeichnetNeu_data();
     void wechselZeichnetNeu();
     void aufzeichnungBleibtKlein();
+    void ueberlagerungWieGezeichnet_data();
+    void ueberlagerungWieGezeichnet();
+    void vieleTexteWieEinzeln_data();
+    void vieleTexteWieEinzeln();
     void ueberlangeAufzeichnungWirdBild();
 };
 
@@ -561,6 +565,93 @@ void TestVerhaeltnis::aufzeichnungBleibtKlein()
         c.linieZu(ende);
     }
     QCOMPARE(c.aufgezeichnet(), einmal + 1);
+}
+
+void TestVerhaeltnis::ueberlagerungWieGezeichnet_data() { feineEnden_data(); }
+
+// A line shown over the picture sets the very pixels, in the very colours,
+// that drawing it in not-xor sets, on the whole image and piece by piece,
+// and its pieces hold all of them; the canvas stays as it was.
+void TestVerhaeltnis::ueberlagerungWieGezeichnet()
+{
+    QFETCH(double, r);
+    std::mt19937 zufall(91);
+    std::uniform_int_distribution<int> i(-40, 260);
+    Leinwand c(150, 110, r);
+    zeichne(c, kZustaende[0]);
+    const QImage vorher = c.bild().copy();
+    const std::size_t schritte = c.aufgezeichnet();
+    for (int n = 0; n < 200; ++n) {
+        const QPointF a(i(zufall) / r, i(zufall) / r);
+        // Now and then an end far off, where a dragged pointer goes.
+        const QPointF b = n % 10 == 0 ? QPointF(-3e6, 2e7 + n) : QPointF(i(zufall) / r, i(zufall) / r);
+        Leinwand gezeichnet(150, 110, r);
+        zeichne(gezeichnet, kZustaende[0]);
+        gezeichnet.stiftFarbe = kRot;
+        gezeichnet.stiftModus = Leinwand::StiftModus::NichtXor;
+        gezeichnet.bewegeZu(a);
+        gezeichnet.linieZu(b);
+        const QImage& soll = gezeichnet.bild();
+
+        QImage ganz = vorher.copy();
+        c.linieUeber(ganz, QPoint(0, 0), a, b, kRot.rgb());
+        QVERIFY(ganz == soll);
+        const QRegion gebiet = c.linienGebiet(a, b);
+        for (const QRect& stueck : gebiet) {
+            QImage teil = vorher.copy(stueck);
+            c.linieUeber(teil, stueck.topLeft(), a, b, kRot.rgb());
+            QVERIFY(teil == soll.copy(stueck));
+        }
+        for (int y = 0; y < soll.height(); ++y)
+            for (int x = 0; x < soll.width(); ++x)
+                if (soll.pixel(x, y) != vorher.pixel(x, y) && !gebiet.contains(QPoint(x, y)))
+                    QFAIL(qPrintable(QStringLiteral("line %1: device pixel %2/%3 outside its pieces")
+                                         .arg(n)
+                                         .arg(x)
+                                         .arg(y)));
+    }
+    QVERIFY(c.bild() == vorher);
+    QCOMPARE(c.aufgezeichnet(), schritte);
+}
+
+void TestVerhaeltnis::vieleTexteWieEinzeln_data()
+{
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<bool>("wechsel");
+    // Enough texts that rendering them grows the cache (and, with 600
+    // entries, empties it) between the two pictures a text needs.
+    QTest::newRow("26 labels at 1, then 2") << 26 << 2.0 << true;
+    QTest::newRow("300 texts at 2") << 300 << 2.0 << false;
+    QTest::newRow("300 texts at 1.5") << 300 << 1.5 << false;
+    QTest::newRow("300 texts at 1, then 1.5") << 300 << 1.5 << true;
+}
+
+// Many distinct texts, drawn at a ratio or redrawn there from the record:
+// each shows as it does alone on a fresh canvas.
+void TestVerhaeltnis::vieleTexteWieEinzeln()
+{
+    QFETCH(int, anzahl);
+    QFETCH(double, r);
+    QFETCH(bool, wechsel);
+    constexpr int kSpalten = 10, kBreite = 40, kHoehe = 16;
+    const int zeilen = (anzahl + kSpalten - 1) / kSpalten;
+    auto text = [](int i) { return QString::number(i % 2 == 0 ? i / 2 : -(i / 2) - 1); };
+    Leinwand c(kSpalten * kBreite, zeilen * kHoehe, wechsel ? 1.0 : r);
+    for (int i = 0; i < anzahl; ++i) c.textAus(i % kSpalten * kBreite, i / kSpalten * kHoehe, text(i));
+    if (wechsel) c.setzeVerhaeltnis(r);
+    const QImage& b = c.bild();
+    for (int i = 0; i < anzahl; ++i) {
+        Leinwand allein(kBreite, kHoehe, r);
+        allein.textAus(0, 0, text(i));
+        const QImage& a = allein.bild();
+        const QPoint ecke(int(geraet(r, i % kSpalten * kBreite)), int(geraet(r, i / kSpalten * kHoehe)));
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (b.pixel(ecke + QPoint(x, y)) != a.pixel(x, y))
+                    QFAIL(qPrintable(
+                        QStringLiteral("text %1 at device pixel %2/%3").arg(text(i)).arg(x).arg(y)));
+    }
 }
 
 // Beyond the limit the record becomes one picture, which another ratio

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -28,11 +29,17 @@ using namespace qavo;
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Qt's own texts in German, as the program has them.
+    static ui::QtUmgebung echt;
     const QString szene = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("start");
     const QSize schirm = argc > 3 ? QSize(atoi(argv[2]), atoi(argv[3])) : QSize(1280, 1024);
     test::TestUmgebung env(schirm);
     TForm1 f(env);
     f.show();
+    // Draws to come, as offsets "9,15,7,6": the next task poses a known line.
+    if (argc > 4)
+        for (const QString& t : QString::fromLocal8Bit(argv[4]).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            env.zufall_.folge.push_back(t.toInt());
     if (szene == QLatin1String("start")) return app.exec();
     env.antworte(ui::ModalErgebnis::Ok);
 
@@ -77,6 +84,40 @@ int main(int argc, char* argv[])
              f.eygr->setzeWert(30);
          }},
         {"hinweise", [&] { f.sieheAnleitungstext1->trigger(); }},
+        // The notes opened, closed, the unit sizes shown, the notes again.
+        {"hinweise-nach-einheiten",
+         [&] {
+             f.sieheAnleitungstext1->trigger();
+             f.hilfe->click();
+             f.Lernsequenz1->trigger();
+             f.Einheiten->trigger();
+             f.sieheAnleitungstext1->trigger();
+         }},
+        {"schriftdialog", [&] { echt.schriftWaehlen(&f, f.DruckerFont, nullptr); }},
+        // The test's drawing task with the unit sizes shown: a keyboard
+        // stroke held, the unit changed in its field, back on the plot a
+        // step and Escape, then "Bewerten".
+        {"einheit-strich-test",
+         [&] {
+             f.Lernsequenz1->trigger();
+             f.Einheiten->trigger();
+             f.Lernerfolgskontrolle1->trigger();
+             f.lernerf_kontrolle->click();
+             QTimer::singleShot(500, &f, [&f] {
+                 QApplication::setActiveWindow(&f);
+                 f.b_wert_nenner->setFocus();
+                 QTest::keyClick(f.b_wert_nenner, Qt::Key_Tab);
+                 for (Qt::Key k : {Qt::Key_Space, Qt::Key_Right, Qt::Key_Right, Qt::Key_Up})
+                     QTest::keyClick(f.Image1, k);
+                 f.exgr->setFocus(Qt::TabFocusReason);
+                 f.exgr->lineEdit()->selectAll();
+                 QTest::keyClicks(f.exgr, QStringLiteral("30"));
+                 f.b_wert_nenner->setFocus();
+                 QTest::keyClick(f.b_wert_nenner, Qt::Key_Tab);
+                 for (Qt::Key k : {Qt::Key_Right, Qt::Key_Escape}) QTest::keyClick(f.Image1, k);
+                 f.bewerten->click();
+             });
+         }},
         // Kind 1 with a line drawn and a new stroke held: the red segment over
         // axes, dots and the line, its ends at the pointer's device pixels.
         {"gummiband",
@@ -180,7 +221,6 @@ int main(int argc, char* argv[])
             env.drucker = false;
             env.fragenAntworten = {false};
             f.Form3->AWdrucken->click();
-            static ui::QtUmgebung echt;
             echt.frage(&f, env.fragen.back().text, env.fragen.back().titel, nullptr);
         }
         return app.exec();

@@ -6,13 +6,18 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QBackingStore>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
 #include <QtTest>
 
+#include <cfenv>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
 
 using qavo::ui::Bildfeld;
 using qavo::ui::Leinwand;
@@ -53,6 +58,8 @@ private slots:
     void kopiertEinsZuEins();
     void mausAufGeraetepixeln();
     void zugangInGeraetepixeln();
+    void fernerZeigerBegrenzt();
+    void strichAufDemSchirm();
     void bildschirmwechsel();
 };
 
@@ -108,15 +115,16 @@ void TestBildfeld::mausAufGeraetepixeln()
     connect(feld, &Bildfeld::mausRunter, this, [&](Qt::MouseButton, int x, int y) {
         gemeldet = QPoint(x, y);
         gedrueckt = true;
-        c.stiftFarbe = kRot;
-        feld->strichAnfangen(x, y);
+        feld->strichAnfangen(x, y, kRot.rgb());
     });
     connect(feld, &Bildfeld::mausBewegt, this, [&](int x, int y) {
         gemeldet = QPoint(x, y);
-        if (!gedrueckt) return;
-        c.stiftModus = Leinwand::StiftModus::NichtXor;
-        feld->strichZiehen(x, y);
+        if (gedrueckt) feld->strichZiehen(x, y);
     });
+    const auto schirm = [&] { return feld->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const auto geraetePixel = [&](QPointF fein) {
+        return QPoint(int(std::floor(fein.x() * r + 0.5)), int(std::floor(fein.y() * r + 0.5)));
+    };
     // The widget's corner is on a device pixel here: device pixel i is at i / r.
     QCOMPARE(std::floor(24 * r), 24 * r);
     for (int i = 0; i < 60; ++i) {
@@ -127,17 +135,24 @@ void TestBildfeld::mausAufGeraetepixeln()
 
     const QPoint druck(41, 35);  // device pixels
     mausEreignis(feld, QEvent::MouseButtonPress, QPointF(druck) / r);
-    QCOMPARE(c.bild(), vorher);
     mausEreignis(feld, QEvent::MouseMove, QPointF(200, 60) / r);
-    const QImage eins = c.bild().copy();
-    QVERIFY(eins.pixel(druck) != vorher.pixel(druck));  // starts on the pressed device pixel
+    QVERIFY(feld->strich());
+    QCOMPARE(geraetePixel(feld->strich()->p1()), druck);
+    QCOMPARE(geraetePixel(feld->strich()->p2()), QPoint(200, 60));
+    // Shown over the picture, starting on the pressed device pixel; the
+    // canvas never holds it.
+    const QImage eins = schirm();
+    QVERIFY(eins.pixel(druck) != vorher.pixel(druck));
+    QCOMPARE(c.bild(), vorher);
     mausEreignis(feld, QEvent::MouseMove, QPointF(201, 61) / r);
     if (r > 1) {
         // The same logical pixel, another device pixel: the segment moved.
         QCOMPARE(gemeldet, QPoint(int(c.logisch(201)), int(c.logisch(61))));
-        QVERIFY(c.bild() != eins);
+        QCOMPARE(geraetePixel(feld->strich()->p2()), QPoint(201, 61));
+        QVERIFY(schirm() != eins);
     }
     mausEreignis(feld, QEvent::MouseMove, QPointF(druck) / r);
+    QCOMPARE(schirm().copy(vorher.rect()), vorher);
     QCOMPARE(c.bild(), vorher);
 
     // A corner between device pixels: the image starts on the device pixel
@@ -149,6 +164,92 @@ void TestBildfeld::mausAufGeraetepixeln()
         mausEreignis(feld, QEvent::MouseMove, QPointF((gx + i) / r - 23, (gy + i + 3) / r - 17));
         QCOMPARE(gemeldet, QPoint(int(c.logisch(i)), int(c.logisch(i + 3))));
     }
+}
+
+// An event far beyond any screen reports about the nearest position in int, on
+// the far side the pointer is, and no invalid conversion on the way. The
+// handler is called as it is, since Qt's own delivery converts such a
+// position itself.
+void TestBildfeld::fernerZeigerBegrenzt()
+{
+    struct Feld : Bildfeld {
+        using Bildfeld::Bildfeld;
+        using Bildfeld::mouseMoveEvent;
+    };
+    QWidget fenster;
+    auto* feld = new Feld(121, 77, &fenster);
+    feld->move(23, 17);
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    QPoint gemeldet;
+    connect(feld, &Bildfeld::mausBewegt, this, [&](int x, int y) { gemeldet = QPoint(x, y); });
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const struct {
+        QPointF ort;
+        QPoint soll;
+    } faelle[] = {
+        {{3e9, -5e11}, {kMax, -kMax}},
+        {{-1e300, 1e300}, {-kMax, kMax}},
+    };
+    for (const auto& fall : faelle) {
+        std::feclearexcept(FE_ALL_EXCEPT);
+        QMouseEvent e(QEvent::MouseMove, fall.ort, QPointF(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        feld->mouseMoveEvent(&e);
+        QVERIFY(!std::fetestexcept(FE_INVALID));
+        // The corner's offset moves it by a device pixel at most.
+        QVERIFY2(std::llabs(std::int64_t{gemeldet.x()} - fall.soll.x()) <= 1 &&
+                     std::llabs(std::int64_t{gemeldet.y()} - fall.soll.y()) <= 1,
+                 qPrintable(QStringLiteral("%1/%2").arg(gemeldet.x()).arg(gemeldet.y())));
+    }
+}
+
+// What the window really shows after each move, repainted only where the
+// segment was and is: the picture with the last segment over it, nothing
+// left of the ones before, and the picture again once it ends.
+void TestBildfeld::strichAufDemSchirm()
+{
+    QWidget fenster;
+    fenster.resize(200, 120);
+    auto* feld = new Bildfeld(121, 77, &fenster);
+    feld->move(23, 17);
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    const qreal r = feld->devicePixelRatioF();
+    zeichne(feld->leinwand());
+    feld->update();
+    const QPoint ecke(int(std::floor(23 * r + 0.5)), int(std::floor(17 * r + 0.5)));
+    // The window's backing store, as the screen shows it, where the image
+    // stands; a device pixel short where its edges fall between pixels.
+    const auto schirm = [&] {
+        QCoreApplication::sendPostedEvents();
+        QPaintDevice* geraet = fenster.backingStore()->paintDevice();
+        if (geraet->devType() != QInternal::Image) return QImage();
+        const QImage ganz = static_cast<QImage*>(geraet)->convertToFormat(QImage::Format_RGB32);
+        const QSize b = feld->leinwand().bild().size();
+        return ganz.copy(QRect(ecke, b - QSize(1, 1)));
+    };
+    const auto soll = [&](std::optional<QLineF> s) {
+        Leinwand c(121, 77, r);
+        zeichne(c);
+        if (s) {
+            c.stiftFarbe = kRot;
+            c.stiftModus = Leinwand::StiftModus::NichtXor;
+            c.bewegeZu(s->p1());
+            c.linieZu(s->p2());
+        }
+        return c.bild().copy(QRect(QPoint(0, 0), c.bild().size() - QSize(1, 1)));
+    };
+    QCOMPARE(schirm(), soll(std::nullopt));
+    feld->strichAnfangen(60, 40, kRot.rgb());
+    for (const QPoint& p : {QPoint(110, 5), QPoint(3, 70), QPoint(61, 75), QPoint(100, 41), QPoint(-400, 900),
+                            QPoint(118, 38)}) {
+        feld->strichZiehen(p.x(), p.y());
+        QVERIFY(feld->strich());
+        QVERIFY2(schirm() == soll(feld->strich()), qPrintable(QStringLiteral("%1/%2").arg(p.x()).arg(p.y())));
+    }
+    feld->strichWegnehmen();
+    QVERIFY(!feld->strich());
+    QCOMPARE(schirm(), soll(std::nullopt));
 }
 
 // Assistive tools get the plot's extents in device pixels, where it stands

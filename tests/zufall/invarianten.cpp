@@ -20,6 +20,12 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+
 namespace qavo::test {
 
 namespace {
@@ -109,19 +115,92 @@ void sceneZeichnen(TForm1& f, Szene s, ui::Leinwand& c)
 }
 
 // A segment as the drag draws it: red, inverting what lies under it. Its
-// ends are the device pixels under the pointer; the runs point at whole
-// logical pixels, whose first device pixel is the logical pixel as a fine
-// position.
-void strichInvertieren(ui::Leinwand& c, const QLine& s)
+// ends are fine positions: the device pixels under the pointer, which at a
+// fractional ratio need not be the first of their logical pixel.
+void strichInvertieren(ui::Leinwand& c, const QLineF& s)
 {
     c.stiftFarbe = ui::farbe(farben::rot);
     c.stiftModus = ui::Leinwand::StiftModus::NichtXor;
-    c.bewegeZu(QPointF(s.p1()));
-    c.linieZu(QPointF(s.p2()));
+    c.bewegeZu(s.p1());
+    c.linieZu(s.p2());
     c.stiftModus = ui::Leinwand::StiftModus::Kopie;
 }
 
+// The logical pixel that holds a fine position's device pixel.
+QPoint logischVon(const ui::Leinwand& c, QPointF fein)
+{
+    const qreal r = c.verhaeltnis();
+    const auto l = [&](qreal v) {
+        return static_cast<int>(c.logisch(static_cast<std::int64_t>(std::floor(v * r + 0.5))));
+    };
+    return {l(fein.x()), l(fein.y())};
+}
+
 QString farbText(QRgb c) { return QColor(c).name(); }
+
+// The cross-hair as the plot shows it over logical pixel c: four blue arms,
+// 3 pixels thick, from 4 to 14 pixels out, in a white rim of one pixel.
+void fadenkreuzMalen(QImage& bild, const ui::Leinwand& c, QPoint mitte)
+{
+    const QRgb blau = qRgb(0, 0, 255), weiss = qRgb(255, 255, 255);
+    for (int dy = -15; dy <= 15; ++dy)
+        for (int dx = -15; dx <= 15; ++dx) {
+            const int quer = std::min(std::abs(dx), std::abs(dy));
+            const int laengs = std::max(std::abs(dx), std::abs(dy));
+            QRgb farbe = 0;
+            if (quer <= 1 && laengs >= 4 && laengs <= 14)
+                farbe = blau;
+            else if (quer <= 2 && laengs >= 3 && laengs <= 15)
+                farbe = weiss;
+            else
+                continue;
+            const int x = mitte.x() + dx, y = mitte.y() + dy;
+            for (std::int64_t j = c.geraet(y); j < c.geraet(y + 1); ++j)
+                for (std::int64_t i = c.geraet(x); i < c.geraet(x + 1); ++i)
+                    if (i >= 0 && j >= 0 && i < bild.width() && j < bild.height())
+                        bild.setPixel(static_cast<int>(i), static_cast<int>(j), farbe);
+        }
+}
+
+// The pixels in which ist differs from soll, and the red ones among them.
+void abweichungMelden(const QString& was, const QImage& ist, const QImage& b, const QString& wo,
+                      QStringList& fehler)
+{
+    const QRgb rot = ui::rgb(farben::rot);
+    std::size_t anders = 0;
+    std::size_t rote = 0;
+    QPoint erstes(-1, -1);
+    QPoint erstesRot(-1, -1);
+    for (int y = 0; y < ist.height(); ++y) {
+        const QRgb* i = reinterpret_cast<const QRgb*>(ist.constScanLine(y));
+        const QRgb* o = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < ist.width(); ++x) {
+            if (i[x] == o[x]) continue;
+            if (anders++ == 0) erstes = {x, y};
+            if ((i[x] & 0xffffff) == (rot & 0xffffff)) {
+                if (rote++ == 0) erstesRot = {x, y};
+            }
+        }
+    }
+    if (anders == 0) return;
+    fehler << QStringLiteral(
+                  "%1: %2 Pixel weichen vom sauberen Neuzeichnen ab (%3; erstes bei (%4, %5): "
+                  "ist %6, soll %7)")
+                  .arg(was)
+                  .arg(anders)
+                  .arg(wo)
+                  .arg(erstes.x())
+                  .arg(erstes.y())
+                  .arg(farbText(ist.pixel(erstes)), farbText(b.pixel(erstes)));
+    if (rote > 0)
+        fehler << QStringLiteral(
+                      "%1: %2 rote Pixel, die der Zustand nicht zeichnet (%3; erstes bei (%4, %5))")
+                      .arg(was)
+                      .arg(rote)
+                      .arg(wo)
+                      .arg(erstesRot.x())
+                      .arg(erstesRot.y());
+}
 
 }  // namespace
 
@@ -146,64 +225,75 @@ QStringList bildPruefen(TForm1& f, ui::Leinwand& soll, Bildgedaechtnis& gedaecht
     // A drag draws only while drawing is on; once a verdict, the solution or
     // a new task has ended drawing, nothing of it may remain.
     const bool zug = f.z.maus_unten && f.z.zeichnen_an;
-    const QLine segment(f.z.maus_x1, f.z.maus_y1, f.z.maus_x2, f.z.maus_y2);
-    // The state's scene, then what a unit-size change drew over it; each
-    // bare, then with the strokes left in it.
+    const QString wo = zug ? QStringLiteral("während eines Zugs") : QStringLiteral("ohne Zug");
+    // The segment shown over the picture, its ends as the plot took them
+    // from the pointer: it stands while a drag runs, in the pixels the state
+    // names.
+    const std::optional<QLineF> segment = f.Image1->strich();
+    if (zug && !segment) fehler << QStringLiteral("Bild: kein Zug gezeigt während eines Zugs");
+    if (!zug && segment) fehler << QStringLiteral("Bild: ein Zug gezeigt ohne Zug");
+    if (zug && segment) {
+        const QPoint a = logischVon(leinwand, segment->p1()), b = logischVon(leinwand, segment->p2());
+        if (a != QPoint(f.z.maus_x1, f.z.maus_y1) || b != QPoint(f.z.maus_x2, f.z.maus_y2))
+            fehler << QStringLiteral(
+                          "Bild: der Zug steht bei (%1, %2)-(%3, %4), der Zustand sagt (%5, %6)-(%7, %8)")
+                          .arg(a.x())
+                          .arg(a.y())
+                          .arg(b.x())
+                          .arg(b.y())
+                          .arg(f.z.maus_x1)
+                          .arg(f.z.maus_y1)
+                          .arg(f.z.maus_x2)
+                          .arg(f.z.maus_y2);
+    }
+
+    // The picture alone holds no dragged segment: it is the state's scene,
+    // or what a unit-size change drew over it, each bare, then with the
+    // strokes a release left in it.
     const Szene szenen[] = {s, Szene::Gerade};
-    for (std::size_t k = 0; k < (gedaechtnis.einheitGeaendert && s != Szene::Gerade ? 2u : 1u); ++k) {
+    bool gleich = false;
+    for (std::size_t k = 0; !gleich && k < (gedaechtnis.einheitGeaendert && s != Szene::Gerade ? 2u : 1u);
+         ++k) {
         sceneZeichnen(f, szenen[k], soll);
-        if (zug) strichInvertieren(soll, segment);
-        bool gleich = soll.bild() == ist;
+        gleich = soll.bild() == ist;
         // Redrawn over them: the strokes left before are gone.
         if (gleich) gedaechtnis.striche.clear();
         for (std::size_t i = 0; !gleich && i < gedaechtnis.striche.size(); ++i) {
             strichInvertieren(soll, gedaechtnis.striche[i]);
             gleich = i + 1 == gedaechtnis.striche.size() && soll.bild() == ist;
         }
-        if (gleich) {
-            // The state's own scene again: the unit change is drawn over.
-            if (k == 0) gedaechtnis.einheitGeaendert = false;
-            return fehler;
-        }
+        // The state's own scene again: the unit change is drawn over.
+        if (gleich && k == 0) gedaechtnis.einheitGeaendert = false;
     }
-    // The report is against the state's own scene.
-    sceneZeichnen(f, s, soll);
-    if (zug) strichInvertieren(soll, segment);
-    for (const QLine& strich : gedaechtnis.striche) strichInvertieren(soll, strich);
+    if (!gleich) {
+        // The report is against the state's own scene.
+        sceneZeichnen(f, s, soll);
+        for (const QLineF& strich : gedaechtnis.striche) strichInvertieren(soll, strich);
+        abweichungMelden(QStringLiteral("Bild"), ist, soll.bild(), wo, fehler);
+        return fehler;
+    }
 
-    const QImage& b = soll.bild();
-    const QRgb rot = ui::rgb(farben::rot);
-    std::size_t anders = 0;
-    std::size_t rote = 0;
-    QPoint erstes(-1, -1);
-    QPoint erstesRot(-1, -1);
-    for (int y = 0; y < ist.height(); ++y) {
-        const QRgb* i = reinterpret_cast<const QRgb*>(ist.constScanLine(y));
-        const QRgb* o = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < ist.width(); ++x) {
-            if (i[x] == o[x]) continue;
-            if (anders++ == 0) erstes = {x, y};
-            if ((i[x] & 0xffffff) == (rot & 0xffffff)) {
-                if (rote++ == 0) erstesRot = {x, y};
-            }
-        }
+    // On the screen: the picture with the segment and the cross-hair over it.
+    const std::optional<QPoint> kreuz = f.Image1->fadenkreuz();
+    if (!segment && !kreuz) return fehler;
+    // A segment shown without a drag is no part of what the state shows.
+    if (segment && zug) strichInvertieren(soll, *segment);
+    QImage erwartet = soll.bild().copy();
+    if (kreuz) fadenkreuzMalen(erwartet, soll, *kreuz);
+    const QImage schirm = f.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Where the plot's edges fall between device pixels, Qt may give it a
+    // device pixel less than its image.
+    const QRect gemeinsam = schirm.rect() & erwartet.rect();
+    if (gemeinsam.width() < erwartet.width() - 1 || gemeinsam.height() < erwartet.height() - 1) {
+        fehler << QStringLiteral("Bildschirm: %1 x %2 Pixel für ein Bild von %3 x %4")
+                      .arg(schirm.width())
+                      .arg(schirm.height())
+                      .arg(erwartet.width())
+                      .arg(erwartet.height());
+        return fehler;
     }
-    const QString wo = zug ? QStringLiteral("während eines Zugs") : QStringLiteral("ohne Zug");
-    fehler << QStringLiteral(
-                  "Bild: %1 Pixel weichen vom sauberen Neuzeichnen ab (%2; erstes bei (%3, %4): "
-                  "ist %5, soll %6)")
-                  .arg(anders)
-                  .arg(wo)
-                  .arg(erstes.x())
-                  .arg(erstes.y())
-                  .arg(farbText(ist.pixel(erstes)), farbText(b.pixel(erstes)));
-    if (rote > 0)
-        fehler << QStringLiteral(
-                      "Bild: %1 rote Pixel, die der Zustand nicht zeichnet (%2; erstes bei (%3, %4))")
-                      .arg(rote)
-                      .arg(wo)
-                      .arg(erstesRot.x())
-                      .arg(erstesRot.y());
+    abweichungMelden(QStringLiteral("Bildschirm"), schirm.copy(gemeinsam), erwartet.copy(gemeinsam), wo,
+                     fehler);
     return fehler;
 }
 

@@ -129,9 +129,11 @@ private slots:
     void tasteImZugLaesstKeinenStrich();
     void einheitenfelderDurchDenTest_data();
     void einheitenfelderDurchDenTest();
+    void zugAufZweitemGeraetepixel();
+    void fernerZeigerBeiVerhaeltnis();
 };
 
-// Each screen class twice, each run after a start a learner makes on
+// Each screen class three times, each run after a start a learner makes on
 // purpose: the learning sequence with the unit-size edits and the slope
 // triangle shown (which the random use rarely keeps long), or a whole test
 // in one go (offer, start, twelve right answers with their feedback and
@@ -148,6 +150,8 @@ void TestZufallsbedienung::folgeHaeltInvarianten_data()
             << quint64{1} << 700 << schirm << false;
         QTest::addRow("%dx%d saat 20261215 nach einem ganzen Test", schirm.width(), schirm.height())
             << quint64{20261215} << 700 << schirm << true;
+        QTest::addRow("%dx%d saat 20270102 nach einem ganzen Test", schirm.width(), schirm.height())
+            << quint64{20270102} << 700 << schirm << true;
     }
 }
 
@@ -460,7 +464,7 @@ void TestZufallsbedienung::senkrechterStrichBleibtBisZumNeuzeichnen()
                             aktion("Maus ziehen", 0, 300, 600), aktion("Maus loslassen", 0, 300, 600)})
         QVERIFY(l.schritt(a).isEmpty());
     QCOMPARE(l.bild.striche.size(), std::size_t{1});
-    const QLine strich = l.bild.striche.front();
+    const QLine strich = l.bild.striche.front().toLine();
     QCOMPARE(f.Image1->leinwand().pixel(strich.x1(), strich.y1() + 10), ui::farbe(farben::rot));
     // Without it the picture is wrong; "neuer Versuch" redraws it away.
     Bildgedaechtnis ohne;
@@ -769,6 +773,48 @@ void TestZufallsbedienung::einheitenfelderDurchDenTest()
     QVERIFY(wiederMitBild);
     QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::Ergebnisdialog);
     QCOMPARE(f.z.punkte, 52);
+}
+
+// The random use found it at ratio 1.5: where the plot's corner lies
+// between device pixels, the pointer at a whole logical position is over
+// the second device pixel of a logical pixel, and the segment runs from
+// there; the check draws it from there too.
+void TestZufallsbedienung::zugAufZweitemGeraetepixel()
+{
+    Lauf l({QSize(800, 600)});
+    TForm1& f = l.form();
+    QVERIFY(l.schritt(menueAktion(l, f.atyp1)).isEmpty());
+    QCOMPARE(f.z.aufgabentyp, '1');
+    const ui::Leinwand& c = f.Image1->leinwand();
+    const qreal r = c.verhaeltnis();
+    bool zweites = false;
+    for (const Aktion& a :
+         {aktion("Maus drücken", 1, 101, 101, QStringLiteral("links")), aktion("Maus ziehen", 1, 301, 151),
+          aktion("Maus ziehen", 1, 503, 217), aktion("Maus ziehen", 1, 140, 330)}) {
+        const QStringList fehler = l.schritt(a);
+        QVERIFY2(fehler.isEmpty(), qPrintable(beschreibung(a) + QStringLiteral(": ") + fehler.join(';')));
+        QVERIFY(f.Image1->strich());
+        const QPointF ende = f.Image1->strich()->p2();
+        zweites = zweites || std::floor(ende.x() * r + 0.5) != c.geraet(f.z.maus_x2);
+    }
+    // At a fractional ratio the case is met (the plot stands at x 23 there).
+    if (r != std::floor(r)) QVERIFY(zweites);
+}
+
+// The random use found it at ratios above 1: a release far off, beyond
+// what a screen of that ratio can report in device pixels.
+void TestZufallsbedienung::fernerZeigerBeiVerhaeltnis()
+{
+    Lauf l({QSize(640, 480)});
+    TForm1& f = l.form();
+    QVERIFY(l.schritt(menueAktion(l, f.atyp1)).isEmpty());
+    for (const Aktion& a :
+         {aktion("Maus drücken", 0, 858, 22, QStringLiteral("rechts")),
+          aktion("Maus ziehen", 1, -2000000000, 5000), aktion("Maus loslassen", 1, 2000000000, 5000)}) {
+        const QStringList fehler = l.schritt(a);
+        QVERIFY2(fehler.isEmpty(), qPrintable(beschreibung(a) + QStringLiteral(": ") + fehler.join(';')));
+        QVERIFY2(l.ausgefuehrt(), qPrintable(beschreibung(a)));
+    }
 }
 
 QTEST_MAIN(TestZufallsbedienung)

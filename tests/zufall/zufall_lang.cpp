@@ -1,5 +1,6 @@
 // The long random run: at least a million learner actions from one seed.
-// Prints the actions per second and the seed; a failure prints the seed and
+// Prints the actions per second and the resident memory every 10,000 actions,
+// and the seed; a failure prints the seed and
 // the shortest action list found that still fails.
 #include "zufallsbedienung.h"
 
@@ -9,6 +10,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,7 +18,6 @@
 #include <thread>
 
 #include <unistd.h>
-#include <csignal>
 #ifdef QAVO_SANITIZER_BUILD
 #include <sanitizer/common_interface_defs.h>
 #endif
@@ -83,6 +84,17 @@ void meldung(QtMsgType typ, const QMessageLogContext& ort, const QString& text)
 
 }  // namespace
 
+// The process's resident memory in MiB, as the kernel counts it.
+double residentMiB()
+{
+    long seiten = 0, resident = 0;
+    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &seiten, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -132,7 +144,8 @@ int main(int argc, char** argv)
             if ((k + 1) % 10000 == 0) {
                 const double s =
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-                std::printf("  %zu Aktionen, %.0f s, %.0f Aktionen/s\n", k + 1, s, (k + 1) / s);
+                std::printf("  %zu Aktionen, %.0f s, %.0f Aktionen/s, resident %.1f MiB\n", k + 1, s,
+                            (k + 1) / s, residentMiB());
                 std::fflush(stdout);
             }
         },

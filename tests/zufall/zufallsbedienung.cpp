@@ -12,20 +12,55 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <optional>
 
 namespace qavo::test {
+
+// Watches for event loops that run inside an action: a posted event is
+// delivered by whatever loop runs first, and a nested one runs deeper than
+// the test's own level.
+class Schleifenwaechter : public QObject {
+public:
+    int basis = 0;
+    bool inAktion = false;
+    bool verschachtelt = false;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() != QEvent::User) return QObject::event(e);
+        if (inAktion && QThread::currentThread()->loopLevel() > basis) {
+            verschachtelt = true;
+            // Ends the nested loop, so that the run goes on and reports it.
+            QCoreApplication::exit(0);
+        }
+        return true;
+    }
+};
+
+namespace {
+Schleifenwaechter& waechter()
+{
+    static Schleifenwaechter w;
+    return w;
+}
+}  // namespace
 
 namespace {
 
@@ -89,7 +124,13 @@ void punktWuerfeln(std::mt19937_64& g, Aktion& a, bool auchAussen)
 
 QPoint bildpunkt(const TForm1& f, const Aktion& a)
 {
-    if (a.ziel == 1) return {a.x, a.y};
+    if (a.ziel == 1) {
+        // A screen reports device pixels in int: far off, the logical
+        // position is no further than that at the window's ratio (Qt maps
+        // the position there and would overflow).
+        const int weit = static_cast<int>((std::numeric_limits<int>::max() - 65536) / f.devicePixelRatioF());
+        return {std::clamp(a.x, -weit, weit), std::clamp(a.y, -weit, weit)};
+    }
     return {a.x * f.Image1->width() / 1000, a.y * f.Image1->height() / 1000};
 }
 
@@ -249,6 +290,8 @@ bool mausRunterAusfuehren(Lauf& l, const Aktion& a)
     l.gehalten = knopfVon(a);
     QTest::mousePress(f.Image1, l.gehalten, {}, bildpunkt(f, a));
     l.mausUnten = true;
+    // A press where drawing is on takes over the keyboard's stroke.
+    if (f.z.maus_unten) l.tastenZug = false;
     return true;
 }
 
@@ -269,13 +312,13 @@ bool mausHochAusfuehren(Lauf& l, const Aktion& a)
     if (l.beendet || !l.mausUnten) return false;
     TForm1& f = l.form();
     const bool zug = f.z.maus_unten && f.z.zeichnen_an;
+    const std::optional<QLineF> segment = f.Image1->strich();
     QTest::mouseRelease(f.Image1, l.gehalten, {}, bildpunkt(f, a));
     l.mausUnten = false;
     // A stroke that ends in its start column has no slope: the program
     // leaves it in the picture until its next redraw.
     const ProgrammZustand& z = f.z;
-    if (zug && !z.maus_unten && z.maus_x1 == z.maus_x2)
-        l.bild.striche.emplace_back(z.maus_x1, z.maus_y1, z.maus_x2, z.maus_y2);
+    if (zug && segment && !z.maus_unten && z.maus_x1 == z.maus_x2) l.bild.striche.push_back(*segment);
     return true;
 }
 
@@ -390,11 +433,14 @@ bool klicken(QPushButton* k)
     return true;
 }
 
-// An image pixel as a position over the widget that shows the image.
+// An image pixel as a position over the widget that shows the image; far off
+// (a unit size typed beyond its range), no further than a screen reports.
 QPoint aufBildfeld(const TForm1& f, double x, double y)
 {
     const double mass = static_cast<double>(f.Image1->width()) / f.Image1->leinwand().breite();
-    return {static_cast<int>(std::lround(x * mass)), static_cast<int>(std::lround(y * mass))};
+    const double weit = (std::numeric_limits<int>::max() - 65536) / f.devicePixelRatioF();
+    const auto bis = [weit](double v) { return static_cast<int>(std::lround(std::clamp(v, -weit, weit))); };
+    return {bis(x * mass), bis(y * mass)};
 }
 
 // Drags the line of the equation the task gives, from x = -1 to x = 2.
@@ -492,6 +538,146 @@ bool voranAusfuehren(Lauf& l, const Aktion& a)
     }
 }
 
+// A unit size changed while the mouse holds a stroke on the plot: typed, or
+// stepped by an arrow key.
+void einheitWuerfeln(std::mt19937_64& g, Aktion& a)
+{
+    tippenWuerfeln(g, a);
+    a.x = bis(g, 3);  // 0 typed, 1 up, 2 down
+}
+
+bool einheitBeiZugAusfuehren(Lauf& l, const Aktion& a)
+{
+    if (!frei(l) || !l.mausUnten) return false;
+    TForm1& f = l.form();
+    ui::SpinEdit* felder[] = {f.exgr.gemacht(), f.eygr.gemacht()};
+    ui::SpinEdit* s = felder[a.ziel % 2];
+    if (!s || !bedienbar(s)) return false;
+    l.bild.einheitGeaendert = true;
+    if (a.x == 0) {
+        tippe(s, a.text);
+    } else {
+        s->setFocus();
+        QTest::keyClick(s, a.x == 1 ? Qt::Key_Up : Qt::Key_Down);
+    }
+    return true;
+}
+
+// The main window's fields a learner can put the keyboard in: the spin
+// edits and the text fields, in creation order.
+std::vector<QWidget*> felder(Lauf& l)
+{
+    std::vector<QWidget*> alle(l.spinEdits.begin(), l.spinEdits.end());
+    for (QWidget* w : l.form().findChildren<QWidget*>())
+        if ((qobject_cast<QLineEdit*>(w) && !qobject_cast<ui::SpinEdit*>(w->parentWidget())) ||
+            qobject_cast<QPlainTextEdit*>(w))
+            alle.push_back(w);
+    return alle;
+}
+
+void enterWuerfeln(std::mt19937_64& g, Aktion& a)
+{
+    a.ziel = bis(g, 1000);
+    a.x = bis(g, 2);  // the keypad's Enter, or Return
+}
+
+// Enter in any field, also while the mouse holds a stroke.
+bool enterAusfuehren(Lauf& l, const Aktion& a)
+{
+    if (!frei(l)) return false;
+    QWidget* w = waehlen(felder(l), a.ziel, bedienbar);
+    if (!w) return false;
+    // Confirming a unit size may write its text anew, which redraws.
+    if (w == l.form().exgr.gemacht() || w == l.form().eygr.gemacht()) l.bild.einheitGeaendert = true;
+    w->setFocus();
+    QTest::keyClick(w, a.x ? Qt::Key_Enter : Qt::Key_Return);
+    return true;
+}
+
+void kontextWuerfeln(std::mt19937_64& g, Aktion& a)
+{
+    a.ziel = bis(g, 1000);
+    a.x = bis(g, 12);  // the entry chosen; past the last one the menu is closed
+}
+
+// A field's context menu, Qt's own, with one of its entries chosen (undo,
+// paste, delete, select all, step up and down ...) or closed unchosen. A
+// spin edit runs its menu in a loop of its own, a text field pops it up.
+bool kontextmenueAusfuehren(Lauf& l, const Aktion& a)
+{
+    if (!frei(l) || l.mausUnten) return false;
+    QWidget* w = waehlen(felder(l), a.ziel, bedienbar);
+    if (!w) return false;
+    // Qt's menu loop is no loop of the program's: the watch sees this
+    // action's posted event before it.
+    QCoreApplication::sendPostedEvents(&waechter(), QEvent::User);
+    if (w == l.form().exgr.gemacht() || w == l.form().eygr.gemacht()) l.bild.einheitGeaendert = true;
+    const auto waehle = [x = a.x] {
+        auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!m) return;
+        std::vector<QAction*> eintraege;
+        for (QAction* e : m->actions())
+            if (!e->isSeparator() && e->isEnabled()) eintraege.push_back(e);
+        if (static_cast<std::size_t>(x) >= eintraege.size()) {
+            m->close();
+            return;
+        }
+        m->setActiveAction(eintraege[static_cast<std::size_t>(x)]);
+        QTest::keyClick(m, Qt::Key_Return);
+    };
+    QWidget* ziel = qobject_cast<QPlainTextEdit*>(w) ? static_cast<QPlainTextEdit*>(w)->viewport() : w;
+    QTimer::singleShot(0, qApp, waehle);
+    w->setFocus();
+    const QPoint p(ziel->width() / 2, ziel->height() / 2);
+    QContextMenuEvent e(QContextMenuEvent::Mouse, p, ziel->mapToGlobal(p));
+    QApplication::sendEvent(ziel, &e);
+    waehle();
+    return true;
+}
+
+// The learner who shows the unit sizes in the learning sequence: they stay
+// shown into the test, where they can change under an open task.
+bool einheitenZeigenAusfuehren(Lauf& l, const Aktion&)
+{
+    if (!frei(l) || l.mausUnten) return false;
+    TForm1& f = l.form();
+    if (f.Einheiten->isChecked()) return false;
+    if (!f.Einheiten->isEnabled() && !menueWaehlen(l, f.Lernsequenz1)) return false;
+    return menueWaehlen(l, f.Einheiten);
+}
+
+void plottasteWuerfeln(std::mt19937_64& g, Aktion& a)
+{
+    a.x = bis(g, 9);  // arrows, Shift+arrows share 0..3 (a.y), Space, Enter, Escape
+    a.y = bis(g, 2);
+}
+
+// The keyboard on the plot where a line is to be drawn: the arrows (with
+// Shift a pixel), Space and Enter set the stroke's ends, Escape drops it.
+bool plottasteAusfuehren(Lauf& l, const Aktion& a)
+{
+    if (!frei(l)) return false;
+    TForm1& f = l.form();
+    QWidget* bild = f.Image1;
+    if (!bedienbar(bild) || !(bild->focusPolicy() & Qt::TabFocus)) return false;
+    if (!bild->hasFocus()) bild->setFocus(Qt::TabFocusReason);
+    const Qt::Key tasten[] = {Qt::Key_Left,  Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,  Qt::Key_Left,
+                              Qt::Key_Right, Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape};
+    const bool pfeil = a.x < 6;
+    const Qt::Key t = pfeil ? tasten[a.x % 4] : tasten[a.x];
+    const ProgrammZustand& z = f.z;
+    const bool zug = z.maus_unten && z.zeichnen_an;
+    const std::optional<QLineF> segment = f.Image1->strich();
+    QTest::keyClick(bild, t, pfeil && a.y ? Qt::ShiftModifier : Qt::NoModifier);
+    if (t == Qt::Key_Space || t == Qt::Key_Return) {
+        if (z.maus_unten) l.tastenZug = true;
+        // Set in its start column, the stroke has no slope and stays in the
+        // picture, as a mouse's does.
+        if (zug && segment && !z.maus_unten && z.maus_x1 == z.maus_x2) l.bild.striche.push_back(*segment);
+    }
+    return true;
+}
+
 }  // namespace
 
 const std::vector<Aktionsart>& aktionstabelle()
@@ -522,6 +708,11 @@ const std::vector<Aktionsart>& aktionstabelle()
         {"Antwort kommt", 40, keineParameter, antwortAusfuehren},
         {"Test voran", 250, voranWuerfeln, voranAusfuehren},
         {"Hauptfenster schließen bei offenem Dialog", 1, keineParameter, schliessenBeiDialogAusfuehren},
+        {"Einheit bei gehaltener Maus", 15, einheitWuerfeln, einheitBeiZugAusfuehren},
+        {"Enter in einem Feld", 20, enterWuerfeln, enterAusfuehren},
+        {"Kontextmenü", 10, kontextWuerfeln, kontextmenueAusfuehren},
+        {"Taste auf dem Bild", 50, plottasteWuerfeln, plottasteAusfuehren},
+        {"Einheitengröße zeigen", 10, keineParameter, einheitenZeigenAusfuehren},
     };
     return tabelle;
 }
@@ -546,36 +737,6 @@ QString beschreibung(const Aktion& a)
     return s;
 }
 
-// Watches for event loops that run inside an action: a posted event is
-// delivered by whatever loop runs first, and a nested one runs deeper than
-// the test's own level.
-class Schleifenwaechter : public QObject {
-public:
-    int basis = 0;
-    bool inAktion = false;
-    bool verschachtelt = false;
-
-protected:
-    bool event(QEvent* e) override
-    {
-        if (e->type() != QEvent::User) return QObject::event(e);
-        if (inAktion && QThread::currentThread()->loopLevel() > basis) {
-            verschachtelt = true;
-            // Ends the nested loop, so that the run goes on and reports it.
-            QCoreApplication::exit(0);
-        }
-        return true;
-    }
-};
-
-namespace {
-Schleifenwaechter& waechter()
-{
-    static Schleifenwaechter w;
-    return w;
-}
-}  // namespace
-
 std::vector<QSize> alleSchirme() { return {QSize(1280, 1024), QSize(800, 600), QSize(640, 480)}; }
 
 Lauf::Lauf(std::vector<QSize> schirme) : schirme_(std::move(schirme)) { neuStarten(); }
@@ -596,6 +757,7 @@ void Lauf::neuStarten()
     // Sized by the check to the program's canvas.
     soll_ = std::make_unique<ui::Leinwand>(1, 1);
     mausUnten = false;
+    tastenZug = false;
     beendet = false;
     bild = {};
     verzeichnen();
@@ -666,6 +828,10 @@ QStringList Lauf::schrittImLauf(const Aktion& a)
     while (e.speicherAntworten.size() < 4) e.speicherAntworten.push_back(std::nullopt);
 
     spinEditsVerzeichnen();
+    // A unit size pulled into its range as the keyboard leaves its field is
+    // a change: whatever this action focuses may redraw.
+    for (const ui::SpinEdit* s : {form().exgr.gemacht(), form().eygr.gemacht()})
+        if (s && s->hasFocus()) bild.einheitGeaendert = true;
     QStringList fehler;
     Schleifenwaechter& w = waechter();
     w.basis = basisEbene_;
@@ -701,7 +867,8 @@ QStringList Lauf::schrittImLauf(const Aktion& a)
             if (w->isVisible()) fehler << sichtbarFehler(w);
         // A drag over the plot lasts from a press to its release; without a
         // held button no move may draw, and the canvas copies.
-        if (form().z.maus_unten && !mausUnten)
+        if (!form().z.maus_unten) tastenZug = false;
+        if (form().z.maus_unten && !mausUnten && !tastenZug)
             fehler << QStringLiteral("maus_unten ohne gedrückte Maustaste");
         if (!mausUnten && form().Image1->leinwand().stiftModus != ui::Leinwand::StiftModus::Kopie)
             fehler << QStringLiteral("Stiftmodus nicht Kopie ohne gedrückte Maustaste");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLine>
+#include <QLineF>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -67,8 +67,9 @@ std::vector<QSize> alleSchirme();
 // What a run remembers of the plot beyond the program state, as the program
 // leaves it by its rules until its next redraw.
 struct Bildgedaechtnis {
-    // Strokes without horizontal extent that a release left in the picture.
-    std::vector<QLine> striche;
+    // Strokes without horizontal extent that a release left in the picture,
+    // their ends as the plot took them (fine positions, see Bildfeld::strich).
+    std::vector<QLineF> striche;
     // A unit size was changed: that redraws the line of m_wert and b_wert
     // over whatever the view showed, a task's own picture too.
     bool einheitGeaendert = false;
@@ -101,6 +102,7 @@ public:
     std::vector<QObject*> menueEintraege;
 
     bool mausUnten = false;  // the harness holds a mouse button, pressed over the plot
+    bool tastenZug = false;  // a stroke the keyboard began on the plot is open
     Qt::MouseButton gehalten = Qt::LeftButton;
     // "Programmende" or the window's close command: the program is over and
     // a new one starts with the next action.
