@@ -87,8 +87,6 @@ void Gleichungsaufgabe::neuZeichnen()
 {
     Aufgabe::neuZeichnen();
     if (typ_.bild == Bild::Gerade) geradeBeschreiben();
-    // An open way is worked again in the new unit range and drawn over it.
-    wegErneuern();
 }
 
 void Gleichungsaufgabe::geradeBeschreiben()

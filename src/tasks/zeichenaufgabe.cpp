@@ -113,7 +113,6 @@ void Zeichenaufgabe::neuZeichnen()
     abbrechen();
     tastenstrich_ = false;
     Aufgabe::neuZeichnen();
-    wegErneuern();
     if (tastenstrich) f_.ansagen(kVerworfen);
 }
 
