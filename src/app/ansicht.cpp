@@ -73,6 +73,7 @@ void TForm1::neutralVerbergen()
     for (QWidget* w : std::initializer_list<QWidget*>{zhgr, Panel1, uebPanel, loestext, ja, nein, hilfe,
                                                       lernerf_kontrolle, lerfk_spaeter, bewerten, PruefTaste})
         w->hide();
+    if (wegtext) wegtext->hide();
     ui::verbergen(aftext);
     ui::verbergen(Edit1);
     ui::verbergen(Memo1);

@@ -4,10 +4,14 @@
 
 #include "assessment/kontrolle.h"
 #include "model/aufgabentypen.h"
+#include "model/loesungsweg.h"
 #include "model/protokoll.h"
+#include "plot/plot.h"
 #include "tasks/aufgabe.h"
 #include "ui/bildfeld.h"
 #include "ui/farbe.h"
+#include "ui/leinwand.h"
+#include "ui/schriften.h"
 #include "ui/spinedit.h"
 #include "ui/steuerelemente.h"
 #include "ui/umgebung.h"
@@ -15,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 
 #include <algorithm>
@@ -69,7 +74,8 @@ void TForm1::Aufgabenseite::aufgabeOeffnen(aufgaben::Ansicht a)
     }
     panel->move(panel->x(), f_.Panel1->y());
     panel->show();
-    for (QPushButton* k : {f_.n_versuch, f_.loesung, f_.weiter, f_.ende}) k->hide();
+    for (QPushButton* k : {f_.n_versuch, f_.loesung, f_.weiter, f_.ende, f_.loesungsweg}) k->hide();
+    if (f_.wegtext) f_.wegtext->hide();
 
     // Under a sentence the lines move up; the Ja/Nein task uses the second only.
     if (a != Ansicht::Bild) f_.aufgabe_z2->move(8, 24);
@@ -132,10 +138,18 @@ void TForm1::Aufgabenseite::tastenZeigen(aufgaben::Tasten t, bool fokus)
     case Tasten::NeuerVersuchUndLoesung: neu = {f_.n_versuch, f_.loesung}; break;
     case Tasten::NeueAufgabeUndEnde: neu = {f_.weiter, f_.ende}; break;
     }
+    // The way goes with the steps after a verdict; the test, which shows no
+    // solutions, never offers them.
+    if (t == Tasten::NeuerVersuchUndLoesung || t == Tasten::NeueAufgabeUndEnde) {
+        f_.wegKnopfSetzen(
+            *std::max_element(neu.begin(), neu.end(),
+                              [](const QPushButton* a, const QPushButton* b) { return a->x() < b->x(); }));
+        neu.push_back(f_.loesungsweg);
+    }
     auto gezeigt = [&neu](QPushButton* k) { return std::find(neu.begin(), neu.end(), k) != neu.end(); };
     auto alteVerbergen = [&] {
-        for (QPushButton* k :
-             {f_.PruefTaste, f_.bewerten, f_.ja, f_.nein, f_.n_versuch, f_.loesung, f_.weiter, f_.ende})
+        for (QPushButton* k : {f_.PruefTaste, f_.bewerten, f_.ja, f_.nein, f_.n_versuch, f_.loesung,
+                               f_.weiter, f_.ende, f_.loesungsweg})
             if (!gezeigt(k)) k->hide();
     };
     if (!fokus) alteVerbergen();
@@ -212,6 +226,87 @@ void TForm1::Aufgabenseite::bildBeschreiben(std::string_view beschreibung)
 void TForm1::Aufgabenseite::bildNachGleichungBeschreiben()
 {
     f_.Image1->setAccessibleDescription(f_.geradenText());
+}
+
+void TForm1::Aufgabenseite::wegZeigen(const Loesungsweg& weg)
+{
+    if (!f_.wegtext) {
+        f_.wegtext = new QLabel(f_.client_);
+        f_.wegtext->setObjectName(QStringLiteral("wegtext"));
+        f_.wegtext->setAccessibleName(QStringLiteral("Lösungsweg"));
+        f_.wegtext->setFont(ui::schriftPixel(QStringLiteral("Arial"), 13));
+        f_.wegtext->setWordWrap(true);
+        f_.wegtext->setMargin(4);
+        f_.wegtext->setFrameShape(QFrame::Box);
+        ui::setzeHintergrund(f_.wegtext, ui::tooltipFarbe());
+    }
+    QStringList saetze, gezeigt;
+    for (const Schritt& s : weg.schritte) {
+        saetze << text(s.text);
+        // A line breaks between the terms of a computation, not inside one.
+        QString satz = saetze.back();
+        for (const std::string& t : s.rechnung)
+            satz.replace(text(t), text(t)
+                                      .replace(QLatin1Char(' '), QChar(0x00A0))
+                                      .replace(QLatin1Char('-'), QStringLiteral("-\u2060")));
+        gezeigt << satz;
+    }
+    f_.wegtext->setText(gezeigt.join(QLatin1Char('\n')));
+
+    // What the way draws, by the plot's own routines, and the rectangles its
+    // steps are to leave clear.
+    std::vector<QRect> freihalten;
+    std::vector<QRect> beine;
+    if (weg.zeichnen) {
+        auto wert = [](Bruchzahl q) { return static_cast<double>(q.z) / static_cast<double>(q.n); };
+        ui::Leinwand& c = f_.Image1->leinwand();
+        const plot::Geometrie g = f_.geometrie();
+        plot::GeradeDaten d;
+        d.m_wert = static_cast<double>(weg.gleichung.m_zaehler) / weg.gleichung.m_nenner;
+        d.b_wert = static_cast<double>(weg.gleichung.b_zaehler) / weg.gleichung.b_nenner;
+        d.beschriftung = f_.Beschriftung->isChecked();
+        plot::GeradeZeichnen(c, g, d);
+        if (weg.dreieck) {
+            d.zaehler = weg.dreieck->zaehler;
+            d.nenner = weg.dreieck->nenner;
+            const double x1 = wert(weg.dreieck->x1);
+            const double x2 = x1 + static_cast<double>(d.nenner) / weg.dreieck->teiler;
+            plot::SteigungsdreieckZeichnen(c, g, d, weg.dreieck->teiler, x1);
+            // The two legs with their labels: the horizontal one's 14 pixels
+            // above or below it, the vertical one's right of it. The way's
+            // triangles go right first (a positive denominator).
+            const int s1 = int(g.px(x1)), s2 = int(g.px(x2));
+            const int z1 = int(g.py(d.m_wert * x1 + d.b_wert)), z2 = int(g.py(d.m_wert * x2 + d.b_wert));
+            beine = {QRect(QPoint(s1, z1 - 15), QPoint(s2, z1 + 15)),
+                     QRect(QPoint(s2 - 2, std::min(z1, z2)), QPoint(s2 + 30, std::max(z1, z2)))};
+        }
+        for (const WegPunkt& p : weg.punkte) {
+            plot::PunktMarkieren(c, g, p.buchstabe, wert(p.x), wert(p.y));
+            // The cross and its letter up to the left of it.
+            freihalten.emplace_back(int(g.px(wert(p.x))) - 16, int(g.py(wert(p.y))) - 8, 21, 13);
+        }
+        freihalten.insert(freihalten.end(), beine.begin(), beine.end());
+        f_.Image1->setAccessibleDescription(text(weg.beschreibung));
+        f_.Image1->update();
+    }
+    f_.wegtextSetzen(freihalten, weg.punkte.size());
+    f_.wegtext->show();
+    f_.wegtext->raise();
+    // Heard as a teacher reads it: every step a sentence of its own, the
+    // dot of a product as "mal", a point's coordinate as "y von A".
+    QStringList gehoert;
+    for (QString satz : saetze) {
+        if (!satz.endsWith(QLatin1Char('.'))) satz += QLatin1Char('.');
+        satz.replace(QStringLiteral("·"), QStringLiteral(" mal "));
+        satz.replace(QStringLiteral("_A"), QStringLiteral(" von A"));
+        gehoert << satz;
+    }
+    f_.ansage->sagen(QStringLiteral("Lösungsweg: ") + gehoert.join(QLatin1Char(' ')));
+}
+
+void TForm1::Aufgabenseite::wegVerbergen()
+{
+    if (f_.wegtext) f_.wegtext->hide();
 }
 
 void TForm1::Aufgabenseite::fehlermeldung(std::string_view meldung, std::string_view titel)
@@ -371,7 +466,9 @@ void TForm1::n_versuchClick()
 
 void TForm1::loesungClick()
 {
-    if (aufgabe_) aufgabe_->loesungZeigen();
+    if (!aufgabe_) return;
+    aufgabe_->loesungZeigen();
+    aufgabe_->wegErneuern();
 }
 
 void TForm1::weiterClick()
@@ -387,6 +484,81 @@ void TForm1::endeClick()
     Panel1->setzeFarbe(ui::buttonFarbe());
     MenueFreigeben(true);
     ruhestellung(QStringLiteral("Die Übungsaufgabe ist beendet."));
+}
+
+void TForm1::loesungswegClick()
+{
+    if (aufgabe_) aufgabe_->wegZeigen();
+}
+
+void TForm1::wegKnopfSetzen(const QPushButton* rechts)
+{
+    constexpr int luecke = 5;
+    const int daneben = rechts->x() + rechts->width() + luecke;
+    if (daneben + loesungsweg->width() + luecke <= uebPanel->contentsRect().right())
+        loesungsweg->move(daneben, rechts->y());
+    else
+        loesungsweg->move(rechts->x() + rechts->width() - loesungsweg->width(),
+                          rechts->y() - loesungsweg->height() - 1);
+}
+
+void TForm1::wegtextSetzen(const std::vector<QRect>& freihalten, std::size_t punkte)
+{
+    constexpr int rand = 6;
+    if (!zhgr->isVisible()) {
+        // Under the task's panels (the task panel stands level with the
+        // equation panel, as high), as wide as the sentence above them.
+        wegtext->setParent(client_);
+        const int breite = zhgr->width();
+        wegtext->setGeometry(zhgr->x(), uebPanel->geometry().bottom() + 1 + 10, breite,
+                             wegtext->heightForWidth(breite));
+        return;
+    }
+    // Over the plot: the first of its halves, then of its quarters, that
+    // holds the steps and none of what the way drew.
+    wegtext->setParent(zhgr);
+    const QRect bild = Image1->geometry();
+    const QRect innen = bild.adjusted(rand, rand, -rand, -rand);
+    const int w = innen.width(), h = innen.height();
+    const QPoint o = innen.topLeft();
+    struct Platz {
+        QRect flaeche;
+        bool unten;  // the steps stand at the area's bottom edge
+    };
+    // The side places leave room by the y-axis for the letter of a point on it.
+    const int seite = w / 2 - 22;
+    const QPoint rechts(w - seite, 0);
+    const Platz plaetze[] = {
+        {QRect(o, QSize(w, h / 2)), false},
+        {QRect(o + QPoint(0, h - h / 2), QSize(w, h / 2)), true},
+        {QRect(o, QSize(seite, h)), false},
+        {QRect(o + rechts, QSize(seite, h)), false},
+        {QRect(o, QSize(seite, h / 2)), false},
+        {QRect(o + rechts, QSize(seite, h / 2)), false},
+        {QRect(o + QPoint(0, h - h / 2), QSize(seite, h / 2)), true},
+        {QRect(o + rechts + QPoint(0, h - h / 2), QSize(seite, h / 2)), true},
+    };
+    // Where every place covers something, the one that covers least, a
+    // marked point weighing more than the triangle's legs.
+    std::optional<QRect> gewaehlt;
+    std::int64_t wenigste = 0;
+    for (const Platz& p : plaetze) {
+        const int hoehe = wegtext->heightForWidth(p.flaeche.width());
+        if (hoehe > p.flaeche.height()) continue;
+        const QRect r(QPoint(p.flaeche.x(), p.unten ? p.flaeche.bottom() + 1 - hoehe : p.flaeche.y()),
+                      QSize(p.flaeche.width(), hoehe));
+        std::int64_t verdeckt = 0;
+        for (std::size_t i = 0; i < freihalten.size(); ++i) {
+            const QRect s = freihalten[i].translated(bild.topLeft()) & r;
+            verdeckt += std::int64_t{s.width()} * s.height() * (i < punkte ? 8 : 1);
+        }
+        if (!gewaehlt || verdeckt < wenigste) {
+            gewaehlt = r;
+            wenigste = verdeckt;
+        }
+        if (verdeckt == 0) break;
+    }
+    wegtext->setGeometry(gewaehlt ? *gewaehlt : innen);
 }
 
 void TForm1::jaClick()

@@ -39,6 +39,8 @@ public:
     void ansagen(std::string_view text) override;
     void bildBeschreiben(std::string_view beschreibung) override;
     void bildNachGleichungBeschreiben() override;
+    void wegZeigen(const Loesungsweg& weg) override;
+    void wegVerbergen() override;
     void fehlermeldung(std::string_view meldung, std::string_view titel) override;
     void ProtokollSchreiben() override;
 

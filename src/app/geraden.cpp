@@ -127,7 +127,8 @@ void TForm1::komponentenErzeugen()
     nein = knopf(QStringLiteral("Nein"), 65, 24, uebPanel);
     ja = knopf(QStringLiteral("Ja"), 65, 24, uebPanel);
     weiter = knopf(QStringLiteral("neue Aufgabe"), 105, 24, uebPanel);
-    for (QPushButton* k : {PruefTaste, n_versuch, loesung, ende, bewerten, nein, ja, weiter})
+    loesungsweg = knopf(QStringLiteral("Lösungsweg"), 113, 24, uebPanel);
+    for (QPushButton* k : {PruefTaste, n_versuch, loesung, ende, bewerten, nein, ja, weiter, loesungsweg})
         k->move(k->x(), 54);
 
     Edit1.machenMit([this] { aufgabenfelderMachen(); });
@@ -180,7 +181,8 @@ void TForm1::tabFolgeSetzen()
         const auto felder = gleichungsfelder();
         folge.assign(felder.begin(), felder.end());
     }
-    folge.insert(folge.end(), {Image1, PruefTaste, bewerten, ja, nein, n_versuch, loesung, weiter, ende});
+    folge.insert(folge.end(),
+                 {Image1, PruefTaste, bewerten, ja, nein, n_versuch, loesung, weiter, ende, loesungsweg});
     // setTabOrder passes over a widget that takes no focus; the plot takes
     // it only while a line is to be drawn.
     Image1->setFocusPolicy(Qt::TabFocus);
@@ -467,12 +469,13 @@ void TForm1::verbinden()
     connect(loesung, &QPushButton::clicked, this, &TForm1::loesungClick);
     connect(weiter, &QPushButton::clicked, this, &TForm1::weiterClick);
     connect(ende, &QPushButton::clicked, this, &TForm1::endeClick);
+    connect(loesungsweg, &QPushButton::clicked, this, &TForm1::loesungswegClick);
     connect(ja, &QPushButton::clicked, this, &TForm1::jaClick);
     connect(nein, &QPushButton::clicked, this, &TForm1::neinClick);
 
     // After each of these has done its step, the task's lines are laid out.
     for (QAction* a : atyp) connect(a, &QAction::triggered, this, &TForm1::aufgabeAnordnen);
-    for (QPushButton* k : {PruefTaste, n_versuch, loesung, weiter, ja, nein, bewerten})
+    for (QPushButton* k : {PruefTaste, n_versuch, loesung, weiter, ja, nein, bewerten, loesungsweg})
         connect(k, &QPushButton::clicked, this, &TForm1::aufgabeAnordnen);
 }
 

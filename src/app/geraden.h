@@ -12,12 +12,14 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 class QAction;
 class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QRect;
 
 namespace qavo::ui {
 class Ansage;
@@ -83,6 +85,9 @@ public:
     QPushButton* nein = nullptr;
     QPushButton* ja = nullptr;
     QPushButton* weiter = nullptr;
+    QPushButton* loesungsweg = nullptr;  // "Lösungsweg", in practice after a verdict or the solution
+    // The worked solution's steps, under the task's panels or over the plot.
+    QLabel* wegtext = nullptr;
     ui::BeiBedarf<ui::Satzfeld> Edit1;
     ui::BeiBedarf<ui::Memo> Memo1;
     QPushButton* lernerf_kontrolle = nullptr;
@@ -219,6 +224,7 @@ public:
     void loesungClick();
     void weiterClick();
     void endeClick();
+    void loesungswegClick();
     void jaClick();
     void neinClick();
 
@@ -288,6 +294,13 @@ private:
     void nennerChange(const ui::SpinEdit* zaehler, ui::SpinEdit* nenner, std::int32_t& alt, double& wert);
     // Spreads two buttons over uebPanel with equal gaps (rounding down).
     void paarVerteilen(QPushButton* a, QPushButton* b);
+    // "Lösungsweg" beside the right one of the follow-up buttons where the
+    // task panel has room, else above it.
+    void wegKnopfSetzen(const QPushButton* rechts);
+    // The steps' place: under the panels, or over the plot clear of the
+    // rectangles (in plot pixels) that the way drew, its first `punkte`
+    // the marked points.
+    void wegtextSetzen(const std::vector<QRect>& freihalten, std::size_t punkte);
     void aufgabeWaehlen(char typ);
     // The set-up handler of each kind, indexed as the table of kinds.
     static constexpr std::array<void (TForm1::*)(), aufgabentypen.size()> aufgabeHandler{

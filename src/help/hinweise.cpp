@@ -39,6 +39,12 @@ const char* const kHinweise[] = {
     "oder die Eingabetaste setzt",
     "  zuerst den Anfangspunkt und dann den Endpunkt der Geraden; die Escape-Taste verwirft einen gesetzten "
     "Anfangspunkt.",
+    "  ",
+    "  Nach der Überprüfung einer Übungsaufgabe zeigt die \"Lösungsweg\"-Taste, wie man die Lösung findet: "
+    "die "
+    "Rechenschritte",
+    "  mit den Zahlen der Aufgabe und, wo die Aufgabe ein Koordinatensystem hat, die Punkte und das "
+    "Steigungsdreieck darin.",
 };
 
 }  // namespace

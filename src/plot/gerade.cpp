@@ -163,6 +163,16 @@ void GeradeZeichnen(ui::Leinwand& c, const Geometrie& g, const GeradeDaten& d)
     c.fontFarbe = kSchwarz;
 }
 
+void SteigungsdreieckZeichnen(ui::Leinwand& c, const Geometrie& g, const GeradeDaten& d, int w, double x1)
+{
+    const double x2 = x1 + std::abs(static_cast<double>(d.nenner)) / w;
+    c.stiftFarbe = kBlau;
+    c.stiftModus = ui::Leinwand::StiftModus::Kopie;
+    c.fontFarbe = kBlau;
+    dreieckZeichnen(c, g, d, {w, x1, x2, d.m_wert * x1 + d.b_wert, d.m_wert * x2 + d.b_wert});
+    c.fontFarbe = kSchwarz;
+}
+
 void PunktMarkieren(ui::Leinwand& c, const Geometrie& g, char buchstabe, double x, double y)
 {
     c.stiftFarbe = kRot;

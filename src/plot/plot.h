@@ -50,5 +50,9 @@ void AchsenZeichnen(ui::Leinwand& c, const Geometrie& g, bool beschriftung);
 bool ImBild(const Geometrie& g, double x1, double x2, double y1, double y2);
 void GeradeZeichnen(ui::Leinwand& c, const Geometrie& g, const GeradeDaten& d);
 void PunktMarkieren(ui::Leinwand& c, const Geometrie& g, char buchstabe, double x, double y);
+// The slope triangle of d's line at a given place: its left corner on the
+// line at x1, its legs |nenner|/w and |zaehler|/w with their labels, in
+// blue. GeradeZeichnen draws the same triangle where its search finds room.
+void SteigungsdreieckZeichnen(ui::Leinwand& c, const Geometrie& g, const GeradeDaten& d, int w, double x1);
 
 }  // namespace qavo::plot

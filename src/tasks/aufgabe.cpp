@@ -3,6 +3,7 @@
 #include "model/aufgabenstellung.h"
 #include "model/aufgabentypen.h"
 #include "model/bewertung.h"
+#include "model/loesungsweg.h"
 #include "model/pruefung.h"
 #include "model/zustand.h"
 #include "tasks/aufgabenfenster.h"
@@ -47,6 +48,31 @@ void Aufgabe::gleichungBewerten()
     f_.urteilZeigen(Zeile::Zweite, b.text, b.farbe, true);
     bewertungVerbuchen(z, b);
     f_.ProtokollSchreiben();
+}
+
+void Aufgabe::wegZeigen()
+{
+    f_.wegZeigen(loesungswegBerechnen(weggaben()));
+    wegOffen_ = true;
+}
+
+void Aufgabe::wegErneuern()
+{
+    if (wegOffen_) wegZeigen();
+}
+
+Weggaben Aufgabe::weggaben() const
+{
+    const ProgrammZustand& z = f_.zustand();
+    return {z.aufgabentyp, z.zufall_1, z.zufall_2, z.zufall_3, z.zufall_4, {}, z.anz_x, z.anz_y};
+}
+
+bool Aufgabe::wegSchliessen()
+{
+    if (!wegOffen_) return false;
+    f_.wegVerbergen();
+    wegOffen_ = false;
+    return true;
 }
 
 std::unique_ptr<Aufgabe> aufgabeFuer(char typ, Aufgabenfenster& fenster)

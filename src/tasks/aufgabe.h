@@ -8,6 +8,7 @@
 
 namespace qavo {
 struct Aufgabentyp;
+struct Weggaben;
 struct Urteil;
 }  // namespace qavo
 
@@ -35,6 +36,10 @@ public:
     virtual void loesungZeigen() {}  // "Lösung zeigen"
     virtual void bewerten() {}       // "Bewerten": scores the answer in the test
     virtual void antworten(bool) {}  // "Ja" (true) or "Nein"
+    // "Lösungsweg": the worked solution of the open task. While it is open
+    // a step that redraws the plot ("Lösung zeigen") draws it again.
+    void wegZeigen();
+    void wegErneuern();
     // The window leaves the task: whatever the task still holds ends.
     virtual void verlassen() {}
     // The plot settings changed (a unit size): the plot is drawn anew by
@@ -65,8 +70,18 @@ protected:
     // score in the second line, booked and written to the protocol.
     void gleichungBewerten();
 
+    // The givens the way is worked from: the program state's; a task that
+    // holds more of its own adds it.
+    virtual Weggaben weggaben() const;
+    // Takes the way away, if it is open; true if it was, and the task is to
+    // draw its own picture again.
+    bool wegSchliessen();
+
     Aufgabenfenster& f_;
     const Aufgabentyp& typ_;
+
+private:
+    bool wegOffen_ = false;
 };
 
 // The task object of the kind's family; nullptr for a code without a kind.

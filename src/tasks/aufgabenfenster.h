@@ -9,6 +9,7 @@
 #include <string_view>
 
 namespace qavo {
+struct Loesungsweg;
 struct ProgrammZustand;
 class Zufall;
 namespace ui {
@@ -61,7 +62,9 @@ public:
     virtual void urteilZeigen(Zeile zeile, std::string_view text, Farbe farbe, bool ansagen) = 0;
     // All three lines empty, the first one silver.
     virtual void zeilenLeeren() = 0;
-    // Shows the buttons t and hides the others. With fokus the keyboard
+    // Shows the buttons t and hides the others; in practice "Lösungsweg"
+    // comes with "neuer Versuch" and "Lösung zeigen" and with "neue
+    // Aufgabe" and "Ende". With fokus the keyboard
     // moves to the first button shown, before the others go; without, the
     // others go first and the focus goes wherever that sends it.
     virtual void tastenZeigen(Tasten t, bool fokus) = 0;
@@ -109,6 +112,14 @@ public:
     virtual void bildBeschreiben(std::string_view beschreibung) = 0;
     // The line in the plot told by its equation again, once it is no secret.
     virtual void bildNachGleichungBeschreiben() = 0;
+
+    // The worked solution: its steps beside the task (over the plot where
+    // there is one, placed clear of what the way draws), its drawing in the
+    // plot, both told to a screen reader; wegVerbergen takes the steps away.
+    // "Lösungsweg" stands with the follow-up buttons of a verdict or a shown
+    // solution, in practice only (see tastenZeigen).
+    virtual void wegZeigen(const Loesungsweg& weg) = 0;
+    virtual void wegVerbergen() = 0;
 
     // The modal error box; the task goes on when it is closed.
     virtual void fehlermeldung(std::string_view text, std::string_view titel) = 0;

@@ -22,8 +22,18 @@ void Gleichungsaufgabe::stellen()
 
     AufgabeWuerfeln(z, f_.zufall());
     const Aufgabenstellung gestellt = aufgabeBerechnen(z, f_.zufall());
+    marken_ = gestellt.marken;
+    if (typ_.bild == Bild::Keins) f_.aufgabentextZeigen(gestellt.text);
+    bildZeichnen();
+    f_.eingabeFokus();
+    f_.zeilenZeigen(frageNachDerGleichung(typ_.bild), kEintragen, z.klausur ? kBewerten : kUeberpruefen);
+    f_.tastenZeigen(z.klausur ? Tasten::Bewerten : Tasten::Pruefen, false);
+}
+
+void Gleichungsaufgabe::bildZeichnen()
+{
     switch (typ_.bild) {
-    case Bild::Keins: f_.aufgabentextZeigen(gestellt.text); break;
+    case Bild::Keins: break;
     case Bild::Gerade:
         f_.GeradeZeichnen();
         geradeBeschreiben();
@@ -32,12 +42,9 @@ void Gleichungsaufgabe::stellen()
     case Bild::Punkte:
         f_.BildLoeschen();
         f_.AchsenZeichnen();
-        for (const Marke& m : gestellt.marken) f_.PunktMarkieren(m.buchstabe, m.x, m.y);
+        for (const Marke& m : marken_) f_.PunktMarkieren(m.buchstabe, m.x, m.y);
         break;
     }
-    f_.eingabeFokus();
-    f_.zeilenZeigen(frageNachDerGleichung(typ_.bild), kEintragen, z.klausur ? kBewerten : kUeberpruefen);
-    f_.tastenZeigen(z.klausur ? Tasten::Bewerten : Tasten::Pruefen, false);
 }
 
 void Gleichungsaufgabe::pruefen()
@@ -56,6 +63,8 @@ void Gleichungsaufgabe::pruefen()
 
 void Gleichungsaufgabe::neuerVersuch()
 {
+    // The way drew the answer into the plot: the task's own picture again.
+    if (wegSchliessen()) bildZeichnen();
     f_.loesungsfeldZeigen(false);
     f_.tastenZeigen(Tasten::Pruefen, false);
     f_.zeilenZeigen(frageNachDerGleichung(typ_.bild), kEintragen, kUeberpruefen);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "model/aufgabenstellung.h"
 #include "tasks/aufgabe.h"
+
+#include <vector>
 
 namespace qavo::aufgaben {
 
@@ -21,8 +24,12 @@ public:
     void neuZeichnen() override;
 
 private:
+    // The task's own picture: its line, or A and B marked.
+    void bildZeichnen();
     // The line in the plot told as a sighted learner reads it.
     void geradeBeschreiben();
+
+    std::vector<Marke> marken_;  // A and B where the kind marks them
 };
 
 }  // namespace qavo::aufgaben

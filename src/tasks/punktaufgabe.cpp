@@ -1,6 +1,7 @@
 #include "tasks/punktaufgabe.h"
 
 #include "model/aufgabenstellung.h"
+#include "model/loesungsweg.h"
 #include "model/pruefung.h"
 #include "model/wuerfeln.h"
 #include "model/zustand.h"
@@ -18,7 +19,9 @@ void Punktaufgabe::stellen()
     f_.eingabeSetzen({});
 
     AufgabeWuerfeln(z, f_.zufall());
-    f_.aufgabentextZeigen(aufgabeBerechnen(z, f_.zufall()).text);
+    const Aufgabenstellung gestellt = aufgabeBerechnen(z, f_.zufall());
+    c_ = gestellt.c;
+    f_.aufgabentextZeigen(gestellt.text);
     f_.zeilenZeigen({}, {}, {});
 }
 
@@ -33,6 +36,17 @@ void Punktaufgabe::antworten(bool ja)
     // In practice "neue Aufgabe" and "Ende" take the keyboard from the
     // answer buttons; in the test no button is left.
     urteilAnzeigen(u.urteil, Zeile::Zweite);
+}
+
+}  // namespace qavo::aufgaben
+
+namespace qavo::aufgaben {
+
+Weggaben Punktaufgabe::weggaben() const
+{
+    Weggaben g = Aufgabe::weggaben();
+    g.c = c_;
+    return g;
 }
 
 }  // namespace qavo::aufgaben

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/aufgabenstellung.h"
 #include "tasks/aufgabe.h"
 
 namespace qavo::aufgaben {
@@ -13,6 +14,12 @@ public:
 
     void stellen() override;
     void antworten(bool ja) override;
+
+protected:
+    Weggaben weggaben() const override;
+
+private:
+    Punkt c_;  // the point to test, drawn by the set-up
 };
 
 }  // namespace qavo::aufgaben

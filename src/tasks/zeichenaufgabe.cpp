@@ -65,6 +65,8 @@ void Zeichenaufgabe::pruefen()
 
 void Zeichenaufgabe::neuerVersuch()
 {
+    // The plot is cleared below, the way's drawing with it.
+    wegSchliessen();
     ProgrammZustand& z = f_.zustand();
     f_.loesungsfeldZeigen(false);
     f_.tastenZeigen(Tasten::Pruefen, false);

@@ -401,18 +401,20 @@ void TestLernsequenz::nutzungshinweise()
     QCOMPARE(f.hilfe->geometry(), QRect((951 - 225) / 2, 392, 225, 25));
     for (QAction* a : f.menuBar()->actions()) QVERIFY(!a->isEnabled());
     const QStringList zeilen = f.Memo2->zeilen();
-    QCOMPARE(zeilen.size(), 20);
-    for (int i : {0, 4, 8, 16}) QCOMPARE(zeilen[i], QStringLiteral("  "));
+    QCOMPARE(zeilen.size(), 23);
+    for (int i : {0, 4, 8, 16, 20}) QCOMPARE(zeilen[i], QStringLiteral("  "));
     QCOMPARE(zeilen[1], QStringLiteral("  Dieses Programm ermöglicht Ihnen die Aufarbeitung wichtiger "
                                        "Zusammenhänge zum Thema \"Lineare Funktionen\"."));
     QCOMPARE(zeilen[12], QStringLiteral("  Nach dem Eintragen der Lösungswerte müssen Sie auf die "
                                         "\"Bewerten\"-Taste zu klicken und um mit der nächsten"));
     QCOMPARE(zeilen[15], QStringLiteral("  Punktzahlen und eine Note."));
     // Then the keyboard's way to draw, with every key it takes.
-    const QString tastatur = zeilen.mid(17).join(' ');
+    const QString tastatur = zeilen.mid(17, 3).join(' ');
     for (const char* taste :
          {"Tab-Taste", "Pfeiltasten", "Umschalttaste", "Leertaste", "Eingabetaste", "Escape"})
         QVERIFY2(tastatur.contains(QLatin1String(taste)), taste);
+    // Last, the worked solution and where to find it.
+    QVERIFY(zeilen.mid(21).join(' ').contains(QStringLiteral("\"Lösungsweg\"-Taste")));
     QVERIFY(!f.Memo2->isReadOnly());
 
     // What the learner types there is gone at the next opening.
@@ -425,7 +427,7 @@ void TestLernsequenz::nutzungshinweise()
     QVERIFY(!f.zhgr->isVisible());
     f.sieheAnleitungstext1->trigger();
     QVERIFY(!f.Memo2->toPlainText().contains(QStringLiteral("Notiz")));
-    QCOMPARE(f.Memo2->zeilen().size(), 20);
+    QCOMPARE(f.Memo2->zeilen().size(), 23);
 }
 
 // On the small screen the notes do not fit whole: they open at their first

@@ -127,10 +127,14 @@ Gang uebung(char typ)
         if (typ == '8') {
             (f.z.punkt_auf_gerade ? f.nein : f.ja)->click();
             b.schau(n + "answered wrong");
+            f.loesungsweg->click();
+            b.schau(n + "its way after the wrong answer");
             f.weiter->click();
             b.schau(n + "posed again");
             (f.z.punkt_auf_gerade ? f.ja : f.nein)->click();
             b.schau(n + "answered right");
+            f.loesungsweg->click();
+            b.schau(n + "its way after the right answer");
             return;
         }
         if (typ == '1') {
@@ -141,8 +145,10 @@ Gang uebung(char typ)
         }
         f.PruefTaste->click();
         b.schau(n + "judged wrong");
+        f.loesungsweg->click();
+        b.schau(n + "its way after the wrong answer");
         f.loesung->click();
-        b.schau(n + "solved");
+        b.schau(n + "solved with the way open");
         f.weiter->click();
         if (typ == '1')
             b.strich(0);
@@ -150,6 +156,8 @@ Gang uebung(char typ)
             b.richtigEintragen(true);
         f.PruefTaste->click();
         b.schau(n + "judged right");
+        f.loesungsweg->click();
+        b.schau(n + "its way after the right answer");
     };
 }
 

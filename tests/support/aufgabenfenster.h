@@ -13,6 +13,7 @@ namespace qavo::test {
 // anz_y = 6). Each scripted draw is the wanted value minus the lower end of
 // its range.
 struct AufgabenFenster : Fenster {
+    using Fenster::Fenster;
     void y(int v) { env.zufall_.folge.push_back(v + 6); }   // in [-6, 6]
     void x(int v) { env.zufall_.folge.push_back(v + 11); }  // in [-11, 11]
     void von(int v, int unten) { env.zufall_.folge.push_back(v - unten); }

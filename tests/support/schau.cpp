@@ -225,7 +225,8 @@ int main(int argc, char* argv[])
         }
         return app.exec();
     }
-    // Tasks: "typN-offen", "typN-falsch", "typN-loesung".
+    // Tasks: "typN-offen", "typN-falsch", "typN-loesung", and the way after
+    // the wrong answer or after the solution: "typN-falsch-weg", "typN-loesung-weg".
     if (szene.startsWith(QLatin1String("typ"))) {
         const char typ = szene.at(3).toLatin1();
         QAction* eintrag = typ == '1'   ? f.atyp1
@@ -242,12 +243,16 @@ int main(int argc, char* argv[])
             if (typ == '8') {
                 (f.z.punkt_auf_gerade ? f.nein : f.ja)->click();
             } else {
-                f.Zaehler->setzeWert(99);
-                f.Nenner->setzeWert(1);
-                f.b_wert_nenner->setzeWert(1);
+                // Kind 1 is judged without a line drawn; its panel holds the given equation.
+                if (typ != '1') {
+                    f.Zaehler->setzeWert(99);
+                    f.Nenner->setzeWert(1);
+                    f.b_wert_nenner->setzeWert(1);
+                }
                 f.PruefTaste->click();
-                if (szene.endsWith(QLatin1String("loesung"))) f.loesung->click();
+                if (szene.contains(QLatin1String("loesung"))) f.loesung->click();
             }
+            if (szene.endsWith(QLatin1String("-weg"))) f.loesungsweg->click();
         }
         return app.exec();
     }

@@ -7,6 +7,7 @@
 #include "assessment/unit2.h"
 #include "assessment/unit3.h"
 #include "model/farben.h"
+#include "model/loesungsweg.h"
 #include "plot/plot.h"
 #include "ui/bildfeld.h"
 #include "ui/farbe.h"
@@ -16,6 +17,7 @@
 #include "ui/umgebung.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 
 #include <algorithm>
@@ -34,6 +36,7 @@ enum class Szene {
     Achsen,  // the empty coordinate system: kind 1 before a line is drawn
     Punkte,  // the coordinate system with A and B: kinds 2 and 3
     Gerade,  // the line of m_wert and b_wert: learning sequence, kind 7, kind 1 drawn or solved
+    Weg,     // the worked solution of the open task: its line, slope triangle and points
 };
 
 Szene szene(const TForm1& f)
@@ -41,6 +44,7 @@ Szene szene(const TForm1& f)
     const ProgrammZustand& z = f.z;
     // Without the task panel the plot is the learning sequence's.
     if (!f.uebPanel->isVisible()) return Szene::Gerade;
+    if (f.wegtext && f.wegtext->isVisible() && f.wegtext->parentWidget() == f.zhgr) return Szene::Weg;
     switch (z.aufgabentyp) {
     case '1':
         // A line stands once one was drawn (loes_* describe it) or the
@@ -71,6 +75,24 @@ void sceneZeichnen(TForm1& f, Szene s, ui::Leinwand& c)
     const ProgrammZustand& z = f.z;
     const plot::Geometrie g = plot::Geometrie::aus(z, c.breite(), c.hoehe());
     frischerStift(c);
+    if (s == Szene::Weg) {
+        // Worked from the task's givens, as the model works it.
+        const Loesungsweg w = loesungswegBerechnen(
+            {z.aufgabentyp, z.zufall_1, z.zufall_2, z.zufall_3, z.zufall_4, {}, z.anz_x, z.anz_y});
+        auto wert = [](Bruchzahl q) { return static_cast<double>(q.z) / static_cast<double>(q.n); };
+        plot::GeradeDaten d;
+        d.m_wert = static_cast<double>(w.gleichung.m_zaehler) / w.gleichung.m_nenner;
+        d.b_wert = static_cast<double>(w.gleichung.b_zaehler) / w.gleichung.b_nenner;
+        d.beschriftung = f.Beschriftung->isChecked();
+        plot::GeradeZeichnen(c, g, d);
+        if (w.dreieck) {
+            d.zaehler = w.dreieck->zaehler;
+            d.nenner = w.dreieck->nenner;
+            plot::SteigungsdreieckZeichnen(c, g, d, w.dreieck->teiler, wert(w.dreieck->x1));
+        }
+        for (const WegPunkt& p : w.punkte) plot::PunktMarkieren(c, g, p.buchstabe, wert(p.x), wert(p.y));
+        return;
+    }
     if (s == Szene::Gerade) {
         plot::GeradeDaten d;
         d.m_wert = z.m_wert;
