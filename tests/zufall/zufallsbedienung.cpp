@@ -570,14 +570,20 @@ bool einheitBeiZugAusfuehren(Lauf& l, const Aktion& a)
 }
 
 // The main window's fields a learner can put the keyboard in: the spin
-// edits and the text fields, in creation order.
+// edits and the text fields that show the program's own text, in creation
+// order. The caption "Aufgabe :" and the usage notes are editable, as the
+// program makes them: what a learner pastes there is the learner's own text,
+// which no check of the program's sentences can judge.
 std::vector<QWidget*> felder(Lauf& l)
 {
     std::vector<QWidget*> alle(l.spinEdits.begin(), l.spinEdits.end());
-    for (QWidget* w : l.form().findChildren<QWidget*>())
-        if ((qobject_cast<QLineEdit*>(w) && !qobject_cast<ui::SpinEdit*>(w->parentWidget())) ||
-            qobject_cast<QPlainTextEdit*>(w))
+    for (QWidget* w : l.form().findChildren<QWidget*>()) {
+        auto* zeile = qobject_cast<QLineEdit*>(w);
+        auto* kasten = qobject_cast<QPlainTextEdit*>(w);
+        if ((zeile && zeile->isReadOnly() && !qobject_cast<ui::SpinEdit*>(w->parentWidget())) ||
+            (kasten && kasten->isReadOnly()))
             alle.push_back(w);
+    }
     return alle;
 }
 
