@@ -507,7 +507,9 @@ QRegion Leinwand::linienGebiet(QPointF a, QPointF b) const
     const std::int64_t von = std::max<std::int64_t>(std::min(at, bt), 0);
     const std::int64_t bis = std::min<std::int64_t>(std::max(at, bt) + 1, haupt);
     const double steigung = static_cast<double>(bm - am) / static_cast<double>(bt - at);
-    constexpr std::int64_t kStueck = 16;
+    // Few pieces: a region of many rectangles costs more to build and to
+    // repaint than the pixels a longer piece adds.
+    const std::int64_t kStueck = std::max<std::int64_t>(32, (bis - von + 5) / 6);
     QRegion gebiet;
     for (std::int64_t t = von; t < bis; t += kStueck) {
         const std::int64_t t1 = std::min(t + kStueck, bis);
