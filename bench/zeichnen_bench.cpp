@@ -267,30 +267,25 @@ void gummiband(benchmark::State& state, Fall f)
     state.counters["Pixel"] = 800.0 * f.verhaeltnis * std::max(1.0, std::floor(f.verhaeltnis));
 }
 
-// Its floor: the same pieces of the picture copied to the screen's image,
-// and the new segment's pixels inverted there, straight through scanLine.
+// Its floor: the same repaint of the same pieces of the picture, without a
+// segment, and the new segment's pixels inverted in the screen's image
+// straight through scanLine: what any overlay of that segment costs.
 void bodenGummiband(benchmark::State& state, Fall f)
 {
     Gummiband g(f.verhaeltnis);
-    const QImage& bild = g.feld.leinwand().bild();
     const QPointF anfang = g.feld.strich()->p1();
-    const QRegion gebiete[2] = {g.feld.leinwand().linienGebiet(anfang, QPointF(g.ende(0))) +
-                                    g.feld.leinwand().linienGebiet(anfang, QPointF(g.ende(1))),
-                                g.feld.leinwand().linienGebiet(anfang, QPointF(g.ende(1))) +
-                                    g.feld.leinwand().linienGebiet(anfang, QPointF(g.ende(0)))};
-    const int r = static_cast<int>(f.verhaeltnis * 2);  // twice the ratio
-    const int dicke = std::max(1, r / 2);
+    const QRegion gebiet =
+        g.feld.strichGebiet(anfang, QPointF(g.ende(0))) + g.feld.strichGebiet(anfang, QPointF(g.ende(1)));
+    g.feld.strichWegnehmen();
+    const int r2 = static_cast<int>(f.verhaeltnis * 2);  // twice the ratio
+    const int dicke = std::max(1, r2 / 2);
     QRgb* pixel = reinterpret_cast<QRgb*>(g.schirm.bits());
     const qsizetype proZeile = g.schirm.bytesPerLine() / qsizetype(sizeof(QRgb));
-    int z = 0;
     for (auto _ : state) {
-        for (const QRect& stueck : gebiete[z++ & 1])
-            for (int y = stueck.top(); y <= stueck.bottom(); ++y)
-                std::memcpy(pixel + y * proZeile + stueck.left(), bild.constScanLine(y) + stueck.left() * 4,
-                            std::size_t(stueck.width()) * 4);
-        for (int x = 50 * r / 2; x < 850 * r / 2; ++x)
+        g.feld.render(&g.schirm, QPoint(), gebiet, {});
+        for (int x = 50 * r2 / 2; x < 850 * r2 / 2; ++x)
             for (int d = 0; d < dicke; ++d)
-                pixel[(60 * r / 2 + (x - 50 * r / 2) / 2 + d) * proZeile + x] ^= 0x00ffff;
+                pixel[(60 * r2 / 2 + (x - 50 * r2 / 2) / 2 + d) * proZeile + x] ^= 0x00ffff;
         benchmark::DoNotOptimize(g.schirm.constBits());
         benchmark::ClobberMemory();
     }

@@ -126,7 +126,7 @@ void Bildfeld::paintEvent(QPaintEvent* e)
             QImage mit = bild.copy();
             mit.setDevicePixelRatio(1);
             QPainter maler(&mit);
-            strichMalen(maler, QRegion(mit.rect()));
+            strichMalen(maler, leinwand_.linienGebiet(strich_->anfang, strich_->ende));
             maler.end();
             p.drawImage(rect(), mit);
         } else {
@@ -148,11 +148,14 @@ void Bildfeld::paintEvent(QPaintEvent* e)
     QRegion gemalt;
     for (const QRect& stueck : e->region()) {
         const QRect neu = t.mapRect(QRectF(stueck)).toAlignedRect().translated(-ziel.toPoint());
-        const QRect teil = neu.adjusted(-1, -1, 1, 1).intersected(bild.rect());
-        p.drawImage(QRectF(teil), bild, QRectF(teil));
-        gemalt += teil;
+        gemalt += neu.adjusted(-1, -1, 1, 1).intersected(bild.rect());
     }
-    strichMalen(p, gemalt);
+    // The segment's pieces come with the picture under them; the rest is
+    // the picture alone.
+    const QRegion mitStrich =
+        strich_ ? leinwand_.linienGebiet(strich_->anfang, strich_->ende) & gemalt : QRegion();
+    for (const QRect& teil : gemalt - mitStrich) p.drawImage(QRectF(teil), bild, QRectF(teil));
+    strichMalen(p, mitStrich);
     if (fadenkreuz_)
         fadenkreuzMalen(*fadenkreuz_, [&](int x1, int y1, int x2, int y2, const QColor& farbe) {
             const auto d = [&](int u) { return static_cast<int>(leinwand_.geraet(u)); };
@@ -288,9 +291,9 @@ QRegion Bildfeld::strichGebiet(QPointF a, QPointF b) const
 
 void Bildfeld::strichMalen(QPainter& p, const QRegion& teil)
 {
-    if (!strich_ || strich_->anfang == strich_->ende) return;
+    if (!strich_) return;
     const QImage& bild = leinwand_.bild();
-    for (const QRect& stueck : leinwand_.linienGebiet(strich_->anfang, strich_->ende) & teil) {
+    for (const QRect& stueck : teil) {
         if (streifen_.width() < stueck.width() || streifen_.height() < stueck.height())
             streifen_ = QImage(std::max(streifen_.width(), stueck.width()),
                                std::max(streifen_.height(), stueck.height()), QImage::Format_RGB32);

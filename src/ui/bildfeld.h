@@ -91,8 +91,9 @@ private:
     std::optional<Zeiger> zeiger_;
     // Repaints where the segment a-b shows.
     void strichGebietAktualisieren(QPointF a, QPointF b) { update(strichGebiet(a, b)); }
-    // Paints the segment over the part teil (device pixels of the image)
-    // with a painter in device pixels from the image's corner.
+    // Paints the pieces teil of the picture (device pixels, inside the
+    // segment's pieces) with the segment over them, with a painter in device
+    // pixels from the image's corner.
     void strichMalen(QPainter& p, const QRegion& teil);
 
     struct Strich {

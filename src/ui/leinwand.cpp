@@ -509,7 +509,7 @@ QRegion Leinwand::linienGebiet(QPointF a, QPointF b) const
     const double steigung = static_cast<double>(bm - am) / static_cast<double>(bt - at);
     // Few pieces: a region of many rectangles costs more to build and to
     // repaint than the pixels a longer piece adds.
-    const std::int64_t kStueck = std::max<std::int64_t>(32, (bis - von + 5) / 6);
+    const std::int64_t kStueck = std::max<std::int64_t>(16, (bis - von + 8) / 9);
     QRegion gebiet;
     for (std::int64_t t = von; t < bis; t += kStueck) {
         const std::int64_t t1 = std::min(t + kStueck, bis);
