@@ -628,16 +628,22 @@ size_t qHash(const Leinwand::Schriftschluessel& s, size_t saat) noexcept
 
 void Leinwand::textAus(int x, int y, const QString& text)
 {
-    Schritt s = Text{x, y, text, fontName, fontPunkte, fontFarbe.rgb(), pinselFarbe.rgb()};
+    Schritt s = Text{x,
+                     y,
+                     text,
+                     fontName,
+                     fontPunkte,
+                     fontFarbe.rgb(),
+                     pinselFarbe.rgb(),
+                     schriftbild(fontName, fontPunkte, text, 1, 1)};
     ausfuehren(s);
     aufzeichnen(std::move(s));
 }
 
 void Leinwand::text(const Text& t)
 {
-    const Schriftbildzeiger einfach = schriftbild(t.font, t.punkte, t.text, 1, 1);
-    const Schriftbildzeiger geraete = p_ == q_ ? einfach : schriftbild(t.font, t.punkte, t.text, p_, q_);
-    const Schriftbild& logisch = *einfach;
+    const Schriftbildzeiger geraete = p_ == q_ ? t.einfach : schriftbild(t.font, t.punkte, t.text, p_, q_);
+    const Schriftbild& logisch = *t.einfach;
     const Schriftbild& sb = *geraete;
     // The box's device pixels, cut to the image.
     const std::int64_t gx = geraet(t.x), gy = geraet(t.y);
@@ -757,7 +763,7 @@ void Leinwand::aufzeichnen(Schritt s)
         }
         if (const auto* tx = std::get_if<Text>(&t)) {
             // A far-off box ends beyond int; cut it in 64 bits.
-            const Schriftbildzeiger sb = schriftbild(tx->font, tx->punkte, tx->text, 1, 1);
+            const Schriftbildzeiger& sb = tx->einfach;
             const std::int64_t links = std::max<std::int64_t>(tx->x, 0);
             const std::int64_t oben = std::max<std::int64_t>(tx->y, 0);
             const std::int64_t rechts = std::min<std::int64_t>(std::int64_t{tx->x} + sb->breite, breite_);

@@ -188,11 +188,14 @@ private:
         QRgb farbe;
         StiftModus modus;
     };
+    struct Schriftbild;
     struct Text {
         int x, y;
         QString text, font;
         int punkte;
         QRgb farbe, grund;
+        // Its picture at ratio 1, which gives the box: looked up once.
+        std::shared_ptr<const Schriftbild> einfach;
     };
     struct Punkte {
         std::function<void(Pixelschreiber&)> zeichnen;
