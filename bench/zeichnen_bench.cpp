@@ -17,10 +17,14 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
+#include <QRegion>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -40,11 +44,13 @@ struct Fall {
     double verhaeltnis = 1.0;  // device pixel ratio of the canvas
 };
 
+// The three screen classes' plots and units, and the large plot at unit 5,
+// each at ratios 1, 1.5 and 2.
 constexpr Fall kFaelle[] = {
-    {"klein_24", 571, 241, 24},           {"mittel_30", 739, 361, 30},
-    {"gross_40", 901, 521, 40},           {"gross_5", 901, 521, 5},
-    {"gross_40_r2", 901, 521, 40, 2.0},   {"gross_5_r2", 901, 521, 5, 2.0},
-    {"gross_40_r1.5", 901, 521, 40, 1.5},
+    {"klein_24", 571, 241, 24},  {"klein_24_r1.5", 571, 241, 24, 1.5},  {"klein_24_r2", 571, 241, 24, 2.0},
+    {"mittel_30", 739, 361, 30}, {"mittel_30_r1.5", 739, 361, 30, 1.5}, {"mittel_30_r2", 739, 361, 30, 2.0},
+    {"gross_40", 901, 521, 40},  {"gross_40_r1.5", 901, 521, 40, 1.5},  {"gross_40_r2", 901, 521, 40, 2.0},
+    {"gross_5", 901, 521, 5},    {"gross_5_r1.5", 901, 521, 5, 1.5},    {"gross_5_r2", 901, 521, 5, 2.0},
 };
 
 Geometrie geometrie(const Fall& f) { return Geometrie::fuerBild(f.breite, f.hoehe, f.einheit, f.einheit); }
@@ -221,81 +227,66 @@ void tastendruck(benchmark::State& state)
         benchmark::Counter(static_cast<double>(zaehlen.malen) / static_cast<double>(state.iterations()));
 }
 
-// One mouse move while a line is being drawn (kind 1), large class: the
-// move handler takes back the shown red segment and draws the new one, both
-// in not-xor, the ends alternating between two far points so that each
-// segment is about 800 pixels long.
-void gummiband(benchmark::State& state)
+// One move of the pointer while a line is being drawn, large class: the
+// plot widget moves the segment's end and repaints where the old and the
+// new segment show (rendered here into an image of the screen's ratio, as
+// the window's backing store would be painted), the picture there with the
+// segment inverting it. The ends alternate between two far points, so that
+// each segment is about 800 logical pixels long.
+struct Gummiband {
+    explicit Gummiband(double r) : feld(901, 521, nullptr)
+    {
+        Leinwand& c = feld.leinwand();
+        c.setzeVerhaeltnis(r);
+        GeradeDaten d;
+        d.m_wert = 0.5;
+        plot::GeradeZeichnen(c, Geometrie::fuerBild(901, 521, 40, 40), d);
+        schirm = QImage(c.bild().size(), QImage::Format_RGB32);
+        schirm.setDevicePixelRatio(r);
+        feld.render(&schirm, QPoint(), QRegion(), {});
+        feld.strichAnfangen(50, 460, qRgb(255, 0, 0));
+    }
+    QPoint ende(int z) const { return (z & 1) != 0 ? QPoint(850, 60) : QPoint(849, 80); }
+    qavo::ui::Bildfeld feld;
+    QImage schirm;
+};
+
+void gummiband(benchmark::State& state, Fall f)
 {
-    qavo::test::TestUmgebung env(QSize(1280, 1024));
-    qavo::TForm1 form(env);
-    form.show();
-    env.antworte(qavo::ui::ModalErgebnis::Ok);
-    form.atyp1->trigger();
-    const int ox = form.z.ursprung_x, oy = form.z.ursprung_y;
-    form.Image1MouseDown(ox - 400, oy + 200);
+    Gummiband g(f.verhaeltnis);
     int z = 0;
     for (auto _ : state) {
-        const bool rechts = (z++ & 1) != 0;
-        form.Image1MouseMove(rechts ? ox + 400 : ox + 399, rechts ? oy - 200 : oy - 180);
-        benchmark::DoNotOptimize(form.Image1->leinwand().bild().constBits());
+        const QLineF alt = *g.feld.strich();
+        const QPoint p = g.ende(z++);
+        g.feld.strichZiehen(p.x(), p.y());
+        const QRegion neu =
+            g.feld.strichGebiet(alt.p1(), alt.p2()) + g.feld.strichGebiet(alt.p1(), QPointF(p));
+        g.feld.render(&g.schirm, QPoint(), neu, {});
+        benchmark::DoNotOptimize(g.schirm.constBits());
     }
-    state.counters["Pixel"] = 2.0 * 800;
+    state.counters["Pixel"] = 800.0 * f.verhaeltnis * std::max(1.0, std::floor(f.verhaeltnis));
 }
 
-// Its floor: the same number of pixels inverted straight through scanLine.
-void bodenGummiband(benchmark::State& state)
+// Its floor: the same repaint of the same pieces of the picture, without a
+// segment, and the new segment's pixels inverted in the screen's image
+// straight through scanLine: what any overlay of that segment costs.
+void bodenGummiband(benchmark::State& state, Fall f)
 {
-    QImage bild(901, 521, QImage::Format_RGB32);
-    bild.fill(qRgb(255, 255, 255));
-    QRgb* pixel = reinterpret_cast<QRgb*>(bild.bits());
-    const qsizetype proZeile = bild.bytesPerLine() / qsizetype(sizeof(QRgb));
+    Gummiband g(f.verhaeltnis);
+    const QPointF anfang = g.feld.strich()->p1();
+    const QRegion gebiet =
+        g.feld.strichGebiet(anfang, QPointF(g.ende(0))) + g.feld.strichGebiet(anfang, QPointF(g.ende(1)));
+    g.feld.strichWegnehmen();
+    const int r2 = static_cast<int>(f.verhaeltnis * 2);  // twice the ratio
+    const int dicke = std::max(1, r2 / 2);
+    QRgb* pixel = reinterpret_cast<QRgb*>(g.schirm.bits());
+    const qsizetype proZeile = g.schirm.bytesPerLine() / qsizetype(sizeof(QRgb));
     for (auto _ : state) {
-        for (int strich = 0; strich < 2; ++strich)
-            for (int x = 50; x < 850; ++x) pixel[(60 + (x - 50) / 4) * proZeile + x] ^= 0x00ffff;
-        benchmark::DoNotOptimize(bild.constBits());
-        benchmark::ClobberMemory();
-    }
-}
-
-// The same on a canvas at ratio 2, on its own: the segment at device
-// resolution, 2 device pixels thick, with fine ends as the pointer gives them.
-void gummibandGeraet(benchmark::State& state)
-{
-    const Fall f{"gross_40_r2", 901, 521, 40, 2.0};
-    Leinwand c(f.breite, f.hoehe, f.verhaeltnis);
-    GeradeDaten d;
-    d.m_wert = 0.5;
-    plot::GeradeZeichnen(c, geometrie(f), d);
-    c.stiftFarbe = QColor(255, 0, 0);
-    c.stiftModus = Leinwand::StiftModus::NichtXor;
-    const QPointF anfang(50, 460.5);
-    QPointF ende = anfang;
-    int z = 0;
-    for (auto _ : state) {
-        const bool rechts = (z++ & 1) != 0;
-        c.bewegeZu(anfang);
-        c.linieZu(ende);
-        ende = rechts ? QPointF(850, 60) : QPointF(849.5, 80);
-        c.bewegeZu(anfang);
-        c.linieZu(ende);
-        benchmark::DoNotOptimize(c.bild().constBits());
-    }
-    state.counters["Pixel"] = 2.0 * 1600 * 2;
-}
-
-void bodenGummibandGeraet(benchmark::State& state)
-{
-    QImage bild(1802, 1042, QImage::Format_RGB32);
-    bild.fill(qRgb(255, 255, 255));
-    QRgb* pixel = reinterpret_cast<QRgb*>(bild.bits());
-    const qsizetype proZeile = bild.bytesPerLine() / qsizetype(sizeof(QRgb));
-    for (auto _ : state) {
-        for (int strich = 0; strich < 2; ++strich)
-            for (int x = 100; x < 1700; ++x)
-                for (int dicke = 0; dicke < 2; ++dicke)
-                    pixel[(120 + (x - 100) / 4 + dicke) * proZeile + x] ^= 0x00ffff;
-        benchmark::DoNotOptimize(bild.constBits());
+        g.feld.render(&g.schirm, QPoint(), gebiet, {});
+        for (int x = 50 * r2 / 2; x < 850 * r2 / 2; ++x)
+            for (int d = 0; d < dicke; ++d)
+                pixel[(60 * r2 / 2 + (x - 50 * r2 / 2) / 2 + d) * proZeile + x] ^= 0x00ffff;
+        benchmark::DoNotOptimize(g.schirm.constBits());
         benchmark::ClobberMemory();
     }
 }
@@ -362,9 +353,13 @@ int main(int argc, char** argv)
 
     for (const Fall& f : kFaelle) {
         const std::string n = f.name;
-        if (n.rfind("gross_", 0) == 0) {
-            benchmark::RegisterBenchmark(("Achsen/" + n).c_str(), achsen, f)->Unit(benchmark::kMicrosecond);
-            benchmark::RegisterBenchmark(("BodenAchsen/" + n).c_str(), bodenAchsen, f)
+        benchmark::RegisterBenchmark(("Achsen/" + n).c_str(), achsen, f)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BodenAchsen/" + n).c_str(), bodenAchsen, f)
+            ->Unit(benchmark::kMicrosecond);
+        if (n.rfind("gross_40", 0) == 0) {
+            benchmark::RegisterBenchmark(("Gummiband/" + n).c_str(), gummiband, f)
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(("BodenGummiband/" + n).c_str(), bodenGummiband, f)
                 ->Unit(benchmark::kMicrosecond);
         }
         benchmark::RegisterBenchmark(("Gerade/" + n + "/dreieck_3_4").c_str(), gerade, f, 3, 4, 0.0)
@@ -376,12 +371,6 @@ int main(int argc, char** argv)
     }
 
     benchmark::RegisterBenchmark("Taste/gross_40/zaehler_mit_dreieck", tastendruck)
-        ->Unit(benchmark::kMicrosecond);
-
-    benchmark::RegisterBenchmark("Gummiband/gross_40", gummiband)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("BodenGummiband/gross_40", bodenGummiband)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("Gummiband/gross_40_r2", gummibandGeraet)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("BodenGummiband/gross_40_r2", bodenGummibandGeraet)
         ->Unit(benchmark::kMicrosecond);
 
     benchmark::Initialize(&argc, argv);

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace qavo::plot {
 
 namespace {
@@ -100,40 +102,31 @@ void AchsenZeichnen(ui::Leinwand& c, const Geometrie& g, bool beschriftung)
         }
     }
 
-    // Sixteen crossings per (i, j): half and whole columns and rows in each
-    // quadrant, silver first; the whole-unit crossings then turn black. No
-    // crossing of another (i, j) falls on a whole-unit one.
+    // Every half and whole column with every half and whole row in silver;
+    // then the whole-unit crossings turn black. A half column never falls
+    // on a whole one (hx < ex), so the order within each colour is free.
     c.pixelweise([g](ui::Leinwand::Pixelschreiber& s) {
-        const QRgb silber = ui::rgb(farben::silber);
-        const QRgb schwarz = ui::rgb(farben::schwarz);
         const int ox = g.ursprung_x;
         const int oy = g.ursprung_y;
         const int ex = g.einheit_x;
         const int ey = g.einheit_y;
         const int hx = ex / 2;
         const int hy = ey / 2;
+        std::vector<int> spalten, zeilen, ganzeSpalten, ganzeZeilen;
         for (int i = 1; i <= g.anz_x; ++i) {
             const int rechts = ox + i * ex;
             const int links = ox - i * ex;
-            const int spalten[4] = {rechts - hx, rechts, links + hx, links};
-            for (int j = 1; j <= g.anz_y; ++j) {
-                const int unten = oy + j * ey;
-                const int oben = oy - j * ey;
-                const int zeilen[4] = {unten - hy, unten, oben + hy, oben};
-                for (int q = 0; q < 4; ++q) {
-                    const int* sp = spalten + (q % 2) * 2;  // right, left, right, left
-                    const int* ze = zeilen + (q / 2) * 2;   // lower, lower, upper, upper
-                    s.setze(sp[0], ze[0], silber);
-                    s.setze(sp[0], ze[1], silber);
-                    s.setze(sp[1], ze[0], silber);
-                    s.setze(sp[1], ze[1], silber);
-                }
-                s.setze(rechts, unten, schwarz);
-                s.setze(links, unten, schwarz);
-                s.setze(rechts, oben, schwarz);
-                s.setze(links, oben, schwarz);
-            }
+            spalten.insert(spalten.end(), {rechts - hx, rechts, links + hx, links});
+            ganzeSpalten.insert(ganzeSpalten.end(), {rechts, links});
         }
+        for (int j = 1; j <= g.anz_y; ++j) {
+            const int unten = oy + j * ey;
+            const int oben = oy - j * ey;
+            zeilen.insert(zeilen.end(), {unten - hy, unten, oben + hy, oben});
+            ganzeZeilen.insert(ganzeZeilen.end(), {unten, oben});
+        }
+        s.kreuzungen(spalten, zeilen, ui::rgb(farben::silber));
+        s.kreuzungen(ganzeSpalten, ganzeZeilen, ui::rgb(farben::schwarz));
     });
 }
 

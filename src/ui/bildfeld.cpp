@@ -126,7 +126,7 @@ void Bildfeld::paintEvent(QPaintEvent* e)
             QImage mit = bild.copy();
             mit.setDevicePixelRatio(1);
             QPainter maler(&mit);
-            strichMalen(maler, mit.rect());
+            strichMalen(maler, leinwand_.linienGebiet(strich_->anfang, strich_->ende));
             maler.end();
             p.drawImage(rect(), mit);
         } else {
@@ -143,10 +143,19 @@ void Bildfeld::paintEvent(QPaintEvent* e)
     const QPointF ecke = t.map(QPointF(0, 0));
     const QPointF ziel = geraeteEcke(ecke);
     p.setWorldTransform(QTransform(1 / r, 0, 0, 1 / r, (ziel.x() - ecke.x()) / r, (ziel.y() - ecke.y()) / r));
-    const QRect neu = t.mapRect(QRectF(e->rect())).toAlignedRect().translated(-ziel.toPoint());
-    const QRect teil = neu.adjusted(-1, -1, 1, 1).intersected(bild.rect());
-    p.drawImage(QRectF(teil), bild, QRectF(teil));
-    strichMalen(p, teil);
+    // Piece by piece: a moved segment repaints short pieces along it, whose
+    // bounding rectangle may be most of the image.
+    QRegion gemalt;
+    for (const QRect& stueck : e->region()) {
+        const QRect neu = t.mapRect(QRectF(stueck)).toAlignedRect().translated(-ziel.toPoint());
+        gemalt += neu.adjusted(-1, -1, 1, 1).intersected(bild.rect());
+    }
+    // The segment's pieces come with the picture under them; the rest is
+    // the picture alone.
+    const QRegion mitStrich =
+        strich_ ? leinwand_.linienGebiet(strich_->anfang, strich_->ende) & gemalt : QRegion();
+    for (const QRect& teil : gemalt - mitStrich) p.drawImage(QRectF(teil), bild, QRectF(teil));
+    strichMalen(p, mitStrich);
     if (fadenkreuz_)
         fadenkreuzMalen(*fadenkreuz_, [&](int x1, int y1, int x2, int y2, const QColor& farbe) {
             const auto d = [&](int u) { return static_cast<int>(leinwand_.geraet(u)); };
@@ -263,7 +272,7 @@ std::optional<QLineF> Bildfeld::strich() const
     return QLineF(strich_->anfang, strich_->ende);
 }
 
-void Bildfeld::strichGebietAktualisieren(QPointF a, QPointF b)
+QRegion Bildfeld::strichGebiet(QPointF a, QPointF b) const
 {
     // Device rectangles to logical ones, a device pixel wider on each side
     // for the image's corner, which lies up to half a device pixel off the
@@ -277,14 +286,14 @@ void Bildfeld::strichGebietAktualisieren(QPointF a, QPointF b)
         const int y1 = static_cast<int>(std::ceil((g.bottom() + 2) / r));
         logisch += QRect(x0, y0, x1 - x0, y1 - y0);
     }
-    update(logisch);
+    return logisch;
 }
 
-void Bildfeld::strichMalen(QPainter& p, const QRect& teil)
+void Bildfeld::strichMalen(QPainter& p, const QRegion& teil)
 {
-    if (!strich_ || strich_->anfang == strich_->ende) return;
+    if (!strich_) return;
     const QImage& bild = leinwand_.bild();
-    for (const QRect& stueck : leinwand_.linienGebiet(strich_->anfang, strich_->ende) & QRegion(teil)) {
+    for (const QRect& stueck : teil) {
         if (streifen_.width() < stueck.width() || streifen_.height() < stueck.height())
             streifen_ = QImage(std::max(streifen_.width(), stueck.width()),
                                std::max(streifen_.height(), stueck.height()), QImage::Format_RGB32);

@@ -47,6 +47,9 @@ public:
     // The shown segment's ends as fine positions (see Leinwand::bewegeZu),
     // while one is shown.
     std::optional<QLineF> strich() const;
+    // Where a segment between two fine positions shows, in logical pixels
+    // of the widget: what a move repaints.
+    QRegion strichGebiet(QPointF a, QPointF b) const;
 
     // The cross-hair over logical pixel p, or none. It leaves p's own
     // device pixels free, so that what lies there stays visible.
@@ -87,10 +90,11 @@ private:
     };
     std::optional<Zeiger> zeiger_;
     // Repaints where the segment a-b shows.
-    void strichGebietAktualisieren(QPointF a, QPointF b);
-    // Paints the segment over the part teil (device pixels of the image)
-    // with a painter in device pixels from the image's corner.
-    void strichMalen(QPainter& p, const QRect& teil);
+    void strichGebietAktualisieren(QPointF a, QPointF b) { update(strichGebiet(a, b)); }
+    // Paints the pieces teil of the picture (device pixels, inside the
+    // segment's pieces) with the segment over them, with a painter in device
+    // pixels from the image's corner.
+    void strichMalen(QPainter& p, const QRegion& teil);
 
     struct Strich {
         QPointF anfang;

@@ -135,8 +135,14 @@ void pixelLinie(QImage& bild, const Stift& setze, std::int64_t x0, std::int64_t 
         const std::int64_t a = von < bis ? von : bis + 1;
         const std::int64_t b = von < bis ? bis - 1 : von;
         const std::int64_t ende = (waagerecht ? breite : hoehe) - 1;
-        for (std::int64_t t = std::max<std::int64_t>(a, 0); t <= std::min(b, ende); ++t)
-            waagerecht ? setze(t, fest) : setze(fest, t);
+        const std::int64_t von0 = std::max<std::int64_t>(a, 0), bis0 = std::min(b, ende);
+        if (von0 > bis0) return;
+        if (setze.kopie && waagerecht) {
+            std::fill_n(reinterpret_cast<QRgb*>(setze.daten + fest * setze.zeilenBytes) + von0,
+                        bis0 - von0 + 1, setze.farbe);
+            return;
+        }
+        for (std::int64_t t = von0; t <= bis0; ++t) waagerecht ? setze(t, fest) : setze(fest, t);
         return;
     }
 
@@ -307,12 +313,14 @@ void Leinwand::weissesBild() const
 
 std::int64_t Leinwand::geraet(std::int64_t u) const
 {
+    if (p_ == q_) return u;
     return alsInt64(abrunden(i128{2} * p_ * u + q_, i128{2} * q_));
 }
 
 std::int64_t Leinwand::logisch(std::int64_t i) const
 {
     // The largest x with D(x) <= i: r x + 1/2 < i + 1.
+    if (p_ == q_) return i;
     return alsInt64(aufrunden((i128{2} * i + 1) * q_, i128{2} * p_) - 1);
 }
 
@@ -375,6 +383,28 @@ QColor Leinwand::pixel(int x, int y) const
     bildAnlegen();
     const auto mitte = [this](int u) { return static_cast<int>((2 * std::int64_t{p_} * u + p_) / (2 * q_)); };
     return QColor(reinterpret_cast<const QRgb*>(bild_.constScanLine(mitte(y)))[mitte(x)]);
+}
+
+void Leinwand::Pixelschreiber::kreuzungen(const std::vector<int>& spalten, const std::vector<int>& zeilen,
+                                          QRgb farbe)
+{
+    std::vector<int> drin;
+    drin.reserve(spalten.size());
+    for (int x : spalten)
+        if (static_cast<unsigned>(x) < breite_) drin.push_back(x);
+    for (int y : zeilen) {
+        if (static_cast<unsigned>(y) >= hoehe_) continue;
+        if (!spalten_) {
+            QRgb* z = reinterpret_cast<QRgb*>(daten_ + static_cast<qsizetype>(y) * zeile_);
+            for (int x : drin) z[x] = farbe;
+            continue;
+        }
+        for (int j = zeilen_[y]; j < zeilen_[y + 1]; ++j) {
+            QRgb* z = reinterpret_cast<QRgb*>(daten_ + static_cast<qsizetype>(j) * zeile_);
+            for (int x : drin)
+                for (int i = spalten_[x]; i < spalten_[x + 1]; ++i) z[i] = farbe;
+        }
+    }
 }
 
 Leinwand::Pixelschreiber Leinwand::pixelschreiber()
@@ -477,7 +507,9 @@ QRegion Leinwand::linienGebiet(QPointF a, QPointF b) const
     const std::int64_t von = std::max<std::int64_t>(std::min(at, bt), 0);
     const std::int64_t bis = std::min<std::int64_t>(std::max(at, bt) + 1, haupt);
     const double steigung = static_cast<double>(bm - am) / static_cast<double>(bt - at);
-    constexpr std::int64_t kStueck = 16;
+    // Few pieces: a region of many rectangles costs more to build and to
+    // repaint than the pixels a longer piece adds.
+    const std::int64_t kStueck = std::max<std::int64_t>(16, (bis - von + 8) / 9);
     QRegion gebiet;
     for (std::int64_t t = von; t < bis; t += kStueck) {
         const std::int64_t t1 = std::min(t + kStueck, bis);
@@ -596,16 +628,22 @@ size_t qHash(const Leinwand::Schriftschluessel& s, size_t saat) noexcept
 
 void Leinwand::textAus(int x, int y, const QString& text)
 {
-    Schritt s = Text{x, y, text, fontName, fontPunkte, fontFarbe.rgb(), pinselFarbe.rgb()};
+    Schritt s = Text{x,
+                     y,
+                     text,
+                     fontName,
+                     fontPunkte,
+                     fontFarbe.rgb(),
+                     pinselFarbe.rgb(),
+                     schriftbild(fontName, fontPunkte, text, 1, 1)};
     ausfuehren(s);
     aufzeichnen(std::move(s));
 }
 
 void Leinwand::text(const Text& t)
 {
-    const Schriftbildzeiger einfach = schriftbild(t.font, t.punkte, t.text, 1, 1);
-    const Schriftbildzeiger geraete = p_ == q_ ? einfach : schriftbild(t.font, t.punkte, t.text, p_, q_);
-    const Schriftbild& logisch = *einfach;
+    const Schriftbildzeiger geraete = p_ == q_ ? t.einfach : schriftbild(t.font, t.punkte, t.text, p_, q_);
+    const Schriftbild& logisch = *t.einfach;
     const Schriftbild& sb = *geraete;
     // The box's device pixels, cut to the image.
     const std::int64_t gx = geraet(t.x), gy = geraet(t.y);
@@ -616,15 +654,28 @@ void Leinwand::text(const Text& t)
         std::clamp<std::int64_t>(geraet(std::int64_t{t.x} + logisch.breite), 0, bild_.width()));
     const auto y1 = static_cast<int>(
         std::clamp<std::int64_t>(geraet(std::int64_t{t.y} + logisch.hoehe), 0, bild_.height()));
+    if (x0 >= x1 || y0 >= y1) return;
+    // The mask's width: the device box is at most a pixel wider.
+    const int mb = p_ == q_ ? logisch.breite : sb.breite;
+    const int mh = p_ == q_ ? logisch.hoehe : sb.hoehe;
+    const std::size_t fb = static_cast<std::size_t>(mb) + 1;
+    if (sb.farbig.empty() || sb.vorn != t.farbe || sb.grund != t.grund) {
+        sb.farbig.assign(fb * (static_cast<std::size_t>(mh) + 1), t.grund);
+        for (int my = 0; my < mh; ++my)
+            for (int mx = 0; mx < mb; ++mx)
+                if (sb.maske[static_cast<std::size_t>(my * mb + mx)] != 0)
+                    sb.farbig[static_cast<std::size_t>(my) * fb + static_cast<std::size_t>(mx)] = t.farbe;
+        sb.vorn = t.farbe;
+        sb.grund = t.grund;
+    }
+    uchar* daten = bild_.bits();
+    const qsizetype zeilenBytes = bild_.bytesPerLine();
+    const auto mx0 = static_cast<std::size_t>(x0 - gx);
+    const auto bytes = static_cast<std::size_t>(x1 - x0) * sizeof(QRgb);
     for (int zy = y0; zy < y1; ++zy) {
-        QRgb* zeile = reinterpret_cast<QRgb*>(bild_.scanLine(zy));
-        const std::int64_t my = zy - gy;
-        for (int zx = x0; zx < x1; ++zx) {
-            const std::int64_t mx = zx - gx;
-            const bool glyphe = mx < sb.breite && my < sb.hoehe &&
-                                sb.maske[static_cast<std::size_t>(my * sb.breite + mx)] != 0;
-            zeile[zx] = glyphe ? t.farbe : t.grund;
-        }
+        const auto my = static_cast<std::size_t>(std::min<std::int64_t>(zy - gy, mh));
+        std::memcpy(daten + zy * zeilenBytes + x0 * qsizetype{sizeof(QRgb)}, sb.farbig.data() + my * fb + mx0,
+                    bytes);
     }
 }
 
@@ -712,7 +763,7 @@ void Leinwand::aufzeichnen(Schritt s)
         }
         if (const auto* tx = std::get_if<Text>(&t)) {
             // A far-off box ends beyond int; cut it in 64 bits.
-            const Schriftbildzeiger sb = schriftbild(tx->font, tx->punkte, tx->text, 1, 1);
+            const Schriftbildzeiger& sb = tx->einfach;
             const std::int64_t links = std::max<std::int64_t>(tx->x, 0);
             const std::int64_t oben = std::max<std::int64_t>(tx->y, 0);
             const std::int64_t rechts = std::min<std::int64_t>(std::int64_t{tx->x} + sb->breite, breite_);

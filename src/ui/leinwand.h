@@ -138,6 +138,9 @@ public:
                 for (int i = spalten_[x]; i < spalten_[x + 1]; ++i) z[i] = farbe;
             }
         }
+        // Sets every crossing of the columns and rows given, as setze does
+        // each, row by row.
+        void kreuzungen(const std::vector<int>& spalten, const std::vector<int>& zeilen, QRgb farbe);
 
     private:
         friend class Leinwand;
@@ -185,11 +188,14 @@ private:
         QRgb farbe;
         StiftModus modus;
     };
+    struct Schriftbild;
     struct Text {
         int x, y;
         QString text, font;
         int punkte;
         QRgb farbe, grund;
+        // Its picture at ratio 1, which gives the box: looked up once.
+        std::shared_ptr<const Schriftbild> einfach;
     };
     struct Punkte {
         std::function<void(Pixelschreiber&)> zeichnen;
@@ -207,6 +213,12 @@ private:
         int breite = 0;
         int hoehe = 0;
         std::vector<std::uint8_t> maske;
+        // The mask in the colours it was last drawn in, a column and a row
+        // of background wider, so that a text is copied row by row; labels
+        // come in the same colours redraw after redraw.
+        mutable std::vector<QRgb> farbig;
+        mutable QRgb vorn = 0;
+        mutable QRgb grund = 0;
     };
     // Shared with the cache, so that a later lookup, which may insert or
     // clear, never frees a picture still in use.

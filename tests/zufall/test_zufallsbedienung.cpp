@@ -131,6 +131,7 @@ private slots:
     void einheitenfelderDurchDenTest();
     void zugAufZweitemGeraetepixel();
     void fernerZeigerBeiVerhaeltnis();
+    void fadenkreuzUndTastenstrichAufDemSchirm();
 };
 
 // Each screen class three times, each run after a start a learner makes on
@@ -815,6 +816,29 @@ void TestZufallsbedienung::fernerZeigerBeiVerhaeltnis()
         QVERIFY2(fehler.isEmpty(), qPrintable(beschreibung(a) + QStringLiteral(": ") + fehler.join(';')));
         QVERIFY2(l.ausgefuehrt(), qPrintable(beschreibung(a)));
     }
+}
+
+// The keyboard on the plot, which the random use does not reach: the
+// screen shows the picture with the cross-hair, and with the keyboard's
+// stroke under it, as the check models them.
+void TestZufallsbedienung::fadenkreuzUndTastenstrichAufDemSchirm()
+{
+    Lauf l({QSize(1280, 1024)});
+    TForm1& f = l.form();
+    QVERIFY(l.schritt(menueAktion(l, f.atyp1)).isEmpty());
+    f.b_wert_nenner->setFocus();
+    QTest::keyClick(f.b_wert_nenner, Qt::Key_Tab);
+    QVERIFY(f.Image1->fadenkreuz());
+    ui::Leinwand soll(1, 1);
+    Bildgedaechtnis gedaechtnis;
+    QStringList fehler = bildPruefen(f, soll, gedaechtnis);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(';')));
+    for (Qt::Key k : {Qt::Key_Left, Qt::Key_Space, Qt::Key_Right, Qt::Key_Right, Qt::Key_Up})
+        QTest::keyClick(f.Image1, k);
+    QVERIFY(f.z.maus_unten);
+    QVERIFY(f.Image1->strich());
+    fehler = bildPruefen(f, soll, gedaechtnis);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(';')));
 }
 
 QTEST_MAIN(TestZufallsbedienung)
