@@ -17,6 +17,7 @@
 #include <random>
 #include <thread>
 
+#include <malloc.h>
 #include <unistd.h>
 #ifdef QAVO_SANITIZER_BUILD
 #include <sanitizer/common_interface_defs.h>
@@ -95,6 +96,10 @@ double residentMiB()
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// What the heap holds in blocks not freed, in MiB: resident memory less what
+// the allocator keeps in freed blocks.
+double heapMiB() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -144,8 +149,9 @@ int main(int argc, char** argv)
             if ((k + 1) % 10000 == 0) {
                 const double s =
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-                std::printf("  %zu Aktionen, %.0f s, %.0f Aktionen/s, resident %.1f MiB\n", k + 1, s,
-                            (k + 1) / s, residentMiB());
+                std::printf(
+                    "  %zu Aktionen, %.0f s, %.0f Aktionen/s, resident %.1f MiB, Heap belegt %.1f MiB\n",
+                    k + 1, s, (k + 1) / s, residentMiB(), heapMiB());
                 std::fflush(stdout);
             }
         },
