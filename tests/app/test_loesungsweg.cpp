@@ -11,6 +11,7 @@
 #include "ui/leinwand.h"
 #include "ui/spinedit.h"
 #include "ui/steuerelemente.h"
+#include "wegbild.h"
 
 #include <QAction>
 #include <QLabel>
@@ -84,18 +85,7 @@ QImage wegBild(const TForm1& f, const Loesungsweg& w)
 {
     const ui::Leinwand& bild = f.Image1->leinwand();
     ui::Leinwand c(bild.breite(), bild.hoehe(), bild.verhaeltnis());
-    const plot::Geometrie g = f.geometrie();
-    auto wert = [](Bruchzahl q) { return double(q.z) / double(q.n); };
-    plot::GeradeDaten d;
-    d.m_wert = double(w.gleichung.m_zaehler) / w.gleichung.m_nenner;
-    d.b_wert = double(w.gleichung.b_zaehler) / w.gleichung.b_nenner;
-    plot::GeradeZeichnen(c, g, d);
-    if (w.dreieck) {
-        d.zaehler = w.dreieck->zaehler;
-        d.nenner = w.dreieck->nenner;
-        plot::SteigungsdreieckZeichnen(c, g, d, w.dreieck->teiler, wert(w.dreieck->x1));
-    }
-    for (const WegPunkt& p : w.punkte) plot::PunktMarkieren(c, g, p.buchstabe, wert(p.x), wert(p.y));
+    test::wegZeichnen(c, f.geometrie(), w, true);
     return c.bild();
 }
 

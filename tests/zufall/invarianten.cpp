@@ -15,6 +15,7 @@
 #include "ui/spinedit.h"
 #include "ui/steuerelemente.h"
 #include "ui/umgebung.h"
+#include "wegbild.h"
 
 #include <QAction>
 #include <QLabel>
@@ -79,18 +80,7 @@ void sceneZeichnen(TForm1& f, Szene s, ui::Leinwand& c)
         // Worked from the task's givens, as the model works it.
         const Loesungsweg w = loesungswegBerechnen(
             {z.aufgabentyp, z.zufall_1, z.zufall_2, z.zufall_3, z.zufall_4, {}, z.anz_x, z.anz_y});
-        auto wert = [](Bruchzahl q) { return static_cast<double>(q.z) / static_cast<double>(q.n); };
-        plot::GeradeDaten d;
-        d.m_wert = static_cast<double>(w.gleichung.m_zaehler) / w.gleichung.m_nenner;
-        d.b_wert = static_cast<double>(w.gleichung.b_zaehler) / w.gleichung.b_nenner;
-        d.beschriftung = f.Beschriftung->isChecked();
-        plot::GeradeZeichnen(c, g, d);
-        if (w.dreieck) {
-            d.zaehler = w.dreieck->zaehler;
-            d.nenner = w.dreieck->nenner;
-            plot::SteigungsdreieckZeichnen(c, g, d, w.dreieck->teiler, wert(w.dreieck->x1));
-        }
-        for (const WegPunkt& p : w.punkte) plot::PunktMarkieren(c, g, p.buchstabe, wert(p.x), wert(p.y));
+        wegZeichnen(c, g, w, f.Beschriftung->isChecked());
         return;
     }
     if (s == Szene::Gerade) {

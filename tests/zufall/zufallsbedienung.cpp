@@ -235,12 +235,6 @@ bool tasteAusfuehren(Lauf& l, const Aktion& a)
     return true;
 }
 
-// A unit-size field: what changes there redraws the plot.
-bool einheitenfeld(Lauf& l, const QWidget* w)
-{
-    return w && (w == l.form().exgr.gemacht() || w == l.form().eygr.gemacht());
-}
-
 void tippenWuerfeln(std::mt19937_64& g, Aktion& a)
 {
     a.ziel = bis(g, 1000);
@@ -255,7 +249,6 @@ bool tippenAusfuehren(Lauf& l, const Aktion& a)
     if (!frei(l) || l.mausUnten) return false;
     auto* s = static_cast<ui::SpinEdit*>(waehlen(l.spinEdits, a.ziel, bedienbar));
     if (!s) return false;
-    if (einheitenfeld(l, s)) l.bild.einheitGeaendert = true;
     tippe(s, a.text);
     return true;
 }
@@ -271,7 +264,6 @@ bool pfeilAusfuehren(Lauf& l, const Aktion& a)
     if (!frei(l) || l.mausUnten) return false;
     auto* s = static_cast<ui::SpinEdit*>(waehlen(l.spinEdits, a.ziel, bedienbar));
     if (!s) return false;
-    if (einheitenfeld(l, s)) l.bild.einheitGeaendert = true;
     s->setFocus();
     QTest::keyClick(s, a.x ? Qt::Key_Up : Qt::Key_Down);
     return true;
@@ -559,7 +551,6 @@ bool einheitBeiZugAusfuehren(Lauf& l, const Aktion& a)
     ui::SpinEdit* felder[] = {f.exgr.gemacht(), f.eygr.gemacht()};
     ui::SpinEdit* s = felder[a.ziel % 2];
     if (!s || !bedienbar(s)) return false;
-    l.bild.einheitGeaendert = true;
     if (a.x == 0) {
         tippe(s, a.text);
     } else {
@@ -599,8 +590,6 @@ bool enterAusfuehren(Lauf& l, const Aktion& a)
     if (!frei(l)) return false;
     QWidget* w = waehlen(felder(l), a.ziel, bedienbar);
     if (!w) return false;
-    // Confirming a unit size may write its text anew, which redraws.
-    if (einheitenfeld(l, w)) l.bild.einheitGeaendert = true;
     w->setFocus();
     QTest::keyClick(w, a.x ? Qt::Key_Enter : Qt::Key_Return);
     return true;
@@ -623,7 +612,6 @@ bool kontextmenueAusfuehren(Lauf& l, const Aktion& a)
     // Qt's menu loop is no loop of the program's: the watch sees this
     // action's posted event before it.
     QCoreApplication::sendPostedEvents(&waechter(), QEvent::User);
-    if (einheitenfeld(l, w)) l.bild.einheitGeaendert = true;
     const auto waehle = [x = a.x] {
         auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!m) return;
