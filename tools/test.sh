@@ -12,14 +12,10 @@ export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 # Every C++ file as the checked-in .clang-format writes it.
 find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print | sort | xargs clang-format --dry-run --Werror
 
-# One test more than cores: the screen-reader tests mostly wait, on the bus
-# and on the test's pause after each answer, and hold a place meanwhile.
-tests=$((jobs + 1))
-
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQAVO_WERROR=ON >/dev/null
 cmake --build build/test -j"$jobs"
-ctest --test-dir build/test --output-on-failure -j"$tests"
+ctest --test-dir build/test --output-on-failure -j"$jobs"
 
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DQAVO_SANITIZE=ON -DQAVO_BENCH=OFF -DQAVO_WERROR=ON >/dev/null
 cmake --build build/asan -j"$jobs"
-ctest --test-dir build/asan --output-on-failure -j"$tests"
+ctest --test-dir build/asan --output-on-failure -j"$jobs"

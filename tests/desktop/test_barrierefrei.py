@@ -180,10 +180,14 @@ def main():
             finde(haupt, "menu item", "Lernerfolgskontrolle", nur_sichtbar=False)), "the menu entry enabled"))
         aktion(warte(lambda: finde(haupt, "push button", "Lernerfolgskontrolle starten"), "the offer"))
         pruefe(not unbenannte(haupt), f"every control of the offer is named {unbenannte(haupt)}")
-        del angesagt[:]
         knopf = warte(lambda: finde(haupt, "push button", "Bewerten") or finde(haupt, "push button", "Ja"),
                       "a test task")
         pruefe(not unbenannte(haupt), f"every control of a test task is named {unbenannte(haupt)}")
+        # The task announces itself as it opens, on a busy machine after its
+        # button is there: what counts below is only what scoring announces.
+        warte(lambda: any(a[0] == "notification" and a[1].startswith("Aufgabe 1 von 12") for a in angesagt),
+              "the first task announced")
+        del angesagt[:]
         aktion(knopf)
         gehoert = warte(lambda: [a for a in angesagt if a[0] == "notification"], "the scored verdict announced")
         pruefe(len(gehoert) == 1 and "Punkten" in gehoert[0][1], f"announced in the test: {gehoert}")
