@@ -830,6 +830,7 @@ QStringList Lauf::schrittImLauf(const Aktion& a)
     spinEditsVerzeichnen();
     // A unit size's text changed in the action, by whatever path (pulled
     // into its range when its field lost the keyboard, say): that redraws.
+    // Typed over with the same text, it passes through others on the way.
     const auto einheiten = [this] {
         QStringList t;
         for (const ui::SpinEdit* s : {form().exgr.gemacht(), form().eygr.gemacht()})
@@ -837,6 +838,12 @@ QStringList Lauf::schrittImLauf(const Aktion& a)
         return t;
     };
     const QStringList einheitenVorher = einheiten();
+    bool einheitGetippt = false;
+    std::vector<QMetaObject::Connection> einheitenWachen;
+    for (ui::SpinEdit* s : {form().exgr.gemacht(), form().eygr.gemacht()})
+        if (s)
+            einheitenWachen.push_back(QObject::connect(s, &ui::SpinEdit::geaendert, s,
+                                                       [&einheitGetippt] { einheitGetippt = true; }));
     QStringList fehler;
     Schleifenwaechter& w = waechter();
     w.basis = basisEbene_;
@@ -854,6 +861,7 @@ QStringList Lauf::schrittImLauf(const Aktion& a)
     QCoreApplication::sendPostedEvents();
     w.inAktion = false;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QMetaObject::Connection& c : einheitenWachen) QObject::disconnect(c);
 
     if (w.verschachtelt) fehler << QStringLiteral("eine Ereignisschleife lief in der Aktion");
     if (QThread::currentThread()->loopLevel() != basisEbene_)
@@ -861,7 +869,7 @@ QStringList Lauf::schrittImLauf(const Aktion& a)
     if (nullNenner) fehler << QStringLiteral("Division durch 0 oder ungültige Gleitkommaoperation");
     if (!beendet) {
         TForm1& f = form();
-        if (einheiten() != einheitenVorher) bild.einheitGeaendert = true;
+        if (einheitGetippt || einheiten() != einheitenVorher) bild.einheitGeaendert = true;
         fehler << invariantenPruefen(f);
         fehler << bildPruefen(f, *soll_, bild);
         using Art = TestUmgebung::Dialogart;
