@@ -530,7 +530,6 @@ void TForm1::FormCreate()
 
     z.zeichnen_an = false;
     z.sperre = false;
-    z.programm_ende = false;
     Timer1->stoppen();
     Timer2->stoppen();
 
@@ -550,9 +549,9 @@ void TForm1::FormCreate()
 
 void TForm1::paarVerteilen(QPushButton* a, QPushButton* b)
 {
-    z.abstand = (uebPanel->width() - a->width() - b->width()) / 3;
-    a->move(z.abstand, a->y());
-    b->move(2 * z.abstand + a->width(), b->y());
+    const int abstand = (uebPanel->width() - a->width() - b->width()) / 3;
+    a->move(abstand, a->y());
+    b->move(2 * abstand + a->width(), b->y());
 }
 
 void TForm1::FormActivate()

@@ -121,7 +121,6 @@ std::vector<Wirkung> schritt(Testablauf& t, ProgrammZustand& z, Ereignis e, Zufa
     std::vector<Wirkung> w;
     if (t.phase == Phase::Programmende) return w;
     if (e == Ereignis::Programmende) {
-        z.programm_ende = true;
         t.phase = Phase::Programmende;
         w.push_back(nur(Art::ProgrammBeenden));
         return w;

@@ -231,22 +231,17 @@ Aufgabenstellung aufgabeBerechnen(ProgrammZustand& z, Zufall& r)
     }
 
     loesungSetzen(z, l.bruch);
-    z.punkt_a_x = a.x;
-    z.punkt_a_y = a.y;
     // The givens stand in Edit1 where the plot is hidden, else as marks.
     const bool alsText = t->bild == Bild::Keins;
     const bool markiert = t->bild == Bild::Punkte;
     switch (t->gegeben) {
     case Gegeben::ZweiPunkteBAufYAchse:
-        z.punkt_b_x = 0;
         if (alsText) s.text = aufgabentextTyp4(a, z.zufall_3, z.zufall_4);
         if (markiert)
             s.marken = {{'A', double(a.x), double(a.y)}, {'B', 0.0, double(z.zufall_3) / z.zufall_4}};
         if (protokoll) protokollSetzen(z, aufgabenspalteTyp4(nr, a.x, a.y, z.zufall_3, z.zufall_4));
         break;
     case Gegeben::ZweiPunkte:
-        z.punkt_b_x = b.x;
-        z.punkt_b_y = b.y;
         if (alsText) s.text = aufgabentextTyp5(a, b);
         if (markiert) s.marken = {{'A', double(a.x), double(a.y)}, {'B', double(b.x), double(b.y)}};
         if (protokoll) protokollSetzen(z, aufgabenspalteTyp5(nr, a.x, a.y, b.x, b.y));

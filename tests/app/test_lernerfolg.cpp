@@ -446,7 +446,6 @@ void TestLernerfolg::fensterSchliessenBeendetJedesWarten()
     }
     const int nr = f.z.aufgaben_nr;
     f.close();
-    QVERIFY(f.z.programm_ende);
     QVERIFY(!w.timer1().aktiv() && !w.timer2().aktiv());
     QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::Programmende);
     // Whatever arrives late changes nothing: no task, no dialog again.

@@ -1,5 +1,6 @@
 // Start-up, layout by screen class, the menu and the view helpers.
 #include "app/geraden.h"
+#include "assessment/kontrolle.h"
 #include "fenster.h"
 #include "help/info.h"
 #include "ui/bildfeld.h"
@@ -226,7 +227,8 @@ void TestStart::neutraleAnsichtNachDemStart()
     QCOMPARE(g.env.zeitgeberListe.size(), size_t(2));
     QCOMPARE(g.env.zeitgeberListe[0], f.Timer1.get());
     QCOMPARE(g.env.zeitgeberListe[1], f.Timer2.get());
-    QVERIFY(!f.z.klausur && !f.z.sperre && !f.z.zeichnen_an && !f.z.programm_ende);
+    QVERIFY(!f.z.klausur && !f.z.sperre && !f.z.zeichnen_an);
+    QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::KeinTest);
     // The hidden plot costs no memory until something is drawn on it.
     QVERIFY(!f.Image1->leinwand().bildAngelegt());
     QCOMPARE(f.z.aufgabentyp, '\0');
@@ -479,7 +481,7 @@ void TestStart::programmendeBeendetDieSchleife()
     Fenster g;
     QTimer::singleShot(0, g.form.Programmende1, &QAction::trigger);
     QCOMPARE(QCoreApplication::exec(), 0);
-    QVERIFY(g.form.z.programm_ende);
+    QCOMPARE(g.form.kontrolle().ablauf().phase, ablauf::Phase::Programmende);
 }
 
 void TestStart::schliessenAmRahmenBeendetDieSchleife()
@@ -489,7 +491,7 @@ void TestStart::schliessenAmRahmenBeendetDieSchleife()
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(!g.form.isVisible());
     // As "Programmende": a test waiting for anything stops waiting.
-    QVERIFY(g.form.z.programm_ende);
+    QCOMPARE(g.form.kontrolle().ablauf().phase, ablauf::Phase::Programmende);
 }
 
 void TestStart::schriftnamenLandenAufInstalliertenSchriften_data()

@@ -431,7 +431,6 @@ void TestAblauf::programmende()
     QCOMPARE(f.t.phase, wann);
 
     QCOMPARE(texte(f.los(Ereignis::Programmende)), QStringList({"ProgrammBeenden"}));
-    QVERIFY(f.z.programm_ende);
     QCOMPARE(f.t.phase, Phase::Programmende);
 
     // Every wait has ended: whatever arrives later changes nothing.

@@ -139,7 +139,7 @@ void TestKontrolle::programmende()
     Lauf l;
     l.los(Ereignis::Anbieten);
     QCOMPARE(l.los(Ereignis::Programmende), QStringList({"programmBeenden"}));
-    QVERIFY(l.z.programm_ende);
+    QCOMPARE(l.kontrolle.ablauf().phase, ablauf::Phase::Programmende);
 }
 
 QTEST_GUILESS_MAIN(TestKontrolle)

@@ -42,7 +42,6 @@ ProgrammZustand zustand(char typ, bool klausur, const QList<int>& zufall)
     z.zufall_4 = zufall.at(3);
     // Marks for what a set-up must leave alone.
     z.loes_m_zaehler = z.loes_m_nenner = z.loes_b_zaehler = z.loes_b_nenner = 99;
-    z.punkt_a_x = z.punkt_a_y = z.punkt_b_x = z.punkt_b_y = 99;
     return z;
 }
 
@@ -297,42 +296,41 @@ void TestAufgabenstellung::aufgabeBerechnen_data()
     QTest::addColumn<QList<Zug>>("zuege");  // x of C
     QTest::addColumn<QString>("text");
     QTest::addColumn<Gleichung>("loes");
-    QTest::addColumn<QList<int>>("punkte");  // punkt_a_x, punkt_a_y, punkt_b_x, punkt_b_y
     QTest::addColumn<bool>("aufGerade");
     QTest::addColumn<double>("m");
     QTest::addColumn<double>("b");
 
     QTest::newRow("2") << '2' << QList<int>{4, 2, 3, 2} << QList<Zug>{} << QString() << Gleichung{5, 4, 3, 2}
-                       << QList<int>{2, 4, 0, 99} << false << 1.25 << 1.5;
+                       << false << 1.25 << 1.5;
     QTest::newRow("3") << '3' << QList<int>{3, -2, 3, 2} << QList<Zug>{} << QString() << Gleichung{0, 4, 3, 1}
-                       << QList<int>{-2, 3, 2, 3} << false << 0.0 << 3.0;
+                       << false << 0.0 << 3.0;
     QTest::newRow("4")
         << '4' << QList<int>{3, -3, 0, -2} << QList<Zug>{}
         << " Gegeben sind die Punkte A ( -3 | 3 ) und B ( 0 | 0 ).  Wie lautet die Gleichung der Geraden "
            "durch A und B ?"
-        << Gleichung{-1, 1, 0, 2} << QList<int>{-3, 3, 0, 99} << false << -1.0 << 0.0;
+        << Gleichung{-1, 1, 0, 2} << false << -1.0 << 0.0;
     QTest::newRow("5")
         << '5' << QList<int>{-2, 3, 4, -1} << QList<Zug>{}
         << " Gegeben sind die Punkte A ( 3 | -2 ) und B ( -1 | 4 ).  Wie lautet die Gleichung der Geraden "
            "durch A und B ?"
-        << Gleichung{-3, 2, 5, 2} << QList<int>{3, -2, -1, 4} << false << -1.5 << 2.5;
+        << Gleichung{-3, 2, 5, 2} << false << -1.5 << 2.5;
     QTest::newRow("6")
         << '6' << QList<int>{-1, 2, 1, 2} << QList<Zug>{}
         << " Gegeben sind der Punkt A ( 2 | -1 ) und die Steigung m = 0.50 .  Wie lautet die Gleichung "
            "der Geraden ?"
-        << Gleichung{1, 2, -2, 1} << QList<int>{2, -1, 99, 99} << false << 0.5 << -2.0;
+        << Gleichung{1, 2, -2, 1} << false << 0.5 << -2.0;
     QTest::newRow("8: C on the line, x of C redrawn off A and B")
         << '8' << QList<int>{0, 1, 1, 3} << QList<Zug>{{20, 1}, {20, 3}, {20, 5}}
         << " Gegeben sind die Punkte A ( 1 | 0 ),  B ( 3 | 1 ) und C ( 5 | 2 ).  Liegt der Punkt C auf der "
            "Geraden "
            "durch A und B ?"
-        << Gleichung{99, 99, 99, 99} << QList<int>{99, 99, 99, 99} << true << 0.5 << -0.5;
+        << Gleichung{99, 99, 99, 99} << true << 0.5 << -0.5;
     QTest::newRow("8: C off the line")
         << '8' << QList<int>{0, 1, 1, 3} << QList<Zug>{{20, 4}}
         << " Gegeben sind die Punkte A ( 1 | 0 ),  B ( 3 | 1 ) und C ( 4 | 2 ).  Liegt der Punkt C auf der "
            "Geraden "
            "durch A und B ?"
-        << Gleichung{99, 99, 99, 99} << QList<int>{99, 99, 99, 99} << false << 0.5 << -0.5;
+        << Gleichung{99, 99, 99, 99} << false << 0.5 << -0.5;
 }
 
 // The state a practice set-up leaves; type 8 keeps the answer fractions
@@ -344,7 +342,6 @@ void TestAufgabenstellung::aufgabeBerechnen()
     QFETCH(QList<Zug>, zuege);
     QFETCH(QString, text);
     QFETCH(Gleichung, loes);
-    QFETCH(QList<int>, punkte);
     QFETCH(bool, aufGerade);
     QFETCH(double, m);
     QFETCH(double, b);
@@ -361,7 +358,6 @@ void TestAufgabenstellung::aufgabeBerechnen()
     QVERIFY(r.verbraucht());
     QCOMPARE(q(s.text), text);
     QCOMPARE((Gleichung{z.loes_m_zaehler, z.loes_m_nenner, z.loes_b_zaehler, z.loes_b_nenner}), loes);
-    QCOMPARE((QList<int>{z.punkt_a_x, z.punkt_a_y, z.punkt_b_x, z.punkt_b_y}), punkte);
     QCOMPARE(z.m_wert, m);
     QCOMPARE(z.b_wert, b);
     if (typ == '8') QCOMPARE(z.punkt_auf_gerade, aufGerade);

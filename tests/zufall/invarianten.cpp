@@ -97,11 +97,13 @@ void sceneZeichnen(TForm1& f, Szene s, ui::Leinwand& c)
     plot::BildLoeschen(c);
     plot::AchsenZeichnen(c, g, f.Beschriftung->isChecked());
     if (s != Szene::Punkte) return;
-    plot::PunktMarkieren(c, g, 'A', z.punkt_a_x, z.punkt_a_y);
+    // A is (zufall_2 | zufall_1); B is (zufall_4 | zufall_3), or on the
+    // y axis at zufall_3 / zufall_4 for type '2'.
+    plot::PunktMarkieren(c, g, 'A', z.zufall_2, z.zufall_1);
     if (z.aufgabentyp == '2')
         plot::PunktMarkieren(c, g, 'B', 0, static_cast<double>(z.zufall_3) / z.zufall_4);
     else
-        plot::PunktMarkieren(c, g, 'B', z.punkt_b_x, z.punkt_b_y);
+        plot::PunktMarkieren(c, g, 'B', z.zufall_4, z.zufall_3);
 }
 
 // A segment as the drag draws it: red, inverting what lies under it. Its

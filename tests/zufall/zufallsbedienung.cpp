@@ -138,6 +138,8 @@ bool frei(const Lauf& l) { return !l.beendet && !l.offenerDialog() && !l.antwort
 
 bool bedienbar(const QWidget* w) { return w->isVisible() && w->isEnabled(); }
 
+bool programmBeendet(Lauf& l) { return l.form().kontrolle().ablauf().phase == ablauf::Phase::Programmende; }
+
 // The menus a learner opens on the way to an entry, from the menu bar down;
 // nullopt if a disabled entry on the way closes it off.
 std::optional<std::vector<QMenu*>> menuePfad(QAction* eintrag, const QMenuBar* leiste)
@@ -202,7 +204,7 @@ bool menueAusfuehren(Lauf& l, const Aktion& a)
         return x != l.form().Programmende1 && menuePfad(static_cast<QAction*>(x), leiste).has_value();
     });
     if (!o || !menueWaehlen(l, static_cast<QAction*>(o))) return false;
-    if (l.form().z.programm_ende) l.beendet = true;
+    if (programmBeendet(l)) l.beendet = true;
     return true;
 }
 
@@ -210,7 +212,7 @@ bool menueAusfuehren(Lauf& l, const Aktion& a)
 bool programmendeAusfuehren(Lauf& l, const Aktion&)
 {
     if (!frei(l) || l.mausUnten || !menueWaehlen(l, l.form().Programmende1)) return false;
-    l.beendet = l.form().z.programm_ende;
+    l.beendet = programmBeendet(l);
     return true;
 }
 
