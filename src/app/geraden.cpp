@@ -529,7 +529,6 @@ void TForm1::FormCreate()
     z.anz_y = g.anz_y;
 
     z.zeichnen_an = false;
-    z.sperre = false;
     Timer1->stoppen();
     Timer2->stoppen();
 

@@ -28,7 +28,6 @@ struct ProgrammZustand {
     // Equation entry: last handled denominators decide the step over 0.
     std::int32_t alt_nenner = 0;
     std::int32_t alt_b_nenner = 0;
-    bool sperre = false;  // mutes the equation panel while a task is open
 
     // Tasks. aufgabentyp is '1'..'8', or '\0' before any task.
     char aufgabentyp = '\0';

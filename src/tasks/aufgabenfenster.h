@@ -73,7 +73,7 @@ public:
 
     // The equation panel: the four spin edits as m and b.
     virtual Gleichung eingabe() const = 0;
-    // Writes the spin edits; a task sets sperre first, so nothing is redrawn.
+    // Writes the spin edits; while a task is open nothing is redrawn.
     virtual void eingabeSetzen(const Gleichung& g) = 0;
     virtual void eingabeSperren(bool gesperrt) = 0;
     virtual void eingabeFokus() = 0;

@@ -17,7 +17,6 @@ void Gleichungsaufgabe::stellen()
     f_.aufgabeOeffnen(typ_.bild == Bild::Keins ? Ansicht::Text : Ansicht::Bild);
     f_.eingabeSperren(false);
     z.zeichnen_an = false;
-    z.sperre = true;
     f_.eingabeSetzen({});
 
     AufgabeWuerfeln(z, f_.zufall());
@@ -74,7 +73,7 @@ void Gleichungsaufgabe::neuerVersuch()
 
 void Gleichungsaufgabe::loesungZeigen()
 {
-    // sperre is set: writing the answer redraws nothing.
+    // The task is open: writing the answer redraws nothing.
     f_.eingabeSetzen(loesungVon(f_.zustand()));
     f_.zeilenLeeren();
     f_.loesungsfeldZeigen(true);

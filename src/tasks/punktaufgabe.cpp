@@ -15,7 +15,6 @@ void Punktaufgabe::stellen()
     f_.aufgabeOeffnen(Ansicht::TextJaNein);
     f_.eingabeSperren(false);
     z.zeichnen_an = false;
-    z.sperre = true;
     f_.eingabeSetzen({});
 
     AufgabeWuerfeln(z, f_.zufall());

@@ -33,10 +33,8 @@ void Zeichenaufgabe::stellen()
 {
     ProgrammZustand& z = f_.zustand();
     f_.aufgabeOeffnen(Ansicht::Bild);
-    // The panel holds the given equation: read-only, and muted, so that
-    // writing it draws nothing.
+    // The panel holds the given equation, read-only.
     f_.eingabeSperren(true);
-    z.sperre = true;
     f_.BildLoeschen();
     f_.AchsenZeichnen();
     z.maus_unten = false;
