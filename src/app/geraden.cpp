@@ -70,7 +70,7 @@ TForm1::TForm1(ui::Umgebung& umgebung, QWidget* eltern)
     Form2.machenMit([this] { zwischendialogMachen(); });
     Form3.machenMit([this] { ergebnisdialogMachen(); });
     testseite_ = std::make_unique<Testseite>(*this);
-    kontrolle_ = std::make_unique<Kontrolle>(*testseite_, z, umgebung_.zufall());
+    kontrolle_ = std::make_unique<Kontrolle>(*testseite_, umgebung_.zufall());
     // Wired after the start-up values are written: a plot drawn before the
     // origin is known would never be shown.
     verbinden();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace qavo {
 
@@ -48,19 +47,6 @@ struct ProgrammZustand {
     std::int32_t maus_y1 = 0;
     std::int32_t maus_x2 = 0;
     std::int32_t maus_y2 = 0;
-
-    // The test.
-    bool klausur = false;
-    std::int32_t rest_aufgaben = 0;
-    std::int32_t rest_minuten = 0;
-    std::int32_t aufgaben_nr = 0;
-    bool zeit_um = false;
-    bool abbruch = false;
-    std::int32_t punkte = 0;
-    std::string prot_zeile1;
-    std::string prot_zeile2;
-    std::string prot_zeile3;
-    std::string note;
 };
 
 }  // namespace qavo

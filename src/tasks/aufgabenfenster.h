@@ -11,6 +11,7 @@
 namespace qavo {
 struct Loesungsweg;
 struct ProgrammZustand;
+struct Testbuch;
 class Zufall;
 namespace ui {
 class Leinwand;
@@ -123,9 +124,9 @@ public:
 
     // The modal error box; the task goes on when it is closed.
     virtual void fehlermeldung(std::string_view text, std::string_view titel) = 0;
-    // The test: appends prot_zeile1 .. prot_zeile3 and two blank lines to
-    // the protocol.
-    virtual void ProtokollSchreiben() = 0;
+    // The test: appends the book's prot_zeile1 .. prot_zeile3 and two blank
+    // lines to the protocol.
+    virtual void ProtokollSchreiben(const Testbuch& buch) = 0;
 };
 
 }  // namespace qavo::aufgaben

@@ -19,14 +19,14 @@ void Gleichungsaufgabe::stellen()
     z.zeichnen_an = false;
     f_.eingabeSetzen({});
 
-    AufgabeWuerfeln(z, f_.zufall());
-    const Aufgabenstellung gestellt = aufgabeBerechnen(z, f_.zufall());
+    AufgabeWuerfeln(z, f_.zufall(), buch_ != nullptr);
+    const Aufgabenstellung gestellt = aufgabeBerechnen(z, f_.zufall(), buch_);
     marken_ = gestellt.marken;
     if (typ_.bild == Bild::Keins) f_.aufgabentextZeigen(gestellt.text);
     bildZeichnen();
     f_.eingabeFokus();
-    f_.zeilenZeigen(frageNachDerGleichung(typ_.bild), kEintragen, z.klausur ? kBewerten : kUeberpruefen);
-    f_.tastenZeigen(z.klausur ? Tasten::Bewerten : Tasten::Pruefen, false);
+    f_.zeilenZeigen(frageNachDerGleichung(typ_.bild), kEintragen, buch_ ? kBewerten : kUeberpruefen);
+    f_.tastenZeigen(buch_ ? Tasten::Bewerten : Tasten::Pruefen, false);
 }
 
 void Gleichungsaufgabe::bildZeichnen()

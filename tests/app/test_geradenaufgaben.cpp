@@ -459,9 +459,8 @@ void TestGeradenaufgaben::typ1Testmodus()
 {
     Fenster w;
     TForm1& f = w.form;
-    f.z.klausur = true;
     w.typ1(-3, 4, 1, 2);
-    f.atyp1->trigger();
+    w.testaufgabe('1');
     QCOMPARE(f.aufgabe_z3->text(), QStringLiteral("klicken Sie auf  \"Bewerten\"."));
     QCOMPARE(w.knoepfe(), QStringList{"Bewerten"});
 }
@@ -589,9 +588,8 @@ void TestGeradenaufgaben::typ7Testmodus()
 {
     Fenster w;
     TForm1& f = w.form;
-    f.z.klausur = true;
     w.typ7(1, 2, 1, 2);
-    f.atyp7->trigger();
+    w.testaufgabe('7');
     QCOMPARE(f.aufgabe_z3->text(), QStringLiteral("Sie auf  \"Bewerten\"."));
     QCOMPARE(w.knoepfe(), QStringList{"Bewerten"});
 }

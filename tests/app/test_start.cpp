@@ -54,6 +54,7 @@ private slots:
     void tabFolgeDurchGleichungUndTasten();
     void menueAufbau();
     void ansichtZuruecksetzenIstIdempotent();
+    void ansichtZuruecksetzenBeendetDieTestaufgabe();
     void menueFreigebenSchaltetAlleSieben();
     void eingabeSperrenLaesstWerte();
     void programmendeBeendetDieSchleife();
@@ -227,7 +228,7 @@ void TestStart::neutraleAnsichtNachDemStart()
     QCOMPARE(g.env.zeitgeberListe.size(), size_t(2));
     QCOMPARE(g.env.zeitgeberListe[0], f.Timer1.get());
     QCOMPARE(g.env.zeitgeberListe[1], f.Timer2.get());
-    QVERIFY(!f.z.klausur && !f.z.zeichnen_an);
+    QVERIFY(!f.z.zeichnen_an);
     QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::KeinTest);
     // The hidden plot costs no memory until something is drawn on it.
     QVERIFY(!f.Image1->leinwand().bildAngelegt());
@@ -426,7 +427,6 @@ void TestStart::ansichtZuruecksetzenIstIdempotent()
     f.Einheiten->setEnabled(true);
     f.Steigungsdreieck->setEnabled(true);
     f.Steigungsdreieck->setChecked(true);
-    f.z.klausur = true;
 
     const auto bild = [&f] {
         QStringList sichtbar;
@@ -444,7 +444,22 @@ void TestStart::ansichtZuruecksetzenIstIdempotent()
             !f.Memo2->isVisible());
     QVERIFY(!f.Einheiten->isEnabled() && !f.Steigungsdreieck->isEnabled());
     QVERIFY(f.Steigungsdreieck->isChecked());
-    QVERIFY(!f.z.klausur);
+}
+
+// The neutral view ends a test task and leaves the test's book alone:
+// "Bewerten" then finds nothing to score.
+void TestStart::ansichtZuruecksetzenBeendetDieTestaufgabe()
+{
+    Fenster g;
+    TForm1& f = g.form;
+    g.testaufgabe('6');
+    QCOMPARE(g.buch.aufgaben_nr, 1);
+    f.AnsichtZuruecksetzen();
+    const QStringList protokoll = f.protokoll->zeilen();
+    f.bewertenClick();
+    QCOMPARE(f.protokoll->zeilen(), protokoll);
+    QCOMPARE(g.buch.aufgaben_nr, 1);
+    QVERIFY(g.buch.prot_zeile1.find("Gegeben") != std::string::npos);
 }
 
 void TestStart::menueFreigebenSchaltetAlleSieben()

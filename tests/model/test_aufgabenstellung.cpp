@@ -9,6 +9,7 @@
 
 #include "model/aufgabenstellung.h"
 #include "model/bruch.h"
+#include "model/testbuch.h"
 #include "model/wuerfeln.h"
 #include "model/zufall.h"
 #include "model/zustand.h"
@@ -31,11 +32,10 @@ bool aufGerade(const Gleichung& g, std::int64_t x, std::int64_t yz, std::int64_t
     return yz * g.m_nenner * g.b_nenner == (g.m_zaehler * x * g.b_nenner + g.b_zaehler * g.m_nenner) * yn;
 }
 
-ProgrammZustand zustand(char typ, bool klausur, const QList<int>& zufall)
+ProgrammZustand zustand(char typ, const QList<int>& zufall)
 {
     ProgrammZustand z;
     z.aufgabentyp = typ;
-    z.klausur = klausur;
     z.zufall_1 = zufall.at(0);
     z.zufall_2 = zufall.at(1);
     z.zufall_3 = zufall.at(2);
@@ -137,7 +137,7 @@ void TestAufgabenstellung::loesungGehtDurchDiePunkte()
     z.anz_y = 9;
     MersenneZufall r(31337);
     for (int i = 0; i < 3000; ++i) {
-        AufgabeWuerfeln(z, r);
+        AufgabeWuerfeln(z, r, false);
         const Loesung l = loesungBerechnen(typ, z.zufall_1, z.zufall_2, z.zufall_3, z.zufall_4);
         const Gleichung& g = l.bruch;
         const QByteArray fall = QStringLiteral("%1 %2 %3 %4")
@@ -346,12 +346,12 @@ void TestAufgabenstellung::aufgabeBerechnen()
     QFETCH(double, m);
     QFETCH(double, b);
 
-    ProgrammZustand z = zustand(typ, false, zufall);
+    ProgrammZustand z = zustand(typ, zufall);
     z.punkt_auf_gerade = !aufGerade;
     ZugZufall r(zuege);
     Aufgabenstellung s;
     try {
-        s = qavo::aufgabeBerechnen(z, r);
+        s = qavo::aufgabeBerechnen(z, r, nullptr);
     } catch (const std::exception& e) {
         QFAIL(e.what());
     }
@@ -361,9 +361,6 @@ void TestAufgabenstellung::aufgabeBerechnen()
     QCOMPARE(z.m_wert, m);
     QCOMPARE(z.b_wert, b);
     if (typ == '8') QCOMPARE(z.punkt_auf_gerade, aufGerade);
-    // Practice writes no protocol.
-    QCOMPARE(z.aufgaben_nr, 0);
-    QVERIFY(z.prot_zeile1.empty() && z.prot_zeile2.empty() && z.prot_zeile3.empty());
 }
 
 void TestAufgabenstellung::aufgabeBerechnenImTest_data()
@@ -408,18 +405,19 @@ void TestAufgabenstellung::aufgabeBerechnenImTest()
     QFETCH(QString, zeile2);
     QFETCH(QString, zeile3);
 
-    ProgrammZustand z = zustand(typ, true, zufall);
-    z.aufgaben_nr = nrVorher;
+    ProgrammZustand z = zustand(typ, zufall);
+    Testbuch buch;
+    buch.aufgaben_nr = nrVorher;
     ZugZufall r(zuege);
     try {
-        qavo::aufgabeBerechnen(z, r);
+        qavo::aufgabeBerechnen(z, r, &buch);
     } catch (const std::exception& e) {
         QFAIL(e.what());
     }
-    QCOMPARE(z.aufgaben_nr, nrVorher + 1);
-    QCOMPARE(q(z.prot_zeile1), zeile1);
-    QCOMPARE(q(z.prot_zeile2), zeile2);
-    QCOMPARE(q(z.prot_zeile3), zeile3);
+    QCOMPARE(buch.aufgaben_nr, nrVorher + 1);
+    QCOMPARE(q(buch.prot_zeile1), zeile1);
+    QCOMPARE(q(buch.prot_zeile2), zeile2);
+    QCOMPARE(q(buch.prot_zeile3), zeile3);
 }
 
 // Kind '1' poses with no line drawn and keeps the line drawn last; kind '7'
@@ -428,50 +426,50 @@ void TestAufgabenstellung::aufgabeBerechnenImTest()
 void TestAufgabenstellung::aufgabeBerechnenGeraden()
 {
     {
-        ProgrammZustand z = zustand('1', false, {1, 2, 3, 4});
+        ProgrammZustand z = zustand('1', {1, 2, 3, 4});
         z.m_wert = 7.0;
         z.b_wert = -2.0;
         ZugZufall r({});
-        QVERIFY(qavo::aufgabeBerechnen(z, r).text.empty());
+        QVERIFY(qavo::aufgabeBerechnen(z, r, nullptr).text.empty());
         QCOMPARE(z.m_wert, 7.0);
         QCOMPARE(z.b_wert, -2.0);
         QCOMPARE((Gleichung{z.loes_m_zaehler, z.loes_m_nenner, z.loes_b_zaehler, z.loes_b_nenner}),
                  Gleichung{});
-        QCOMPARE(z.aufgaben_nr, 0);
     }
     {
-        ProgrammZustand z = zustand('7', false, {-2, 3, 5, 2});
+        ProgrammZustand z = zustand('7', {-2, 3, 5, 2});
         ZugZufall r({});
-        QVERIFY(qavo::aufgabeBerechnen(z, r).text.empty());
+        QVERIFY(qavo::aufgabeBerechnen(z, r, nullptr).text.empty());
         QCOMPARE(z.m_wert, -2.0 / 3.0);
         QCOMPARE(z.b_wert, 2.5);
         QCOMPARE((Gleichung{z.loes_m_zaehler, z.loes_m_nenner, z.loes_b_zaehler, z.loes_b_nenner}),
                  (Gleichung{-2, 3, 5, 2}));
-        QVERIFY(z.prot_zeile1.empty());
     }
     {
         // A horizontal line keeps the drawn denominator of its zero slope.
-        ProgrammZustand z = zustand('7', false, {0, 5, -1, 4});
+        ProgrammZustand z = zustand('7', {0, 5, -1, 4});
         ZugZufall r({});
-        qavo::aufgabeBerechnen(z, r);
+        qavo::aufgabeBerechnen(z, r, nullptr);
         QCOMPARE((Gleichung{z.loes_m_zaehler, z.loes_m_nenner, z.loes_b_zaehler, z.loes_b_nenner}),
                  (Gleichung{0, 5, -1, 4}));
     }
     for (const char typ : {'\0', '9'}) {
-        ProgrammZustand z = zustand(typ, true, {1, 2, 3, 4});
+        ProgrammZustand z = zustand(typ, {1, 2, 3, 4});
+        Testbuch buch;
         z.m_wert = 7.0;
         ZugZufall r({});
-        QVERIFY(qavo::aufgabeBerechnen(z, r).text.empty());
+        QVERIFY(qavo::aufgabeBerechnen(z, r, &buch).text.empty());
         QCOMPARE(z.m_wert, 7.0);
         QCOMPARE(z.loes_m_zaehler, 99);
-        QCOMPARE(z.aufgaben_nr, 0);
+        QCOMPARE(buch.aufgaben_nr, 0);
     }
     for (const char typ : {'2', '3'}) {
-        ProgrammZustand z = zustand(typ, true, {1, 2, 3, 4});
+        ProgrammZustand z = zustand(typ, {1, 2, 3, 4});
+        Testbuch buch;
         ZugZufall r({});
-        qavo::aufgabeBerechnen(z, r);
-        QCOMPARE(z.aufgaben_nr, 0);
-        QVERIFY(z.prot_zeile1.empty());
+        qavo::aufgabeBerechnen(z, r, &buch);
+        QCOMPARE(buch.aufgaben_nr, 0);
+        QVERIFY(buch.prot_zeile1.empty());
     }
 }
 

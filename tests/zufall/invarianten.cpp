@@ -310,8 +310,9 @@ QStringList ablaufPruefen(TForm1& f, bool druckLaeuft)
                                druckLaeuft ? QStringLiteral(" (Ausdruck läuft)") : QString());
     };
     genau(f.Timer1->aktiv(), p == Phase::Rueckmeldung, QStringLiteral("Timer1 läuft:"));
-    genau(f.Timer2->aktiv(), f.z.rest_minuten > 0,
-          QStringLiteral("Timer2 läuft bei rest_minuten %1:").arg(f.z.rest_minuten));
+    const std::int32_t rest_minuten = f.kontrolle().ablauf().rest_minuten;
+    genau(f.Timer2->aktiv(), rest_minuten > 0,
+          QStringLiteral("Timer2 läuft bei rest_minuten %1:").arg(rest_minuten));
     genau(f.Form2->isVisible(), p == Phase::Zwischendialog, QStringLiteral("Form2 sichtbar:"));
     genau(f.Form3->isVisible(), p == Phase::Ergebnisdialog && !druckLaeuft,
           QStringLiteral("Form3 sichtbar:"));

@@ -890,15 +890,23 @@ bool sichtbar(const QWidget* w) { return w && w->isVisible(); }
 
 }  // namespace
 
+QStringList testzaehlerPruefen(const ablauf::Testablauf& t)
+{
+    QStringList fehler;
+    const std::int32_t punkte = t.buch.punkte;
+    if (punkte < 0 || punkte > 52) fehler << QStringLiteral("punkte = %1").arg(punkte);
+    if (t.rest_aufgaben < 0 || t.rest_aufgaben > 12)
+        fehler << QStringLiteral("rest_aufgaben = %1").arg(t.rest_aufgaben);
+    return fehler;
+}
+
 QStringList invariantenPruefen(TForm1& f)
 {
     QStringList fehler;
     const ProgrammZustand& z = f.z;
     if (!std::isfinite(z.m_wert)) fehler << QStringLiteral("m_wert = %1").arg(z.m_wert);
     if (!std::isfinite(z.b_wert)) fehler << QStringLiteral("b_wert = %1").arg(z.b_wert);
-    if (z.punkte < 0 || z.punkte > 52) fehler << QStringLiteral("punkte = %1").arg(z.punkte);
-    if (z.rest_aufgaben < 0 || z.rest_aufgaben > 12)
-        fehler << QStringLiteral("rest_aufgaben = %1").arg(z.rest_aufgaben);
+    fehler << testzaehlerPruefen(f.kontrolle().ablauf());
 
     // The seven top-level entries, all alike, disabled exactly while a task,
     // the test (its offer included), the evaluation or the usage notes show.
