@@ -569,10 +569,10 @@ void TForm1::jaClick() { antworten(true); }
 
 void TForm1::neinClick() { antworten(false); }
 
-void TForm1::antworten(bool ja)
+void TForm1::antworten(bool jaGesagt)
 {
     if (!aufgabe_) return;
-    aufgabe_->antworten(ja);
+    aufgabe_->antworten(jaGesagt);
     // Outside a test's open task the test waits for no answer.
     kontrolle_->ereignis(ablauf::Ereignis::Bewertet);
 }

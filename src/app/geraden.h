@@ -310,7 +310,7 @@ private:
     // for practice.
     void aufgabeOeffnen(Testbuch* buch);
     // "Ja" or "Nein": the open task answered, and the test told of it.
-    void antworten(bool ja);
+    void antworten(bool jaGesagt);
     // The set-up handler of each kind, indexed as the table of kinds.
     static constexpr std::array<void (TForm1::*)(), aufgabentypen.size()> aufgabeHandler{
         &TForm1::atyp1Click, &TForm1::atyp2Click, &TForm1::atyp3Click, &TForm1::atyp4Click,
