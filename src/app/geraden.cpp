@@ -594,9 +594,10 @@ void TForm1::resizeEvent(QResizeEvent* e)
 void TForm1::keyPressEvent(QKeyEvent* e)
 {
     // Enter in the equation panel checks the answer with whichever check
-    // button the task shows. Elsewhere it is no answer: in a unit-size field
-    // it only confirms the size, which holds as typed.
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    // button the task shows, where the open task takes it as its answer.
+    // Elsewhere it is no answer: in a unit-size field it only confirms the
+    // size, which holds as typed.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && aufgabe_ && aufgabe_->enterPrueft()) {
         const QWidget* fokus = QApplication::focusWidget();
         const std::array felder{&Zaehler, &Nenner, &b_wert_zaehler, &b_wert_nenner};
         const bool imGleichungsfeld =

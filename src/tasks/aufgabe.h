@@ -64,6 +64,10 @@ public:
     virtual void loslassen() {}
     virtual void abbrechen() {}
 
+    // Enter in a field of the equation panel: whether it answers the task,
+    // as the check button it shows ("überprüfen", "Bewerten") does.
+    virtual bool enterPrueft() const { return false; }
+
     // The keyboard on the plot. bildFokus tells that the plot took (true)
     // or lost the focus; taste is a key pressed there, fein with Shift, and
     // returns whether the task acted on it (the key goes no further).
