@@ -138,6 +138,8 @@ bool frei(const Lauf& l) { return !l.beendet && !l.offenerDialog() && !l.antwort
 
 bool bedienbar(const QWidget* w) { return w->isVisible() && w->isEnabled(); }
 
+bool programmBeendet(Lauf& l) { return l.form().kontrolle().ablauf().phase == ablauf::Phase::Programmende; }
+
 // The menus a learner opens on the way to an entry, from the menu bar down;
 // nullopt if a disabled entry on the way closes it off.
 std::optional<std::vector<QMenu*>> menuePfad(QAction* eintrag, const QMenuBar* leiste)
@@ -202,7 +204,7 @@ bool menueAusfuehren(Lauf& l, const Aktion& a)
         return x != l.form().Programmende1 && menuePfad(static_cast<QAction*>(x), leiste).has_value();
     });
     if (!o || !menueWaehlen(l, static_cast<QAction*>(o))) return false;
-    if (l.form().z.programm_ende) l.beendet = true;
+    if (programmBeendet(l)) l.beendet = true;
     return true;
 }
 
@@ -210,7 +212,7 @@ bool menueAusfuehren(Lauf& l, const Aktion& a)
 bool programmendeAusfuehren(Lauf& l, const Aktion&)
 {
     if (!frei(l) || l.mausUnten || !menueWaehlen(l, l.form().Programmende1)) return false;
-    l.beendet = l.form().z.programm_ende;
+    l.beendet = programmBeendet(l);
     return true;
 }
 
@@ -896,15 +898,23 @@ bool sichtbar(const QWidget* w) { return w && w->isVisible(); }
 
 }  // namespace
 
+QStringList testzaehlerPruefen(const ablauf::Testablauf& t)
+{
+    QStringList fehler;
+    const std::int32_t punkte = t.buch.punkte;
+    if (punkte < 0 || punkte > 52) fehler << QStringLiteral("punkte = %1").arg(punkte);
+    if (t.rest_aufgaben < 0 || t.rest_aufgaben > 12)
+        fehler << QStringLiteral("rest_aufgaben = %1").arg(t.rest_aufgaben);
+    return fehler;
+}
+
 QStringList invariantenPruefen(TForm1& f)
 {
     QStringList fehler;
     const ProgrammZustand& z = f.z;
     if (!std::isfinite(z.m_wert)) fehler << QStringLiteral("m_wert = %1").arg(z.m_wert);
     if (!std::isfinite(z.b_wert)) fehler << QStringLiteral("b_wert = %1").arg(z.b_wert);
-    if (z.punkte < 0 || z.punkte > 52) fehler << QStringLiteral("punkte = %1").arg(z.punkte);
-    if (z.rest_aufgaben < 0 || z.rest_aufgaben > 12)
-        fehler << QStringLiteral("rest_aufgaben = %1").arg(z.rest_aufgaben);
+    fehler << testzaehlerPruefen(f.kontrolle().ablauf());
 
     // The seven top-level entries, all alike, disabled exactly while a task,
     // the test (its offer included), the evaluation or the usage notes show.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "assessment/ablauf.h"
+
 #include <QLineF>
 #include <QSize>
 #include <QString>
@@ -139,6 +141,8 @@ private:
 // The invariants of the program state that hold after every action, as
 // messages for the broken ones.
 QStringList invariantenPruefen(TForm1& form);
+// The part of them on the test's counters, which the phase machine holds.
+QStringList testzaehlerPruefen(const ablauf::Testablauf& t);
 
 // The plot equals a clean redraw of the state: the state's scene drawn by the
 // plot's own routines into a canvas in its start-up pen, font and brush, then
