@@ -329,10 +329,17 @@ void Leinwand::setzeVerhaeltnis(qreal verhaeltnis)
     int p = 1, q = 1;
     bruchVon(verhaeltnis, p, q);
     if (p == p_ && q == q_) return;
+    // At ratio 1 nothing is recorded: the picture itself is what there is
+    // to draw anew, scaled, until the next picture that covers it whole.
+    if (p_ == q_ && bildAngelegt()) schritte_.assign(1, Bild{bild_, p_, q_});
     p_ = p;
     q_ = q;
     neuesBild();
     for (const Schritt& s : schritte_) ausfuehren(s);
+    if (p_ == q_) {
+        schritte_.clear();
+        imLauf_ = false;
+    }
 }
 
 void Leinwand::rechteckFuellen(int x1, int y1, int x2, int y2)
@@ -342,9 +349,21 @@ void Leinwand::rechteckFuellen(int x1, int y1, int x2, int y2)
     x2 = std::min(x2, breite_);
     y2 = std::min(y2, hoehe_);
     if (x1 >= x2 || y1 >= y2) return;
-    Schritt s = Fuellen{QRect(x1, y1, x2 - x1, y2 - y1), pinselFarbe.rgb()};
-    ausfuehren(s);
-    aufzeichnen(std::move(s));
+    zeichnen(Fuellen{QRect(x1, y1, x2 - x1, y2 - y1), pinselFarbe.rgb()});
+}
+
+void Leinwand::zeichnen(const Fuellen& f)
+{
+    bildAnlegen();
+    fuellen(f.r, f.farbe);
+    if (p_ != q_) aufzeichnen(f);
+}
+
+void Leinwand::zeichnen(const Linie& l)
+{
+    bildAnlegen();
+    linie(l);
+    if (p_ != q_) aufzeichnen(l);
 }
 
 void Leinwand::fuellen(const QRect& r, QRgb farbe)
@@ -362,6 +381,24 @@ void Leinwand::fuellen(const QRect& r, QRgb farbe)
     auto zeile = [&](int y) { return daten + y * zeilenBytes + x1 * qsizetype{sizeof(QRgb)}; };
     const uchar byte = farbe & 0xff;
     if (farbe == 0x01010101u * byte) {
+        // Rows that are nearly whole (the plot's clearing leaves only the
+        // frame) are set as one block, the few pixels between them kept
+        // aside: memset runs markedly faster on one long block than on
+        // many rows of a few kilobytes.
+        const std::size_t luecke = (static_cast<std::size_t>(zeilenBytes) - bytes) / sizeof(QRgb);
+        if (y2 - y1 > 2 && luecke * sizeof(QRgb) * 8 <= bytes) {
+            const auto zeilen = static_cast<std::size_t>(y2 - y1 - 1);
+            luecken_.resize(zeilen * luecke);
+            auto zwischen = [&](std::size_t k) {
+                return reinterpret_cast<QRgb*>(zeile(y1 + static_cast<int>(k)) + bytes);
+            };
+            for (std::size_t k = 0; k < zeilen; ++k)
+                for (std::size_t i = 0; i < luecke; ++i) luecken_[k * luecke + i] = zwischen(k)[i];
+            std::memset(zeile(y1), byte, zeilen * static_cast<std::size_t>(zeilenBytes) + bytes);
+            for (std::size_t k = 0; k < zeilen; ++k)
+                for (std::size_t i = 0; i < luecke; ++i) zwischen(k)[i] = luecken_[k * luecke + i];
+            return;
+        }
         for (int y = y1; y < y2; ++y) std::memset(zeile(y), byte, bytes);
         return;
     }
@@ -372,9 +409,7 @@ void Leinwand::fuellen(const QRect& r, QRgb farbe)
 void Leinwand::setzePixel(int x, int y, QColor farbe)
 {
     if (x < 0 || y < 0 || x >= breite_ || y >= hoehe_) return;
-    Schritt s = Fuellen{QRect(x, y, 1, 1), farbe.rgb()};
-    ausfuehren(s);
-    aufzeichnen(std::move(s));
+    zeichnen(Fuellen{QRect(x, y, 1, 1), farbe.rgb()});
 }
 
 QColor Leinwand::pixel(int x, int y) const
@@ -421,7 +456,7 @@ Leinwand::Pixelschreiber Leinwand::pixelschreiber()
     return s;
 }
 
-void Leinwand::pixelweise(std::function<void(Pixelschreiber&)> zeichnen)
+void Leinwand::pixelweiseAufgezeichnet(std::function<void(Pixelschreiber&)> zeichnen)
 {
     Schritt s = Punkte{std::move(zeichnen)};
     ausfuehren(s);
@@ -443,9 +478,7 @@ void Leinwand::linieZu(std::int64_t x, std::int64_t y)
     const Ende a = pos_;
     bewegeZu(x, y);
     if (a == pos_) return;
-    Schritt s = Linie{a, pos_, stiftFarbe.rgb(), stiftModus};
-    ausfuehren(s);
-    aufzeichnen(std::move(s));
+    zeichnen(Linie{a, pos_, stiftFarbe.rgb(), stiftModus});
 }
 
 void Leinwand::linieZu(QPointF fein)
@@ -453,9 +486,7 @@ void Leinwand::linieZu(QPointF fein)
     const Ende a = pos_;
     bewegeZu(fein);
     if (a == pos_) return;
-    Schritt s = Linie{a, pos_, stiftFarbe.rgb(), stiftModus};
-    ausfuehren(s);
-    aufzeichnen(std::move(s));
+    zeichnen(Linie{a, pos_, stiftFarbe.rgb(), stiftModus});
 }
 
 namespace {
@@ -628,14 +659,14 @@ size_t qHash(const Leinwand::Schriftschluessel& s, size_t saat) noexcept
 
 void Leinwand::textAus(int x, int y, const QString& text)
 {
-    Schritt s = Text{x,
-                     y,
-                     text,
-                     fontName,
-                     fontPunkte,
-                     fontFarbe.rgb(),
-                     pinselFarbe.rgb(),
-                     schriftbild(fontName, fontPunkte, text, 1, 1)};
+    Schriftbildzeiger einfach = schriftbild(fontName, fontPunkte, text, 1, 1);
+    if (p_ == q_) {
+        bildAnlegen();
+        textKopieren(x, y, *einfach, *einfach, fontFarbe.rgb(), pinselFarbe.rgb());
+        return;
+    }
+    Schritt s =
+        Text{x, y, text, fontName, fontPunkte, fontFarbe.rgb(), pinselFarbe.rgb(), std::move(einfach)};
     ausfuehren(s);
     aufzeichnen(std::move(s));
 }
@@ -643,30 +674,34 @@ void Leinwand::textAus(int x, int y, const QString& text)
 void Leinwand::text(const Text& t)
 {
     const Schriftbildzeiger geraete = p_ == q_ ? t.einfach : schriftbild(t.font, t.punkte, t.text, p_, q_);
-    const Schriftbild& logisch = *t.einfach;
-    const Schriftbild& sb = *geraete;
+    textKopieren(t.x, t.y, *t.einfach, *geraete, t.farbe, t.grund);
+}
+
+void Leinwand::textKopieren(int x, int y, const Schriftbild& logisch, const Schriftbild& sb, QRgb vorn,
+                            QRgb grund)
+{
     // The box's device pixels, cut to the image.
-    const std::int64_t gx = geraet(t.x), gy = geraet(t.y);
+    const std::int64_t gx = geraet(x), gy = geraet(y);
     // Far-off boxes lie beyond int at ratios above 1: clamp before narrowing.
     const auto x0 = static_cast<int>(std::clamp<std::int64_t>(gx, 0, bild_.width()));
     const auto y0 = static_cast<int>(std::clamp<std::int64_t>(gy, 0, bild_.height()));
     const auto x1 = static_cast<int>(
-        std::clamp<std::int64_t>(geraet(std::int64_t{t.x} + logisch.breite), 0, bild_.width()));
+        std::clamp<std::int64_t>(geraet(std::int64_t{x} + logisch.breite), 0, bild_.width()));
     const auto y1 = static_cast<int>(
-        std::clamp<std::int64_t>(geraet(std::int64_t{t.y} + logisch.hoehe), 0, bild_.height()));
+        std::clamp<std::int64_t>(geraet(std::int64_t{y} + logisch.hoehe), 0, bild_.height()));
     if (x0 >= x1 || y0 >= y1) return;
     // The mask's width: the device box is at most a pixel wider.
     const int mb = p_ == q_ ? logisch.breite : sb.breite;
     const int mh = p_ == q_ ? logisch.hoehe : sb.hoehe;
     const std::size_t fb = static_cast<std::size_t>(mb) + 1;
-    if (sb.farbig.empty() || sb.vorn != t.farbe || sb.grund != t.grund) {
-        sb.farbig.assign(fb * (static_cast<std::size_t>(mh) + 1), t.grund);
+    if (sb.farbig.empty() || sb.vorn != vorn || sb.grund != grund) {
+        sb.farbig.assign(fb * (static_cast<std::size_t>(mh) + 1), grund);
         for (int my = 0; my < mh; ++my)
             for (int mx = 0; mx < mb; ++mx)
                 if (sb.maske[static_cast<std::size_t>(my * mb + mx)] != 0)
-                    sb.farbig[static_cast<std::size_t>(my) * fb + static_cast<std::size_t>(mx)] = t.farbe;
-        sb.vorn = t.farbe;
-        sb.grund = t.grund;
+                    sb.farbig[static_cast<std::size_t>(my) * fb + static_cast<std::size_t>(mx)] = vorn;
+        sb.vorn = vorn;
+        sb.grund = grund;
     }
     uchar* daten = bild_.bits();
     const qsizetype zeilenBytes = bild_.bytesPerLine();

@@ -31,9 +31,12 @@ namespace qavo::ui {
 // device pixels thick across their major axis; text is rendered at device
 // resolution. At r = 1 device and logical pixels are the same.
 //
-// The canvas keeps what it was asked to draw since the last picture that
-// covers it whole, so that it can draw it all anew at another ratio when its
-// window moves to another screen.
+// Above ratio 1 the canvas keeps what it was asked to draw since the last
+// picture that covers it whole, so that it can draw it all anew at another
+// ratio when its window moves to another screen. At ratio 1 it keeps
+// nothing, so that the ordinary screen pays nothing for that: moved to a
+// screen that scales, its picture shows scaled, each device pixel in the
+// colour of its logical pixel, until the next picture that covers it whole.
 class Leinwand {
 public:
     enum class StiftModus { Kopie, NichtXor };
@@ -65,7 +68,8 @@ public:
     // a ratio is taken as the nearest fraction with a denominator up to 480
     // (screens scale by 1/96ths or 1/120ths).
     qreal verhaeltnis() const { return static_cast<qreal>(p_) / q_; }
-    // Redraws everything recorded at the new ratio; nothing if it is the same.
+    // Redraws everything recorded at the new ratio (from ratio 1: the
+    // picture, scaled); nothing if it is the same.
     void setzeVerhaeltnis(qreal verhaeltnis);
     // D(u): the first device column (or row) of logical column u.
     std::int64_t geraet(std::int64_t u) const;
@@ -152,11 +156,23 @@ public:
         const int* spalten_ = nullptr;
         const int* zeilen_ = nullptr;
     };
-    // Runs zeichnen with a writer of single pixels, now and again whenever
-    // the canvas is drawn anew: it must hold by value what it draws.
-    void pixelweise(std::function<void(Pixelschreiber&)> zeichnen);
+    // Runs zeichnen with a writer of single pixels, now and, above ratio 1,
+    // again whenever the canvas is drawn anew: it must hold by value what it
+    // draws.
+    template <typename F>
+    void pixelweise(F zeichnen)
+    {
+        if (p_ != q_) {
+            pixelweiseAufgezeichnet(std::move(zeichnen));
+            return;
+        }
+        bildAnlegen();
+        Pixelschreiber schreiber = pixelschreiber();
+        zeichnen(schreiber);
+    }
 
-    // Recorded steps since the last picture that covered the canvas whole.
+    // Recorded steps since the last picture that covered the canvas whole;
+    // none at ratio 1.
     std::size_t aufgezeichnet() const { return schritte_.size(); }
 
     // Font name, points, ratio and text of a rendered text.
@@ -225,6 +241,10 @@ private:
     using Schriftbildzeiger = std::shared_ptr<const Schriftbild>;
     Schriftbildzeiger schriftbild(const QString& name, int punkte, const QString& text, int p, int q) const;
 
+    // Draws a step and, above ratio 1, records it.
+    void zeichnen(const Fuellen& f);
+    void zeichnen(const Linie& l);
+    void pixelweiseAufgezeichnet(std::function<void(Pixelschreiber&)> zeichnen);
     void aufzeichnen(Schritt s);
     void ausfuehren(const Schritt& s);
     void fuellen(const QRect& r, QRgb farbe);
@@ -232,6 +252,9 @@ private:
     // The device pixel a fine coordinate stands for.
     std::int64_t geraetVonFein(double v) const;
     void text(const Text& t);
+    // A text's box at (x, y): logisch gives its size, sb its glyphs at the
+    // canvas ratio.
+    void textKopieren(int x, int y, const Schriftbild& logisch, const Schriftbild& sb, QRgb vorn, QRgb grund);
     Pixelschreiber pixelschreiber();
     void neuesBild();
     // The image is made when it is first drawn on or looked at: a plot that
@@ -259,6 +282,8 @@ private:
     // The axis labels repeat on every redraw; rendering them once keeps a
     // redraw cheap.
     mutable QHash<Schriftschluessel, Schriftbildzeiger> schriftbilder_;
+    // The pixels between the rows of a fill, kept aside while it is set.
+    std::vector<QRgb> luecken_;
 };
 
 size_t qHash(const Leinwand::Schriftschluessel& s, size_t saat = 0) noexcept;
