@@ -331,12 +331,21 @@ void Leinwand::setzeVerhaeltnis(qreal verhaeltnis)
     if (p == p_ && q == q_) return;
     // At ratio 1 nothing is recorded: the picture itself is what there is
     // to draw anew, scaled, until the next picture that covers it whole.
-    if (p_ == q_ && bildAngelegt()) schritte_.assign(1, Bild{bild_, p_, q_});
+    if (!zeichnetAuf() && bildAngelegt()) schritte_.assign(1, Bild{bild_, p_, q_});
     p_ = p;
     q_ = q;
     neuesBild();
     for (const Schritt& s : schritte_) ausfuehren(s);
-    if (p_ == q_) {
+    if (!zeichnetAuf()) {
+        schritte_.clear();
+        imLauf_ = false;
+    }
+}
+
+void Leinwand::setzeVorlaeufig(bool vorlaeufig)
+{
+    vorlaeufig_ = vorlaeufig;
+    if (!zeichnetAuf()) {
         schritte_.clear();
         imLauf_ = false;
     }
@@ -356,14 +365,14 @@ void Leinwand::zeichnen(const Fuellen& f)
 {
     bildAnlegen();
     fuellen(f.r, f.farbe);
-    if (p_ != q_) aufzeichnen(f);
+    if (zeichnetAuf()) aufzeichnen(f);
 }
 
 void Leinwand::zeichnen(const Linie& l)
 {
     bildAnlegen();
     linie(l);
-    if (p_ != q_) aufzeichnen(l);
+    if (zeichnetAuf()) aufzeichnen(l);
 }
 
 void Leinwand::fuellen(const QRect& r, QRgb farbe)
@@ -660,7 +669,7 @@ size_t qHash(const Leinwand::Schriftschluessel& s, size_t saat) noexcept
 void Leinwand::textAus(int x, int y, const QString& text)
 {
     Schriftbildzeiger einfach = schriftbild(fontName, fontPunkte, text, 1, 1);
-    if (p_ == q_) {
+    if (!zeichnetAuf()) {
         bildAnlegen();
         textKopieren(x, y, *einfach, *einfach, fontFarbe.rgb(), pinselFarbe.rgb());
         return;

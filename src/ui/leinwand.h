@@ -71,6 +71,10 @@ public:
     // Redraws everything recorded at the new ratio (from ratio 1: the
     // picture, scaled); nothing if it is the same.
     void setzeVerhaeltnis(qreal verhaeltnis);
+    // While the ratio is a guess (a widget not yet shown knows no screen),
+    // the canvas records at ratio 1 too, so that the first real ratio draws
+    // it all anew; known for good at ratio 1, the record goes.
+    void setzeVorlaeufig(bool vorlaeufig);
     // D(u): the first device column (or row) of logical column u.
     std::int64_t geraet(std::int64_t u) const;
     // The logical column (or row) whose device pixels hold device column i.
@@ -162,7 +166,7 @@ public:
     template <typename F>
     void pixelweise(F zeichnen)
     {
-        if (p_ != q_) {
+        if (zeichnetAuf()) {
             pixelweiseAufgezeichnet(std::move(zeichnen));
             return;
         }
@@ -241,7 +245,8 @@ private:
     using Schriftbildzeiger = std::shared_ptr<const Schriftbild>;
     Schriftbildzeiger schriftbild(const QString& name, int punkte, const QString& text, int p, int q) const;
 
-    // Draws a step and, above ratio 1, records it.
+    bool zeichnetAuf() const { return p_ != q_ || vorlaeufig_; }
+    // Draws a step and, where it records, records it.
     void zeichnen(const Fuellen& f);
     void zeichnen(const Linie& l);
     void pixelweiseAufgezeichnet(std::function<void(Pixelschreiber&)> zeichnen);
@@ -269,6 +274,7 @@ private:
     int hoehe_ = 1;
     int p_ = 1;  // ratio p / q
     int q_ = 1;
+    bool vorlaeufig_ = false;
     std::vector<int> spalten_;  // D(0 .. breite), D(0 .. hoehe)
     std::vector<int> zeilen_;
     mutable QImage bild_;

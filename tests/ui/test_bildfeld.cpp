@@ -61,6 +61,7 @@ private slots:
     void fernerZeigerBegrenzt();
     void strichAufDemSchirm();
     void bildschirmwechsel();
+    void vorDemZeigenGezeichnet();
 };
 
 // The window grabbed at device resolution shows the canvas image pixel for
@@ -324,6 +325,26 @@ void TestBildfeld::bildschirmwechsel()
     hier.rechteckFuellen(0, 0, 121, 77);
     zeichne(hier);
     QCOMPARE(feld->leinwand().bild(), hier.bild());
+}
+
+// Drawn before it is first shown, while its ratio is a guess, the widget
+// draws its canvas anew on the screen it then shows on.
+void TestBildfeld::vorDemZeigenGezeichnet()
+{
+    const QList<QScreen*> schirme = QGuiApplication::screens();
+    QCOMPARE(schirme.size(), 2);
+    QWidget fenster;
+    fenster.resize(200, 120);
+    auto* feld = new Bildfeld(121, 77, &fenster);
+    QCOMPARE(feld->leinwand().verhaeltnis(), 1.0);
+    zeichne(feld->leinwand());
+    fenster.move(schirme[1]->geometry().topLeft() + QPoint(50, 50));
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    QTRY_COMPARE(feld->leinwand().verhaeltnis(), 2.0);
+    Leinwand dort(121, 77, 2.0);
+    zeichne(dort);
+    QCOMPARE(feld->leinwand().bild(), dort.bild());
 }
 
 QTEST_MAIN(TestBildfeld)
