@@ -103,21 +103,34 @@ bool nebenachseImBild(i128 d, i128 dm, i128 lo, i128 hi, i128& kVon, i128& kBis)
 }
 
 // Sets a pixel in the pen colour: copied, or not-xor with what is there.
+// The mode is part of the type, so that a line's walk carries no test of it.
+template <bool Kopie>
 struct Stift {
+    static constexpr bool kopie = Kopie;
     uchar* daten;
     qsizetype zeilenBytes;
     QRgb farbe;
-    bool kopie;
     void operator()(qsizetype px, qsizetype py) const
     {
-        QRgb& ziel = reinterpret_cast<QRgb*>(daten + py * zeilenBytes)[px];
-        ziel = kopie ? farbe : ~(ziel ^ farbe);
+        setze(reinterpret_cast<QRgb*>(daten + py * zeilenBytes)[px]);
     }
+    void setze(QRgb& ziel) const { ziel = Kopie ? farbe : ~(ziel ^ farbe); }
 };
+
+// Calls f with the pen of the mode.
+template <typename F>
+void mitStift(uchar* daten, qsizetype zeilenBytes, QRgb farbe, bool kopie, F f)
+{
+    if (kopie)
+        f(Stift<true>{daten, zeilenBytes, farbe});
+    else
+        f(Stift<false>{daten, zeilenBytes, farbe});
+}
 
 // A line of logical pixels on an image of the same pixels: the rule of
 // linieZu, clipped in closed form.
-void pixelLinie(QImage& bild, const Stift& setze, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+template <typename S>
+void pixelLinie(QImage& bild, const S& setze, std::int64_t x0, std::int64_t y0, std::int64_t x1,
                 std::int64_t y1)
 {
     if (x0 == x1 && y0 == y1) return;
@@ -137,12 +150,16 @@ void pixelLinie(QImage& bild, const Stift& setze, std::int64_t x0, std::int64_t 
         const std::int64_t ende = (waagerecht ? breite : hoehe) - 1;
         const std::int64_t von0 = std::max<std::int64_t>(a, 0), bis0 = std::min(b, ende);
         if (von0 > bis0) return;
-        if (setze.kopie && waagerecht) {
+        if (S::kopie && waagerecht) {
             std::fill_n(reinterpret_cast<QRgb*>(setze.daten + fest * setze.zeilenBytes) + von0,
                         bis0 - von0 + 1, setze.farbe);
             return;
         }
-        for (std::int64_t t = von0; t <= bis0; ++t) waagerecht ? setze(t, fest) : setze(fest, t);
+        // Pixel to pixel along the line: one column apart, or one row.
+        const qsizetype weiter = waagerecht ? 1 : setze.zeilenBytes / qsizetype{sizeof(QRgb)};
+        QRgb* z = waagerecht ? &reinterpret_cast<QRgb*>(setze.daten + fest * setze.zeilenBytes)[von0]
+                             : &reinterpret_cast<QRgb*>(setze.daten + von0 * setze.zeilenBytes)[fest];
+        for (std::int64_t t = von0; t <= bis0; ++t, z += weiter) setze.setze(*z);
         return;
     }
 
@@ -203,8 +220,8 @@ struct GeraeteEnde {
 
 // The walk along the major axis: at each step the band's pixels
 // j + 1 .. j + dicke, then v grows by f dm / dt = s1 + s0 / dt.
-template <typename Z>
-void schreiten(const Stift& setze, bool xHaupt, i128 von, i128 bis, i128 j0, i128 k0, i128 rest0, i128 dt0,
+template <typename Z, typename S>
+void schreiten(const S& setze, bool xHaupt, i128 von, i128 bis, i128 j0, i128 k0, i128 rest0, i128 dt0,
                i128 f0, i128 s10, i128 s00, int dicke, i128 neben)
 {
     Z j = static_cast<Z>(j0), k = static_cast<Z>(k0), rest = static_cast<Z>(rest0);
@@ -239,8 +256,9 @@ void schreiten(const Stift& setze, bool xHaupt, i128 von, i128 bis, i128 j0, i12
 // covers a's pixels up to b's, b's excluded; across it the `dicke` device
 // pixels whose centres lie within dicke/2 of the ideal line, the far edge
 // included. f = 2q.
-void geraeteLinie(QImage& bild, const Stift& setze, const GeraeteEnde& a, const GeraeteEnde& b, i128 rx,
-                  i128 ry, i128 f, int dicke)
+template <typename S>
+void geraeteLinie(QImage& bild, const S& setze, const GeraeteEnde& a, const GeraeteEnde& b, i128 rx, i128 ry,
+                  i128 f, int dicke)
 {
     if (rx == 0 && ry == 0) return;
     const bool xHaupt = (rx < 0 ? -rx : rx) >= (ry < 0 ? -ry : ry);
@@ -502,7 +520,8 @@ namespace {
 
 // A line between two device pixels of the image: at ratio 1 the rule of
 // logical pixels, above it the band of geraeteLinie.
-void feineLinie(QImage& bild, const Stift& setze, std::int64_t ax, std::int64_t ay, std::int64_t bx,
+template <typename S>
+void feineLinie(QImage& bild, const S& setze, std::int64_t ax, std::int64_t ay, std::int64_t bx,
                 std::int64_t by, int p, int q)
 {
     if (p == q) {
@@ -524,7 +543,7 @@ std::int64_t Leinwand::geraetVonFein(double v) const
 
 void Leinwand::linieUeber(QImage& ziel, QPoint ecke, QPointF a, QPointF b, QRgb farbe) const
 {
-    const Stift setze{ziel.bits(), ziel.bytesPerLine(), farbe, false};
+    const Stift<false> setze{ziel.bits(), ziel.bytesPerLine(), farbe};
     feineLinie(ziel, setze, geraetVonFein(a.x()) - ecke.x(), geraetVonFein(a.y()) - ecke.y(),
                geraetVonFein(b.x()) - ecke.x(), geraetVonFein(b.y()) - ecke.y(), p_, q_);
 }
@@ -569,7 +588,13 @@ QRegion Leinwand::linienGebiet(QPointF a, QPointF b) const
 
 void Leinwand::linie(const Linie& l)
 {
-    const Stift setze{bild_.bits(), bild_.bytesPerLine(), l.farbe, l.modus == StiftModus::Kopie};
+    mitStift(bild_.bits(), bild_.bytesPerLine(), l.farbe, l.modus == StiftModus::Kopie,
+             [&](const auto& setze) { linieMit(setze, l); });
+}
+
+template <typename S>
+void Leinwand::linieMit(const S& setze, const Linie& l)
+{
     if (l.a.fein || l.b.fein) {
         // A fine end, or a logical end beside one, as the device pixel it stands for.
         auto geraetePixel = [this](const Ende& e, bool xAchse) {
@@ -597,9 +622,23 @@ void Leinwand::linie(const Linie& l)
         const auto b = static_cast<int>(std::clamp<std::int64_t>(von < bis ? bis : von + 1, 0, laenge));
         const std::vector<int>& langs = waagerecht ? spalten_ : zeilen_;
         const std::vector<int>& quer = waagerecht ? zeilen_ : spalten_;
-        for (int m = quer[static_cast<std::size_t>(fest)]; m < quer[static_cast<std::size_t>(fest) + 1]; ++m)
-            for (int t = langs[static_cast<std::size_t>(a)]; t < langs[static_cast<std::size_t>(b)]; ++t)
-                waagerecht ? setze(t, m) : setze(m, t);
+        const int m0 = quer[static_cast<std::size_t>(fest)], m1 = quer[static_cast<std::size_t>(fest) + 1];
+        const int t0 = langs[static_cast<std::size_t>(a)], t1 = langs[static_cast<std::size_t>(b)];
+        auto zeile = [&](int j) { return reinterpret_cast<QRgb*>(setze.daten + j * setze.zeilenBytes); };
+        if (waagerecht) {
+            for (int m = m0; m < m1; ++m) {
+                QRgb* z = zeile(m);
+                if constexpr (S::kopie)
+                    std::fill(z + t0, z + t1, setze.farbe);
+                else
+                    for (int t = t0; t < t1; ++t) setze.setze(z[t]);
+            }
+            return;
+        }
+        for (int t = t0; t < t1; ++t) {
+            QRgb* z = zeile(t);
+            for (int m = m0; m < m1; ++m) setze.setze(z[m]);
+        }
         return;
     }
 

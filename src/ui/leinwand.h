@@ -254,6 +254,8 @@ private:
     void ausfuehren(const Schritt& s);
     void fuellen(const QRect& r, QRgb farbe);
     void linie(const Linie& l);
+    template <typename S>
+    void linieMit(const S& setze, const Linie& l);
     // The device pixel a fine coordinate stands for.
     std::int64_t geraetVonFein(double v) const;
     void text(const Text& t);
