@@ -655,8 +655,23 @@ void Leinwand::linieMit(const S& setze, const Linie& l)
                  std::max(1, p_ / q_));
 }
 
-Leinwand::Schriftbildzeiger Leinwand::schriftbild(const QString& name, int punkte, const QString& text, int p,
-                                                  int q) const
+const Leinwand::Schriftbildzeiger& Leinwand::schriftbild(const QString& name, int punkte, const QString& text,
+                                                         int p, int q) const
+{
+    std::size_t h = static_cast<std::size_t>(punkte) * 31u + static_cast<std::size_t>(p) * 7u +
+                    static_cast<std::size_t>(q) + static_cast<std::size_t>(text.size()) * 131u;
+    for (const QChar c : text) h = h * 33u + c.unicode();
+    Zuletzt& z = zuletzt_[h % zuletzt_.size()];
+    const Schriftschluessel& k = z.schluessel;
+    if (z.bild && k.punkte == punkte && k.p == p && k.q == q && k.text == text && k.name == name)
+        return z.bild;
+    z.bild = schriftbildSuchen(name, punkte, text, p, q);
+    z.schluessel = Schriftschluessel{name, punkte, p, q, text};
+    return z.bild;
+}
+
+Leinwand::Schriftbildzeiger Leinwand::schriftbildSuchen(const QString& name, int punkte, const QString& text,
+                                                        int p, int q) const
 {
     Schriftschluessel schluessel{name, punkte, p, q, text};
     auto it = schriftbilder_.constFind(schluessel);
@@ -707,14 +722,13 @@ size_t qHash(const Leinwand::Schriftschluessel& s, size_t saat) noexcept
 
 void Leinwand::textAus(int x, int y, const QString& text)
 {
-    Schriftbildzeiger einfach = schriftbild(fontName, fontPunkte, text, 1, 1);
+    const Schriftbildzeiger& einfach = schriftbild(fontName, fontPunkte, text, 1, 1);
     if (!zeichnetAuf()) {
         bildAnlegen();
         textKopieren(x, y, *einfach, *einfach, fontFarbe.rgb(), pinselFarbe.rgb());
         return;
     }
-    Schritt s =
-        Text{x, y, text, fontName, fontPunkte, fontFarbe.rgb(), pinselFarbe.rgb(), std::move(einfach)};
+    Schritt s = Text{x, y, text, fontName, fontPunkte, fontFarbe.rgb(), pinselFarbe.rgb(), einfach};
     ausfuehren(s);
     aufzeichnen(std::move(s));
 }

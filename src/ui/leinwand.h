@@ -8,6 +8,7 @@
 #include <QRegion>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -243,7 +244,11 @@ private:
     // Shared with the cache, so that a later lookup, which may insert or
     // clear, never frees a picture still in use.
     using Schriftbildzeiger = std::shared_ptr<const Schriftbild>;
-    Schriftbildzeiger schriftbild(const QString& name, int punkte, const QString& text, int p, int q) const;
+    // The picture of a text, as long as no other is looked up.
+    const Schriftbildzeiger& schriftbild(const QString& name, int punkte, const QString& text, int p,
+                                         int q) const;
+    Schriftbildzeiger schriftbildSuchen(const QString& name, int punkte, const QString& text, int p,
+                                        int q) const;
 
     bool zeichnetAuf() const { return p_ != q_ || vorlaeufig_; }
     // Draws a step and, where it records, records it.
@@ -290,6 +295,14 @@ private:
     // The axis labels repeat on every redraw; rendering them once keeps a
     // redraw cheap.
     mutable QHash<Schriftschluessel, Schriftbildzeiger> schriftbilder_;
+    // In front of it the last texts looked up, by a cheap hash of their key:
+    // a redraw writes the labels of the last one, and the table's lookup
+    // copies and hashes its key.
+    struct Zuletzt {
+        Schriftschluessel schluessel;
+        Schriftbildzeiger bild;
+    };
+    mutable std::array<Zuletzt, 64> zuletzt_;
     // The pixels between the rows of a fill, kept aside while it is set.
     std::vector<QRgb> luecken_;
 };

@@ -175,6 +175,8 @@ private slots:
     void ueberlagerungWieGezeichnet();
     void vieleTexteWieEinzeln_data();
     void vieleTexteWieEinzeln();
+    void gleicherTextAndersGesetzt_data();
+    void gleicherTextAndersGesetzt();
     void ueberlangeAufzeichnungWirdBild();
 };
 
@@ -683,6 +685,49 @@ void TestVerhaeltnis::vieleTexteWieEinzeln()
                 if (b.pixel(ecke + QPoint(x, y)) != a.pixel(x, y))
                     QFAIL(qPrintable(
                         QStringLiteral("text %1 at device pixel %2/%3").arg(text(i)).arg(x).arg(y)));
+    }
+}
+
+void TestVerhaeltnis::gleicherTextAndersGesetzt_data()
+{
+    QTest::addColumn<QString>("font2");
+    QTest::addColumn<int>("punkte2");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<double>("danach");
+    QTest::newRow("another font") << QStringLiteral("System") << 8 << 1.0 << 1.0;
+    QTest::newRow("another size") << QStringLiteral("Arial") << 72 << 1.0 << 1.0;
+    QTest::newRow("another ratio") << QStringLiteral("Arial") << 8 << 2.0 << 5.5;
+}
+
+// The same text in another font, size or ratio (which the canvas may file
+// beside it) shows as that one does alone.
+void TestVerhaeltnis::gleicherTextAndersGesetzt()
+{
+    QFETCH(QString, font2);
+    QFETCH(int, punkte2);
+    QFETCH(double, r);
+    QFETCH(double, danach);
+    const QString text = QStringLiteral("A");
+    auto setzen = [&](Leinwand& c, bool erster, bool zweiter) {
+        c.fontName = QStringLiteral("Arial");
+        c.fontPunkte = 8;
+        if (erster) c.textAus(0, 0, text);
+        c.fontName = font2;
+        c.fontPunkte = punkte2;
+        if (zweiter) c.textAus(0, 120, text);
+    };
+    Leinwand c(200, 240, r);
+    setzen(c, true, true);
+    c.setzeVerhaeltnis(danach);
+    Leinwand nurErster(200, 240, danach), nurZweiter(200, 240, danach);
+    setzen(nurErster, true, false);
+    setzen(nurZweiter, false, true);
+    const int grenze = int(geraet(danach, 120));
+    for (int y = 0; y < c.bild().height(); ++y) {
+        const QImage& soll = y < grenze ? nurErster.bild() : nurZweiter.bild();
+        for (int x = 0; x < c.bild().width(); ++x)
+            if (c.bild().pixel(x, y) != soll.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("device pixel %1/%2").arg(x).arg(y)));
     }
 }
 
