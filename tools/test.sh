@@ -12,10 +12,16 @@ export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 # Every C++ file as the checked-in .clang-format writes it.
 find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print | sort | xargs clang-format --dry-run --Werror
 
+# ctest's cores: one for each test, and room beside them for the two tests
+# that mostly wait (tests/CMakeLists.txt).
+mkdir -p build
+kerne="$(pwd)/build/kerne.json"
+printf '{"version": {"major": 1, "minor": 0}, "local": [{"kerne": [{"id": "0", "slots": %s}]}]}\n' "$jobs" >"$kerne"
+
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQAVO_WERROR=ON >/dev/null
 cmake --build build/test -j"$jobs"
-ctest --test-dir build/test --output-on-failure -j"$jobs"
+ctest --test-dir build/test --output-on-failure -j"$((jobs + 2))" --resource-spec-file "$kerne"
 
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DQAVO_SANITIZE=ON -DQAVO_BENCH=OFF -DQAVO_WERROR=ON >/dev/null
 cmake --build build/asan -j"$jobs"
-ctest --test-dir build/asan --output-on-failure -j"$jobs"
+ctest --test-dir build/asan --output-on-failure -j"$((jobs + 2))" --resource-spec-file "$kerne"
