@@ -256,6 +256,8 @@ public:
     // danach runs once when the learner is through with it.
     void AuswertungDrucken(std::function<void()> danach);
     Kontrolle& kontrolle() { return *kontrolle_; }
+    // The open task, if any: what it holds is read through its interface.
+    const aufgaben::Aufgabe* offeneAufgabe() const { return aufgabe_.get(); }
     // The window as the test's driver sees it: what poses a test task.
     Testansicht& testansicht();
 

@@ -39,14 +39,6 @@ struct ProgrammZustand {
     std::int32_t loes_b_zaehler = 0;
     std::int32_t loes_b_nenner = 0;
     bool punkt_auf_gerade = false;
-
-    // Drawing a line with the mouse, in image pixels.
-    bool zeichnen_an = false;
-    bool maus_unten = false;
-    std::int32_t maus_x1 = 0;
-    std::int32_t maus_y1 = 0;
-    std::int32_t maus_x2 = 0;
-    std::int32_t maus_y2 = 0;
 };
 
 }  // namespace qavo

@@ -41,7 +41,6 @@ void Aufgabe::gleichungBewerten()
 {
     ProgrammZustand& z = f_.zustand();
     f_.eingabeSperren(true);
-    z.zeichnen_an = false;
     f_.tastenZeigen(Tasten::Keine, false);
     // Kind '1': the panel holds the given equation, loes_* the drawn line.
     const Bewertung b = bewertungBerechnen(z.aufgabentyp, f_.eingabe(), loesungVon(z), z.m_wert, z.b_wert);

@@ -16,7 +16,6 @@ void Gleichungsaufgabe::stellen()
     ProgrammZustand& z = f_.zustand();
     f_.aufgabeOeffnen(typ_.bild == Bild::Keins ? Ansicht::Text : Ansicht::Bild);
     f_.eingabeSperren(false);
-    z.zeichnen_an = false;
     f_.eingabeSetzen({});
 
     AufgabeWuerfeln(z, f_.zufall(), buch_ != nullptr);

@@ -14,7 +14,6 @@ void Punktaufgabe::stellen()
     ProgrammZustand& z = f_.zustand();
     f_.aufgabeOeffnen(Ansicht::TextJaNein);
     f_.eingabeSperren(false);
-    z.zeichnen_an = false;
     f_.eingabeSetzen({});
 
     AufgabeWuerfeln(z, f_.zufall(), buch_ != nullptr);

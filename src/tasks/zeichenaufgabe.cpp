@@ -37,7 +37,7 @@ void Zeichenaufgabe::stellen()
     f_.eingabeSperren(true);
     f_.BildLoeschen();
     f_.AchsenZeichnen();
-    z.maus_unten = false;
+    strich_.maus_unten = false;
     tastenstrich_ = false;
     kreuz_ = QPoint(z.ursprung_x, z.ursprung_y);
     zeichnenErlauben(true);
@@ -107,7 +107,7 @@ void Zeichenaufgabe::verlassen()
 
 void Zeichenaufgabe::neuZeichnen()
 {
-    const bool tastenstrich = tastenstrich_ && f_.zustand().maus_unten;
+    const bool tastenstrich = tastenstrich_ && strich_.maus_unten;
     abbrechen();
     tastenstrich_ = false;
     Aufgabe::neuZeichnen();
@@ -116,13 +116,12 @@ void Zeichenaufgabe::neuZeichnen()
 
 void Zeichenaufgabe::druecken(QPoint p)
 {
-    ProgrammZustand& z = f_.zustand();
-    if (!z.zeichnen_an) return;
+    if (!strich_.zeichnen_an) return;
     abbrechen();
     tastenstrich_ = false;
-    z.maus_unten = true;
-    z.maus_x1 = z.maus_x2 = p.x();
-    z.maus_y1 = z.maus_y2 = p.y();
+    strich_.maus_unten = true;
+    strich_.maus_x1 = strich_.maus_x2 = p.x();
+    strich_.maus_y1 = strich_.maus_y2 = p.y();
     f_.strichAnfangen(p, farben::rot);
 }
 
@@ -135,21 +134,21 @@ void Zeichenaufgabe::ziehen(QPoint p)
 
 void Zeichenaufgabe::strichZiehen(QPoint p)
 {
-    ProgrammZustand& z = f_.zustand();
-    if (!z.maus_unten) return;
+    if (!strich_.maus_unten) return;
     f_.strichZiehen(p);
-    z.maus_x2 = p.x();
-    z.maus_y2 = p.y();
+    strich_.maus_x2 = p.x();
+    strich_.maus_y2 = p.y();
 }
 
 void Zeichenaufgabe::loslassen()
 {
     ProgrammZustand& z = f_.zustand();
-    if (!z.maus_unten) return;
-    z.maus_unten = false;
+    if (!strich_.maus_unten) return;
+    strich_.maus_unten = false;
     // The end is the last position ziehen saw, not the release's.
-    const std::optional<GezeichneteGerade> g = strichAuswerten(
-        z.maus_x1, z.maus_y1, z.maus_x2, z.maus_y2, z.ursprung_x, z.ursprung_y, z.einheit_x, z.einheit_y);
+    const std::optional<GezeichneteGerade> g =
+        strichAuswerten(strich_.maus_x1, strich_.maus_y1, strich_.maus_x2, strich_.maus_y2, z.ursprung_x,
+                        z.ursprung_y, z.einheit_x, z.einheit_y);
     if (!g) {
         // Without a slope the segment stays in the picture until it is next
         // drawn anew.
@@ -165,15 +164,14 @@ void Zeichenaufgabe::loslassen()
 
 void Zeichenaufgabe::abbrechen()
 {
-    ProgrammZustand& z = f_.zustand();
-    if (!z.maus_unten) return;
+    if (!strich_.maus_unten) return;
     f_.strichWegnehmen();
-    z.maus_unten = false;
+    strich_.maus_unten = false;
 }
 
 void Zeichenaufgabe::bildFokus(bool hat)
 {
-    const bool zeigen = hat && f_.zustand().zeichnen_an;
+    const bool zeigen = hat && strich_.zeichnen_an;
     kreuzZeigen(zeigen);
     if (zeigen) f_.ansagen(std::string(kFadenkreuzBei) + kreuzText() + std::string(kFadenkreuzHilfe));
 }
@@ -181,15 +179,15 @@ void Zeichenaufgabe::bildFokus(bool hat)
 bool Zeichenaufgabe::taste(Taste t, bool fein)
 {
     ProgrammZustand& z = f_.zustand();
-    if (!z.zeichnen_an) return false;
-    const bool strich = tastenstrich_ && z.maus_unten;
+    if (!strich_.zeichnen_an) return false;
+    const bool strich = tastenstrich_ && strich_.maus_unten;
     switch (t) {
     case Taste::Setzen:
         if (strich) {
             loslassen();
             tastenstrich_ = false;
             f_.ansagen(std::string(kEndpunkt) + kreuzText() + std::string(kGesetzt) +
-                       std::string(z.maus_x2 == z.maus_x1 ? kKeineGerade : kGeradeGezeichnet));
+                       std::string(strich_.maus_x2 == strich_.maus_x1 ? kKeineGerade : kGeradeGezeichnet));
         } else {
             druecken(kreuz_);
             tastenstrich_ = true;
@@ -197,7 +195,7 @@ bool Zeichenaufgabe::taste(Taste t, bool fein)
         }
         return true;
     case Taste::Abbrechen:
-        if (!z.maus_unten) return false;
+        if (!strich_.maus_unten) return false;
         abbrechen();
         tastenstrich_ = false;
         f_.ansagen(kVerworfen);
@@ -227,7 +225,7 @@ bool Zeichenaufgabe::taste(Taste t, bool fein)
 
 void Zeichenaufgabe::zeichnenErlauben(bool an)
 {
-    f_.zustand().zeichnen_an = an;
+    strich_.zeichnen_an = an;
     f_.bildFokussierbar(an);
     kreuzZeigen(an && f_.bildHatFokus());
 }

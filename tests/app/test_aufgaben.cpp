@@ -127,7 +127,7 @@ void TestAufgaben::typ2PunkteImBild()
     w.stelle(f.atyp2);
 
     QCOMPARE(f.z.aufgabentyp, '2');
-    QVERIFY(!f.z.zeichnen_an);
+    QVERIFY(!test::strich(f).zeichnen_an);
     for (QAction* a : f.menuBar()->actions()) QVERIFY(!a->isEnabled());
     QVERIFY(!f.Steigungsdreieck->isChecked() && !f.Steigungsdreieck->isEnabled());
     // A = (2 | 1), B = (0 | 1.5): m = (2·1 - 3)/(2·2) = -1/4, b = 3/2.

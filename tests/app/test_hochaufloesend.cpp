@@ -102,8 +102,8 @@ void TestHochaufloesend::strichWieBeiEins()
     maus(bild, QEvent::MouseMove, geraet((von + nach) / 2));
     maus(bild, QEvent::MouseMove, geraet(nach));
     maus(bild, QEvent::MouseButtonRelease, geraet(nach));
-    QCOMPARE(w.form.z.maus_x1, von.x());
-    QCOMPARE(w.form.z.maus_y1, von.y());
+    QCOMPARE(test::strich(w.form).maus_x1, von.x());
+    QCOMPARE(test::strich(w.form).maus_y1, von.y());
 
     Fenster eins;
     eins.form.Image1MouseDown(von.x(), von.y());
@@ -137,8 +137,8 @@ void TestHochaufloesend::gummibandFolgtDemZeiger()
     QImage letztes = vorher;
     for (const QPoint& p : weg) {
         maus(bild, QEvent::MouseMove, QPointF(p) / 2);
-        QCOMPARE(w.form.z.maus_x2, p.x() / 2);
-        QCOMPARE(w.form.z.maus_y2, p.y() / 2);
+        QCOMPARE(test::strich(w.form).maus_x2, p.x() / 2);
+        QCOMPARE(test::strich(w.form).maus_y2, p.y() / 2);
         QVERIFY(w.bild() != letztes);
         QVERIFY(w.bild().pixel(druck) != vorher.pixel(druck));
         letztes = w.bild().copy();

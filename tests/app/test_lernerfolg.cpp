@@ -309,7 +309,7 @@ void TestLernerfolg::teilpunkte()
     QCOMPARE(f.aufgabe_z2->farbe(), punkte > 0 ? kLime : kRot);
     QCOMPARE(f.aufgabe_z2->x(), (f.uebPanel->width() - f.aufgabe_z2->width()) / 2);
     QCOMPARE(f.aufgabe->text(), QString());
-    QVERIFY(!f.z.zeichnen_an);
+    QVERIFY(!test::strich(f).zeichnen_an);
     QVERIFY(f.Zaehler->isReadOnly());
     const QStringList p = w.protokoll();
     QCOMPARE(p.size(), zeilenVorher + 5);

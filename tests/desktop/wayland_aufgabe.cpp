@@ -70,7 +70,8 @@ int main(int argc, char* argv[])
           "Hauptfenster dargestellt");
 
     f.atyp1->trigger();
-    melde(f.z.aufgabentyp == '1' && f.z.zeichnen_an, "Aufgabe gestellt");
+    // Drawing is on: the plot takes the keyboard by Tab.
+    melde(f.z.aufgabentyp == '1' && (f.Image1->focusPolicy() & Qt::TabFocus), "Aufgabe gestellt");
     const double m = double(f.z.zufall_1) / f.z.zufall_2;
     const double b = double(f.z.zufall_3) / f.z.zufall_4;
     // On the y-axis at b, then two units to the right, in logical pixels.

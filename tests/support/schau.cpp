@@ -173,9 +173,9 @@ int main(int argc, char* argv[])
                 const double m = double(f.Zaehler->wert()) / f.Nenner->wert();
                 const double b =
                     double(f.b_wert_zaehler->wert()) / f.b_wert_nenner->wert() + (ganz ? 0 : 0.5);
-                f.z.maus_x1 = f.z.ursprung_x - 80;
-                f.z.maus_y1 = f.z.ursprung_y - int(std::lround((b - 2 * m) * 40));
-                f.Image1MouseDown(f.z.maus_x1, f.z.maus_y1);
+                const int x1 = f.z.ursprung_x - 80;
+                const int y1 = f.z.ursprung_y - int(std::lround((b - 2 * m) * 40));
+                f.Image1MouseDown(x1, y1);
                 f.Image1MouseMove(f.z.ursprung_x + 80, f.z.ursprung_y - int(std::lround((b + 2 * m) * 40)));
                 f.Image1MouseUp();
             } else {

@@ -9,6 +9,7 @@
 #include "model/farben.h"
 #include "model/loesungsweg.h"
 #include "plot/plot.h"
+#include "strich.h"
 #include "ui/bildfeld.h"
 #include "ui/farbe.h"
 #include "ui/leinwand.h"
@@ -216,7 +217,7 @@ QStringList bildPruefen(TForm1& f, ui::Leinwand& soll, Bildgedaechtnis& gedaecht
 
     // A drag draws only while drawing is on; once a verdict, the solution or
     // a new task has ended drawing, nothing of it may remain.
-    const bool zug = f.z.maus_unten && f.z.zeichnen_an;
+    const bool zug = test::strich(f).maus_unten && test::strich(f).zeichnen_an;
     const QString wo = zug ? QStringLiteral("während eines Zugs") : QStringLiteral("ohne Zug");
     // The segment shown over the picture, its ends as the plot took them
     // from the pointer: it stands while a drag runs, in the pixels the state
@@ -226,17 +227,18 @@ QStringList bildPruefen(TForm1& f, ui::Leinwand& soll, Bildgedaechtnis& gedaecht
     if (!zug && segment) fehler << QStringLiteral("Bild: ein Zug gezeigt ohne Zug");
     if (zug && segment) {
         const QPoint a = logischVon(leinwand, segment->p1()), b = logischVon(leinwand, segment->p2());
-        if (a != QPoint(f.z.maus_x1, f.z.maus_y1) || b != QPoint(f.z.maus_x2, f.z.maus_y2))
+        if (a != QPoint(test::strich(f).maus_x1, test::strich(f).maus_y1) ||
+            b != QPoint(test::strich(f).maus_x2, test::strich(f).maus_y2))
             fehler << QStringLiteral(
                           "Bild: der Zug steht bei (%1, %2)-(%3, %4), der Zustand sagt (%5, %6)-(%7, %8)")
                           .arg(a.x())
                           .arg(a.y())
                           .arg(b.x())
                           .arg(b.y())
-                          .arg(f.z.maus_x1)
-                          .arg(f.z.maus_y1)
-                          .arg(f.z.maus_x2)
-                          .arg(f.z.maus_y2);
+                          .arg(test::strich(f).maus_x1)
+                          .arg(test::strich(f).maus_y1)
+                          .arg(test::strich(f).maus_x2)
+                          .arg(test::strich(f).maus_y2);
     }
 
     // The picture alone holds no dragged segment: it is the state's scene,

@@ -411,12 +411,15 @@ void TestZufallsbedienung::ansichtInvariantenFangen()
         f.AchsenZeichnen();
         break;
     case 6:
-    case 7:
         zeichnenStellen(f);
         QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(100, 100));
         QTest::mouseMove(f.Image1, QPoint(300, 170));
-        // The drag's end without a redraw: the segment would stay.
-        if (fall == 7) f.z.maus_unten = false;
+        break;
+    case 7:
+        zeichnenStellen(f);
+        // A segment shown with no drag running: it would stay.
+        f.Image1->strichAnfangen(100, 100, qRgb(255, 0, 0));
+        f.Image1->strichZiehen(300, 170);
         break;
     case 8:
         zeichnenStellen(f);
@@ -557,7 +560,11 @@ void TestZufallsbedienung::zugOhneGehaltenenKnopfWirdGemeldet()
     QFETCH(QString, meldung);
     Lauf l;
     QObject::connect(l.form().Lernsequenzbeenden1, &QAction::triggered, &l.form(), [&] {
-        l.form().z.maus_unten = mausUnten;
+        // A stroke started by the plot's handler, with no button held.
+        if (mausUnten) {
+            l.form().atyp1->trigger();
+            l.form().Image1MouseDown(100, 100);
+        }
         if (nichtXor) l.form().Image1->leinwand().stiftModus = ui::Leinwand::StiftModus::NichtXor;
     });
     const QStringList fehler = l.schritt(menueAktion(l, l.form().Lernsequenzbeenden1));
@@ -671,9 +678,9 @@ void TestZufallsbedienung::loslassenNachTastenurteilBeendetDenZug()
     QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(100, 100));
     QTest::mouseMove(f.Image1, QPoint(300, 150));
     leertaste(f.PruefTaste);
-    QVERIFY(!f.z.zeichnen_an);
+    QVERIFY(!test::strich(f).zeichnen_an);
     QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(300, 150));
-    QVERIFY(!f.z.maus_unten);
+    QVERIFY(!test::strich(f).maus_unten);
     QVERIFY(f.Image1->leinwand().stiftModus == ui::Leinwand::StiftModus::Kopie);
     const QImage vorher = f.Image1->leinwand().bild();
     QTest::mouseMove(f.Image1, QPoint(400, 300));
@@ -692,8 +699,8 @@ void TestZufallsbedienung::gehaltenerKnopfZeichnetNichtInNeuerAufgabe()
     leertaste(f.loesung);
     leertaste(f.weiter);
     QCOMPARE(f.z.aufgabentyp, '1');
-    QVERIFY(f.z.zeichnen_an);
-    QVERIFY(!f.z.maus_unten);
+    QVERIFY(test::strich(f).zeichnen_an);
+    QVERIFY(!test::strich(f).maus_unten);
     const QImage vorher = f.Image1->leinwand().bild();
     QTest::mouseMove(f.Image1, QPoint(300, 200));
     QVERIFY(f.Image1->leinwand().bild() == vorher);
@@ -718,7 +725,7 @@ void TestZufallsbedienung::loslassenOhneZugDieserAufgabeZeichnetNichts()
 
     QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(200, 200));
     leertaste(f.n_versuch);
-    QVERIFY(f.z.zeichnen_an);
+    QVERIFY(test::strich(f).zeichnen_an);
     QCOMPARE(f.z.loes_m_nenner, 0);
     const QImage vorher = f.Image1->leinwand().bild();
     QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(250, 200));
@@ -808,7 +815,8 @@ void TestZufallsbedienung::zugAufZweitemGeraetepixel()
         QVERIFY2(fehler.isEmpty(), qPrintable(beschreibung(a) + QStringLiteral(": ") + fehler.join(';')));
         QVERIFY(f.Image1->strich());
         const QPointF ende = f.Image1->strich()->p2();
-        zweites = zweites || std::floor(ende.x() * r + 0.5) != static_cast<double>(c.geraet(f.z.maus_x2));
+        zweites = zweites ||
+                  std::floor(ende.x() * r + 0.5) != static_cast<double>(c.geraet(test::strich(f).maus_x2));
     }
     // At a fractional ratio the case is met (the plot stands at x 23 there).
     if (r != std::floor(r)) QVERIFY(zweites);
@@ -847,7 +855,7 @@ void TestZufallsbedienung::fadenkreuzUndTastenstrichAufDemSchirm()
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(';')));
     for (Qt::Key k : {Qt::Key_Left, Qt::Key_Space, Qt::Key_Right, Qt::Key_Right, Qt::Key_Up})
         QTest::keyClick(f.Image1, k);
-    QVERIFY(f.z.maus_unten);
+    QVERIFY(test::strich(f).maus_unten);
     QVERIFY(f.Image1->strich());
     fehler = bildPruefen(f, soll, gedaechtnis);
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(';')));
