@@ -209,7 +209,8 @@ public:
     void atyp6Click();
     void atyp7Click();
     void atyp8Click();
-    void AufgabeStellen();
+    // Poses a task of the kind; buch: the test's, or nullptr for practice.
+    void AufgabeStellen(char typ, Testbuch* buch);
     // A task just posed: the keyboard where its answer begins, and what a
     // sighted learner sees of it told to a screen reader.
     void aufgabeVorstellen();
@@ -308,9 +309,6 @@ private:
     // the marked points.
     void wegtextSetzen(const std::vector<QRect>& freihalten, std::size_t punkte);
     void aufgabeWaehlen(char typ);
-    // Poses a task of the kind in aufgabentyp; buch: the test's, or nullptr
-    // for practice.
-    void aufgabeOeffnen(Testbuch* buch);
     // "Ja" or "Nein": the open task answered, and the test told of it.
     void antworten(bool jaGesagt);
     // The set-up handler of each kind, indexed as the table of kinds.

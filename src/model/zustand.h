@@ -27,18 +27,6 @@ struct ProgrammZustand {
     // Equation entry: last handled denominators decide the step over 0.
     std::int32_t alt_nenner = 0;
     std::int32_t alt_b_nenner = 0;
-
-    // Tasks. aufgabentyp is '1'..'8', or '\0' before any task.
-    char aufgabentyp = '\0';
-    std::int32_t zufall_1 = 0;
-    std::int32_t zufall_2 = 0;
-    std::int32_t zufall_3 = 0;
-    std::int32_t zufall_4 = 0;
-    std::int32_t loes_m_zaehler = 0;
-    std::int32_t loes_m_nenner = 0;
-    std::int32_t loes_b_zaehler = 0;
-    std::int32_t loes_b_nenner = 0;
-    bool punkt_auf_gerade = false;
 };
 
 }  // namespace qavo

@@ -16,8 +16,9 @@ void Punktaufgabe::stellen()
     f_.eingabeSperren(false);
     f_.eingabeSetzen({});
 
-    AufgabeWuerfeln(z, f_.zufall(), buch_ != nullptr);
-    const Aufgabenstellung gestellt = aufgabeBerechnen(z, f_.zufall(), buch_);
+    AufgabeWuerfeln(gaben_, z.anz_x, z.anz_y, f_.zufall(), buch_ != nullptr);
+    const Aufgabenstellung gestellt = aufgabeBerechnen(gaben_, f_.zufall(), buch_);
+    geradeUebernehmen(gestellt);
     c_ = gestellt.c;
     f_.aufgabentextZeigen(gestellt.text);
     f_.zeilenZeigen({}, {}, {});
@@ -25,8 +26,7 @@ void Punktaufgabe::stellen()
 
 void Punktaufgabe::antworten(bool ja)
 {
-    ProgrammZustand& z = f_.zustand();
-    const JaNeinUrteil u = jaNeinBewerten(ja, z.punkt_auf_gerade, buch_ != nullptr);
+    const JaNeinUrteil u = jaNeinBewerten(ja, gaben_.punkt_auf_gerade, buch_ != nullptr);
     if (buch_) {
         jaNeinVerbuchen(*buch_, u);
         f_.ProtokollSchreiben(*buch_);

@@ -44,9 +44,9 @@ void Zeichenaufgabe::stellen()
     f_.zeilenZeigen(kFrageZeichnen, kZeichnen, buch_ ? kKlickenBewerten : kKlickenUeberpruefen);
     f_.tastenZeigen(buch_ ? Tasten::Bewerten : Tasten::Pruefen, false);
 
-    AufgabeWuerfeln(z, f_.zufall(), buch_ != nullptr);
-    f_.eingabeSetzen({z.zufall_1, z.zufall_2, z.zufall_3, z.zufall_4});
-    aufgabeBerechnen(z, f_.zufall(), buch_);
+    AufgabeWuerfeln(gaben_, z.anz_x, z.anz_y, f_.zufall(), buch_ != nullptr);
+    f_.eingabeSetzen({gaben_.zufall_1, gaben_.zufall_2, gaben_.zufall_3, gaben_.zufall_4});
+    aufgabeBerechnen(gaben_, f_.zufall(), buch_);
 }
 
 void Zeichenaufgabe::pruefen()
@@ -56,7 +56,7 @@ void Zeichenaufgabe::pruefen()
     f_.eingabeSperren(true);
     // The given equation against the line drawn in this task, if any.
     const Reell g = alsReell(f_.eingabe());
-    const Urteil u = geradenUrteil(g.m, g.b, z.m_wert, z.b_wert, linieGezeichnet(loesungVon(z)));
+    const Urteil u = geradenUrteil(g.m, g.b, z.m_wert, z.b_wert, linieGezeichnet(loesungVon(gaben_)));
     zeichnenErlauben(false);
     urteilAnzeigen(u);
 }
@@ -72,7 +72,7 @@ void Zeichenaufgabe::neuerVersuch()
     f_.AchsenZeichnen();
     // Back to a posed task: no line drawn, so an empty plot is never judged
     // by the line that was just cleared away.
-    loesungSetzen(z, {});
+    loesungSetzen(gaben_, {});
     f_.zeilenZeigen(kFrageZeichnen, kZeichnen, kKlickenUeberpruefen);
     kreuz_ = QPoint(z.ursprung_x, z.ursprung_y);
     zeichnenErlauben(true);
@@ -158,7 +158,7 @@ void Zeichenaufgabe::loslassen()
     f_.strichWegnehmen();
     z.m_wert = g->m_wert;
     z.b_wert = g->b_wert;
-    loesungSetzen(z, g->bruch);
+    loesungSetzen(gaben_, g->bruch);
     f_.GeradeZeichnen();
 }
 

@@ -66,7 +66,8 @@ struct Fenster : test::AufgabenFenster {
     test::Schirmbild schirm;
     Gleichung loes() const
     {
-        return {form.z.loes_m_zaehler, form.z.loes_m_nenner, form.z.loes_b_zaehler, form.z.loes_b_nenner};
+        return {test::gaben(form).loes_m_zaehler, test::gaben(form).loes_m_nenner,
+                test::gaben(form).loes_b_zaehler, test::gaben(form).loes_b_nenner};
     }
 };
 
@@ -121,7 +122,7 @@ void TestGeradenaufgaben::typ1Ansicht()
 
     w.typ1(-3, 4, 1, 2);
     w.stelle(f.atyp1);
-    QCOMPARE(f.z.aufgabentyp, '1');
+    QCOMPARE(test::gaben(f).aufgabentyp, '1');
     QCOMPARE(f.Zaehler->text(), QStringLiteral("-3"));
     QCOMPARE(f.Nenner->text(), QStringLiteral("4"));
     QCOMPARE(f.b_wert_zaehler->text(), QStringLiteral("1"));
@@ -436,7 +437,7 @@ void TestGeradenaufgaben::typ1WegDurchDieAufgabe()
     // neue Aufgabe: the same kind again, a new equation.
     w.typ1(2, 1, -1, 2);
     w.klick(f.weiter);
-    QCOMPARE(f.z.aufgabentyp, '1');
+    QCOMPARE(test::gaben(f).aufgabentyp, '1');
     QCOMPARE(f.Zaehler->text(), QStringLiteral("2"));
     QCOMPARE(f.b_wert_nenner->text(), QStringLiteral("2"));
     QVERIFY(test::strich(f).zeichnen_an);
@@ -473,7 +474,7 @@ void TestGeradenaufgaben::typ7Ansicht()
     f.Steigungsdreieck->setChecked(true);
     w.typ7(-2, 3, 5, 2);
     w.stelle(f.atyp7);
-    QCOMPARE(f.z.aufgabentyp, '7');
+    QCOMPARE(test::gaben(f).aufgabentyp, '7');
     QCOMPARE(f.z.m_wert, -2.0 / 3.0);
     QCOMPARE(f.z.b_wert, 2.5);
     QCOMPARE(w.loes(), (Gleichung{-2, 3, 5, 2}));
@@ -577,7 +578,7 @@ void TestGeradenaufgaben::typ7LoesungUndNeueAufgabe()
 
     w.typ7(1, 1, 0, 1);
     w.klick(f.weiter);
-    QCOMPARE(f.z.aufgabentyp, '7');
+    QCOMPARE(test::gaben(f).aufgabentyp, '7');
     QCOMPARE(f.Panel1->farbe(), ui::buttonFarbe());
     QCOMPARE(f.Zaehler->text(), QStringLiteral("0"));
     QCOMPARE(w.pixel(ox + 40, oy - 40), kGruen);
@@ -646,7 +647,7 @@ void TestGeradenaufgaben::tasteBeiGehaltenerMaus()
         w.typ1(1, 2, 0, 1);
         w.stelle(f.atyp1);
     }
-    QCOMPARE(f.z.aufgabentyp, '1');
+    QCOMPARE(test::gaben(f).aufgabentyp, '1');
     if (vorherRichtig) w.strich(QPoint(ox, oy), QPoint(ox + 80, oy - 40));
     w.typ1(-1, 1, 1, 1);  // the next task, where one comes
 

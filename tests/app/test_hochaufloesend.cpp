@@ -36,7 +36,8 @@ struct Fenster : test::AufgabenFenster {
     }
     Gleichung loes() const
     {
-        return {form.z.loes_m_zaehler, form.z.loes_m_nenner, form.z.loes_b_zaehler, form.z.loes_b_nenner};
+        return {test::gaben(form).loes_m_zaehler, test::gaben(form).loes_m_nenner,
+                test::gaben(form).loes_b_zaehler, test::gaben(form).loes_b_nenner};
     }
     // What the plot shows: its picture with the dragged segment over it.
     const QImage& bild() const { return schirm.von(*form.Image1); }

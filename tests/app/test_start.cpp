@@ -232,7 +232,7 @@ void TestStart::neutraleAnsichtNachDemStart()
     QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::KeinTest);
     // The hidden plot costs no memory until something is drawn on it.
     QVERIFY(!f.Image1->leinwand().bildAngelegt());
-    QCOMPARE(f.z.aufgabentyp, '\0');
+    QCOMPARE(test::gaben(f).aufgabentyp, '\0');
     QCOMPARE(f.z.m_wert, 0.0);
     QCOMPARE(f.windowTitle(), QStringLiteral("Qavo - lineare Funktionen"));
     QCOMPARE(f.DruckerFont.pixelSize(), 10);

@@ -109,7 +109,8 @@ struct Fenster : test::AufgabenFenster {
     const QImage& bild() const { return form.Image1->leinwand().bild(); }
     Gleichung loes() const
     {
-        return {form.z.loes_m_zaehler, form.z.loes_m_nenner, form.z.loes_b_zaehler, form.z.loes_b_nenner};
+        return {test::gaben(form).loes_m_zaehler, test::gaben(form).loes_m_nenner,
+                test::gaben(form).loes_b_zaehler, test::gaben(form).loes_b_nenner};
     }
     std::optional<QPoint> kreuz() const { return form.Image1->fadenkreuz(); }
 };
@@ -408,7 +409,7 @@ void TestTastaturzeichnen::testAufgabeEndetMitDemKreuz()
         w.env.zeitgeberListe.at(0)->ticken();
         QVERIFY(f.Form2->isVisible());
         w.klick(f.Form2->Button1);
-        QCOMPARE(f.z.aufgabentyp, m > 0 ? '1' : '4');
+        QCOMPARE(test::gaben(f).aufgabentyp, m > 0 ? '1' : '4');
     }
     QStringList antworten;
     for (const QString& z : f.protokoll->zeilen())

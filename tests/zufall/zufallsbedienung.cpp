@@ -1,5 +1,7 @@
 #include "zufallsbedienung.h"
 
+#include "offeneaufgabe.h"
+
 #include "assessment/kontrolle.h"
 #include "assessment/unit2.h"
 #include "assessment/unit3.h"
@@ -462,17 +464,17 @@ void geradeZiehen(TForm1& f)
 bool antworten(Lauf& l, bool richtig)
 {
     TForm1& f = l.form();
-    const ProgrammZustand& z = f.z;
-    if (z.aufgabentyp == '8') return klicken(richtig == z.punkt_auf_gerade ? f.ja : f.nein);
+    const Aufgabengaben gz = test::gaben(f);
+    if (gz.aufgabentyp == '8') return klicken(richtig == gz.punkt_auf_gerade ? f.ja : f.nein);
     QPushButton* pruefen = bedienbar(f.bewerten) ? f.bewerten : f.PruefTaste;
     if (!bedienbar(pruefen)) return false;
-    if (richtig && z.aufgabentyp == '1') {
+    if (richtig && gz.aufgabentyp == '1') {
         geradeZiehen(f);
     } else if (richtig) {
-        tippe(f.Zaehler, QString::number(z.loes_m_zaehler));
-        tippe(f.Nenner, QString::number(z.loes_m_nenner));
-        tippe(f.b_wert_zaehler, QString::number(z.loes_b_zaehler));
-        tippe(f.b_wert_nenner, QString::number(z.loes_b_nenner));
+        tippe(f.Zaehler, QString::number(gz.loes_m_zaehler));
+        tippe(f.Nenner, QString::number(gz.loes_m_nenner));
+        tippe(f.b_wert_zaehler, QString::number(gz.loes_b_zaehler));
+        tippe(f.b_wert_nenner, QString::number(gz.loes_b_nenner));
     }
     return klicken(pruefen);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/geraden.h"
+#include "model/aufgabengaben.h"
+#include "tasks/aufgabe.h"
 #include "tasks/zeichenaufgabe.h"
 
 namespace qavo::test {
@@ -11,6 +13,14 @@ inline aufgaben::Strich strich(const TForm1& f)
 {
     const auto* a = dynamic_cast<const aufgaben::Zeichenaufgabe*>(f.offeneAufgabe());
     return a ? a->strich() : aufgaben::Strich{};
+}
+
+// The givens of the open task; none where no task is open.
+inline const Aufgabengaben& gaben(const TForm1& f)
+{
+    static const Aufgabengaben keine{};
+    const aufgaben::Aufgabe* a = f.offeneAufgabe();
+    return a ? a->gaben() : keine;
 }
 
 }  // namespace qavo::test
