@@ -61,6 +61,7 @@ ui::SpinEdit* spinEdit(QWidget* eltern)
 TForm1::TForm1(ui::Umgebung& umgebung, QWidget* eltern)
     : QMainWindow(eltern), umgebung_(umgebung), aufgabenseite_(std::make_unique<Aufgabenseite>(*this))
 {
+    ui::stilbilderNichtBehalten();
     setWindowTitle(QStringLiteral("Qavo - lineare Funktionen"));
     setFont(ui::schriftPixel(QStringLiteral("System"), 13));
     komponentenErzeugen();

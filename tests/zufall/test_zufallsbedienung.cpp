@@ -510,6 +510,13 @@ void TestZufallsbedienung::einheitZeichnetDieGeradeUeberDieAufgabe()
     QCOMPARE(test::gaben(f).aufgabentyp, '1');
     QVERIFY(f.exgr->isVisible());
     const QImage achsen = f.Image1->leinwand().bild();
+    // Typed over with its own text, the unit passes through others on the
+    // way, and its text ends as it began: that redraws too.
+    const QString einheit = f.exgr->text();
+    QCOMPARE(einheit.size(), 2);
+    QVERIFY(l.schritt(aktion("Tippen", zielIn(l.spinEdits, f.exgr), 0, 0, einheit)).isEmpty());
+    QCOMPARE(f.exgr->text(), einheit);
+    QVERIFY(f.Image1->leinwand().bild() != achsen);
     QVERIFY(l.schritt(aktion("Tippen", zielIn(l.spinEdits, f.exgr), 0, 0, QStringLiteral("20"))).isEmpty());
     QCOMPARE(f.z.einheit_x, 20);
     QVERIFY(f.Image1->leinwand().bild() != achsen);

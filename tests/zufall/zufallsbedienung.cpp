@@ -834,6 +834,7 @@ QStringList Lauf::schrittImLauf(const Aktion& a)
     spinEditsVerzeichnen();
     // A unit size's text changed in the action, by whatever path (pulled
     // into its range when its field lost the keyboard, say): that redraws.
+    // Typed over with the same text, it passes through others on the way.
     const auto einheiten = [this] {
         QStringList t;
         for (const ui::SpinEdit* s : {form().exgr.gemacht(), form().eygr.gemacht()})
@@ -841,6 +842,12 @@ QStringList Lauf::schrittImLauf(const Aktion& a)
         return t;
     };
     const QStringList einheitenVorher = einheiten();
+    bool einheitGetippt = false;
+    std::vector<QMetaObject::Connection> einheitenWachen;
+    for (ui::SpinEdit* s : {form().exgr.gemacht(), form().eygr.gemacht()})
+        if (s)
+            einheitenWachen.push_back(QObject::connect(s, &ui::SpinEdit::geaendert, s,
+                                                       [&einheitGetippt] { einheitGetippt = true; }));
     QStringList fehler;
     Schleifenwaechter& w = waechter();
     w.basis = basisEbene_;
@@ -858,6 +865,7 @@ QStringList Lauf::schrittImLauf(const Aktion& a)
     QCoreApplication::sendPostedEvents();
     w.inAktion = false;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QMetaObject::Connection& c : einheitenWachen) QObject::disconnect(c);
 
     if (w.verschachtelt) fehler << QStringLiteral("eine Ereignisschleife lief in der Aktion");
     if (QThread::currentThread()->loopLevel() != basisEbene_)
@@ -865,7 +873,7 @@ QStringList Lauf::schrittImLauf(const Aktion& a)
     if (nullNenner) fehler << QStringLiteral("Division durch 0 oder ungültige Gleitkommaoperation");
     if (!beendet) {
         TForm1& f = form();
-        if (einheiten() != einheitenVorher) bild.einheitGeaendert = true;
+        if (einheitGetippt || einheiten() != einheitenVorher) bild.einheitGeaendert = true;
         fehler << invariantenPruefen(f);
         fehler << bildPruefen(f, *soll_, bild);
         using Art = TestUmgebung::Dialogart;
@@ -966,42 +974,57 @@ QString protokollPruefen(const QStringList& zeilen)
     return {};
 }
 
-std::vector<Aktion> folgeWuerfeln(std::uint64_t saat, std::size_t n)
+Wuerfel::Wuerfel(std::uint64_t saat) : g_(saat)
+{
+    for (const Aktionsart& a : aktionstabelle()) summe_ += a.gewicht;
+}
+
+Aktion Wuerfel::naechste()
 {
     const std::vector<Aktionsart>& tabelle = aktionstabelle();
-    int summe = 0;
-    for (const Aktionsart& a : tabelle) summe += a.gewicht;
-    std::mt19937_64 g(saat);
+    int r = bis(g_, summe_);
+    Aktion a;
+    while (r >= tabelle[static_cast<std::size_t>(a.art)].gewicht)
+        r -= tabelle[static_cast<std::size_t>(a.art++)].gewicht;
+    tabelle[static_cast<std::size_t>(a.art)].wuerfeln(g_, a);
+    return a;
+}
+
+std::vector<Aktion> folgeWuerfeln(std::uint64_t saat, std::size_t n)
+{
+    Wuerfel w(saat);
     std::vector<Aktion> folge;
     folge.reserve(n);
-    for (std::size_t k = 0; k < n; ++k) {
-        int r = bis(g, summe);
-        Aktion a;
-        while (r >= tabelle[static_cast<std::size_t>(a.art)].gewicht)
-            r -= tabelle[static_cast<std::size_t>(a.art++)].gewicht;
-        tabelle[static_cast<std::size_t>(a.art)].wuerfeln(g, a);
-        folge.push_back(std::move(a));
-    }
+    for (std::size_t k = 0; k < n; ++k) folge.push_back(w.naechste());
     return folge;
 }
 
 Ergebnis ausfuehren(const std::vector<Aktion>& folge, const std::function<void(std::size_t)>& fortschritt,
                     const std::vector<QSize>& schirme)
 {
+    std::size_t k = 0;
+    return ausfuehren(
+        folge.size(), [&] { return folge[k++]; }, fortschritt, schirme);
+}
+
+Ergebnis ausfuehren(std::size_t n, const std::function<Aktion()>& quelle,
+                    const std::function<void(std::size_t)>& fortschritt, const std::vector<QSize>& schirme)
+{
     Ergebnis e;
     e.phasen.assign(static_cast<std::size_t>(ablauf::Phase::Programmende) + 1, 0);
     e.zeilen.assign(aktionstabelle().size(), 0);
     e.schirme.assign(schirme.size(), 0);
     Lauf l(schirme);
-    for (std::size_t k = 0; k < folge.size(); ++k) {
+    for (std::size_t k = 0; k < n; ++k) {
+        const Aktion a = quelle();
         const std::size_t vorher = l.beendet ? 0 : l.env().gedruckt.size();
         const std::size_t starts = l.starts();
-        const QStringList f = l.schritt(folge[k]);
+        const QStringList f = l.schritt(a);
         if (l.starts() != starts) e.programmBei = k;
         ++e.ausgefuehrt;
         if (l.ausgefuehrt()) {
             ++e.wirksam;
-            ++e.zeilen[static_cast<std::size_t>(folge[k].art)];
+            ++e.zeilen[static_cast<std::size_t>(a.art)];
         }
         ++e.phasen[static_cast<std::size_t>(l.form().kontrolle().ablauf().phase)];
         ++e.schirme[l.schirmNr()];

@@ -165,6 +165,18 @@ QString phasenName(ablauf::Phase p);
 // Returns what is wrong, empty if nothing.
 QString protokollPruefen(const QStringList& zeilen);
 
+// Draws actions from the seed one at a time: the first n are those of
+// folgeWuerfeln(saat, n), so a run needs not hold its list to shrink a failure.
+class Wuerfel {
+public:
+    explicit Wuerfel(std::uint64_t saat);
+    Aktion naechste();
+
+private:
+    std::mt19937_64 g_;
+    int summe_ = 0;  // of the table's weights
+};
+
 // Draws n actions from the seed.
 std::vector<Aktion> folgeWuerfeln(std::uint64_t saat, std::size_t n);
 
@@ -196,6 +208,10 @@ struct Ergebnis {
 // Runs the actions in one fresh program; stops at the first broken invariant
 // or thrown exception. fortschritt, if set, is called after each action.
 Ergebnis ausfuehren(const std::vector<Aktion>& folge,
+                    const std::function<void(std::size_t)>& fortschritt = {},
+                    const std::vector<QSize>& schirme = alleSchirme());
+// The same for n actions taken one by one from the source, as they are run.
+Ergebnis ausfuehren(std::size_t n, const std::function<Aktion()>& quelle,
                     const std::function<void(std::size_t)>& fortschritt = {},
                     const std::vector<QSize>& schirme = alleSchirme());
 
