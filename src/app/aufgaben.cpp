@@ -30,7 +30,13 @@ namespace qavo {
 
 using ui::text;
 
-ProgrammZustand& TForm1::Aufgabenseite::zustand() { return f_.z; }
+const ProgrammZustand& TForm1::Aufgabenseite::zustand() const { return f_.z; }
+
+void TForm1::Aufgabenseite::geradeSetzen(double m_wert, double b_wert)
+{
+    f_.z.m_wert = m_wert;
+    f_.z.b_wert = b_wert;
+}
 Zufall& TForm1::Aufgabenseite::zufall() { return f_.umgebung_.zufall(); }
 
 void TForm1::Aufgabenseite::aufgabeOeffnen(aufgaben::Ansicht a)

@@ -36,9 +36,7 @@ Aufgabe::Aufgabe(Aufgabenfenster& fenster, const Aufgabentyp& typ, Testbuch* buc
 void Aufgabe::geradeUebernehmen(const Aufgabenstellung& gestellt)
 {
     if (!gestellt.mitGerade) return;
-    ProgrammZustand& z = f_.zustand();
-    z.m_wert = gestellt.m_wert;
-    z.b_wert = gestellt.b_wert;
+    f_.geradeSetzen(gestellt.m_wert, gestellt.b_wert);
 }
 
 void Aufgabe::urteilAnzeigen(const Urteil& u, Zeile zeile)
@@ -53,7 +51,7 @@ void Aufgabe::neuZeichnen() { f_.GeradeZeichnen(); }
 
 void Aufgabe::gleichungBewerten()
 {
-    ProgrammZustand& z = f_.zustand();
+    const ProgrammZustand& z = f_.zustand();
     f_.eingabeSperren(true);
     f_.tastenZeigen(Tasten::Keine, false);
     // Kind '1': the panel holds the given equation, loes_* the drawn line.

@@ -13,7 +13,7 @@ namespace qavo::aufgaben {
 
 void Gleichungsaufgabe::stellen()
 {
-    ProgrammZustand& z = f_.zustand();
+    const ProgrammZustand& z = f_.zustand();
     f_.aufgabeOeffnen(typ_.bild == Bild::Keins ? Ansicht::Text : Ansicht::Bild);
     f_.eingabeSperren(false);
     f_.eingabeSetzen({});

@@ -11,7 +11,7 @@ namespace qavo::aufgaben {
 
 void Punktaufgabe::stellen()
 {
-    ProgrammZustand& z = f_.zustand();
+    const ProgrammZustand& z = f_.zustand();
     f_.aufgabeOeffnen(Ansicht::TextJaNein);
     f_.eingabeSperren(false);
     f_.eingabeSetzen({});

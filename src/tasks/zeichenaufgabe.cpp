@@ -31,7 +31,7 @@ Reell alsReell(const Gleichung& g)
 
 void Zeichenaufgabe::stellen()
 {
-    ProgrammZustand& z = f_.zustand();
+    const ProgrammZustand& z = f_.zustand();
     f_.aufgabeOeffnen(Ansicht::Bild);
     // The panel holds the given equation, read-only.
     f_.eingabeSperren(true);
@@ -52,7 +52,7 @@ void Zeichenaufgabe::stellen()
 void Zeichenaufgabe::pruefen()
 {
     abbrechen();
-    ProgrammZustand& z = f_.zustand();
+    const ProgrammZustand& z = f_.zustand();
     f_.eingabeSperren(true);
     // The given equation against the line drawn in this task, if any.
     const Reell g = alsReell(f_.eingabe());
@@ -65,7 +65,7 @@ void Zeichenaufgabe::neuerVersuch()
 {
     // The plot is cleared below, the way's drawing with it.
     wegSchliessen();
-    ProgrammZustand& z = f_.zustand();
+    const ProgrammZustand& z = f_.zustand();
     f_.loesungsfeldZeigen(false);
     f_.tastenZeigen(Tasten::Pruefen, false);
     f_.BildLoeschen();
@@ -81,10 +81,8 @@ void Zeichenaufgabe::neuerVersuch()
 void Zeichenaufgabe::loesungZeigen()
 {
     abbrechen();
-    ProgrammZustand& z = f_.zustand();
     const Reell g = alsReell(f_.eingabe());
-    z.m_wert = g.m;
-    z.b_wert = g.b;
+    f_.geradeSetzen(g.m, g.b);
     f_.GeradeZeichnen();
     f_.urteilZeigen(Zeile::Erste, kRichtigeGerade, farben::gelb, false);
     zeichnenErlauben(false);
@@ -142,7 +140,7 @@ void Zeichenaufgabe::strichZiehen(QPoint p)
 
 void Zeichenaufgabe::loslassen()
 {
-    ProgrammZustand& z = f_.zustand();
+    const ProgrammZustand& z = f_.zustand();
     if (!strich_.maus_unten) return;
     strich_.maus_unten = false;
     // The end is the last position ziehen saw, not the release's.
@@ -156,8 +154,7 @@ void Zeichenaufgabe::loslassen()
         return;
     }
     f_.strichWegnehmen();
-    z.m_wert = g->m_wert;
-    z.b_wert = g->b_wert;
+    f_.geradeSetzen(g->m_wert, g->b_wert);
     loesungSetzen(gaben_, g->bruch);
     f_.GeradeZeichnen();
 }
@@ -178,7 +175,7 @@ void Zeichenaufgabe::bildFokus(bool hat)
 
 bool Zeichenaufgabe::taste(Taste t, bool fein)
 {
-    ProgrammZustand& z = f_.zustand();
+    const ProgrammZustand& z = f_.zustand();
     if (!strich_.zeichnen_an) return false;
     const bool strich = tastenstrich_ && strich_.maus_unten;
     switch (t) {
