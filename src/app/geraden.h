@@ -338,6 +338,10 @@ private:
     QWidget* client_ = nullptr;
     QPointer<QWidget> vorDemMenue_;  // where the keyboard was when F10 opened the menu
     bool aktiviert_ = false;
+    // The learning sequence's equation: the denominators last handled, which
+    // decide the step over 0.
+    std::int32_t alt_nenner = 0;
+    std::int32_t alt_b_nenner = 0;
 };
 
 }  // namespace qavo

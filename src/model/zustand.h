@@ -23,10 +23,6 @@ struct ProgrammZustand {
     // The line drawn by the plot.
     double m_wert = 0.0;
     double b_wert = 0.0;
-
-    // Equation entry: last handled denominators decide the step over 0.
-    std::int32_t alt_nenner = 0;
-    std::int32_t alt_b_nenner = 0;
 };
 
 }  // namespace qavo
