@@ -37,9 +37,9 @@ void TForm1::b_wert_zaehlerChange()
     GeradeZeichnen();
 }
 
-void TForm1::NennerChange() { nennerChange(Zaehler, Nenner, z.alt_nenner, z.m_wert); }
+void TForm1::NennerChange() { nennerChange(Zaehler, Nenner, alt_nenner, z.m_wert); }
 
-void TForm1::b_wert_nennerChange() { nennerChange(b_wert_zaehler, b_wert_nenner, z.alt_b_nenner, z.b_wert); }
+void TForm1::b_wert_nennerChange() { nennerChange(b_wert_zaehler, b_wert_nenner, alt_b_nenner, z.b_wert); }
 
 void TForm1::nennerChange(const ui::SpinEdit* zaehler, ui::SpinEdit* nenner, std::int32_t& alt, double& wert)
 {
@@ -59,10 +59,10 @@ void TForm1::Lernsequenz1Click()
     EingabeSperren(false);
     Zaehler->setzeWert(0);
     Nenner->setzeWert(1);
-    z.alt_nenner = 1;
+    alt_nenner = 1;
     b_wert_zaehler->setzeWert(0);
     b_wert_nenner->setzeWert(1);
-    z.alt_b_nenner = 1;
+    alt_b_nenner = 1;
     z.m_wert = 0.0;
     z.b_wert = 0.0;
     Steigungsdreieck->setEnabled(true);

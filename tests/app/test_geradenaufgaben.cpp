@@ -66,7 +66,8 @@ struct Fenster : test::AufgabenFenster {
     test::Schirmbild schirm;
     Gleichung loes() const
     {
-        return {form.z.loes_m_zaehler, form.z.loes_m_nenner, form.z.loes_b_zaehler, form.z.loes_b_nenner};
+        return {test::gaben(form).loes_m_zaehler, test::gaben(form).loes_m_nenner,
+                test::gaben(form).loes_b_zaehler, test::gaben(form).loes_b_nenner};
     }
 };
 
@@ -121,13 +122,13 @@ void TestGeradenaufgaben::typ1Ansicht()
 
     w.typ1(-3, 4, 1, 2);
     w.stelle(f.atyp1);
-    QCOMPARE(f.z.aufgabentyp, '1');
+    QCOMPARE(test::gaben(f).aufgabentyp, '1');
     QCOMPARE(f.Zaehler->text(), QStringLiteral("-3"));
     QCOMPARE(f.Nenner->text(), QStringLiteral("4"));
     QCOMPARE(f.b_wert_zaehler->text(), QStringLiteral("1"));
     QCOMPARE(f.b_wert_nenner->text(), QStringLiteral("2"));
     for (ui::SpinEdit* s : f.gleichungsfelder()) QVERIFY(s->isReadOnly());
-    QVERIFY(f.z.zeichnen_an);
+    QVERIFY(test::strich(f).zeichnen_an);
     QCOMPARE(w.loes(), Gleichung{});
     // The empty coordinate system: no line, neither the task's nor the old one.
     QCOMPARE(anzahl(w.bild(), kGruen), 0);
@@ -201,7 +202,7 @@ void TestGeradenaufgaben::typ1Strich()
     const QPoint dahinter = nach + (nach - von);
     QCOMPARE(w.pixel(dahinter.x(), dahinter.y()), kGruen);
     QCOMPARE(anzahl(w.bild(), kRot), 0);
-    QVERIFY(!f.z.maus_unten);
+    QVERIFY(!test::strich(f).maus_unten);
 }
 
 void TestGeradenaufgaben::typ1OhneSteigungBleibtAlles_data()
@@ -255,8 +256,8 @@ void TestGeradenaufgaben::gummibandStelltJedenPixelWiederHer()
                             {ox + 120, oy - 1},   {ox - 43, oy + 240}};
     for (const QPoint& p : weg) {
         QTest::mouseMove(bild, p);
-        QCOMPARE(f.z.maus_x2, p.x());
-        QCOMPARE(f.z.maus_y2, p.y());
+        QCOMPARE(test::strich(f).maus_x2, p.x());
+        QCOMPARE(test::strich(f).maus_y2, p.y());
         // Only the segment differs from the picture under it.
         int anders = 0;
         for (int yy = 0; yy < vorher.height(); ++yy)
@@ -330,7 +331,7 @@ void TestGeradenaufgaben::typ1Urteile()
     QCOMPARE(w.knoepfe(), knoepfe);
 
     // After any verdict the plot takes no more drawing.
-    QVERIFY(!f.z.zeichnen_an);
+    QVERIFY(!test::strich(f).zeichnen_an);
     const QImage vorher = w.bild();
     const double m = f.z.m_wert;
     w.strich(QPoint(ox - 100, oy), QPoint(ox, oy - 200));
@@ -382,7 +383,7 @@ void TestGeradenaufgaben::typ1OhneZeichnungKeinAltesErgebnis()
         w.klick(f.PruefTaste);
         QCOMPARE(f.aufgabe->farbe(), kFuchsia);
         w.klick(f.n_versuch);
-        QVERIFY(f.z.zeichnen_an);
+        QVERIFY(test::strich(f).zeichnen_an);
     } else {
         // The same equation again; the learner clicks without drawing.
         w.typ1(1, 2, 0, 1);
@@ -391,7 +392,7 @@ void TestGeradenaufgaben::typ1OhneZeichnungKeinAltesErgebnis()
     w.klick(f.PruefTaste);
     QCOMPARE(f.aufgabe->text(), QStringLiteral(" Die Gerade ist falsch. "));
     QCOMPARE(f.aufgabe->farbe(), kRot);
-    QVERIFY(!f.z.zeichnen_an);
+    QVERIFY(!test::strich(f).zeichnen_an);
 }
 
 void TestGeradenaufgaben::typ1WegDurchDieAufgabe()
@@ -429,17 +430,17 @@ void TestGeradenaufgaben::typ1WegDurchDieAufgabe()
     QCOMPARE(f.aufgabe->text(), QStringLiteral(" Die richtige Gerade ist oben gezeichnet. "));
     QCOMPARE(f.aufgabe->farbe(), kGelb);
     QCOMPARE(f.aufgabe->x(), (f.uebPanel->width() - f.aufgabe->width()) / 2);
-    QVERIFY(!f.z.zeichnen_an);
+    QVERIFY(!test::strich(f).zeichnen_an);
     QVERIFY(f.Zaehler->isReadOnly());
     QCOMPARE(w.knoepfe(), (QStringList{"neue Aufgabe", "Ende"}));
 
     // neue Aufgabe: the same kind again, a new equation.
     w.typ1(2, 1, -1, 2);
     w.klick(f.weiter);
-    QCOMPARE(f.z.aufgabentyp, '1');
+    QCOMPARE(test::gaben(f).aufgabentyp, '1');
     QCOMPARE(f.Zaehler->text(), QStringLiteral("2"));
     QCOMPARE(f.b_wert_nenner->text(), QStringLiteral("2"));
-    QVERIFY(f.z.zeichnen_an);
+    QVERIFY(test::strich(f).zeichnen_an);
     QCOMPARE(anzahl(w.bild(), kGruen), 0);
     w.strich(QPoint(ox, oy + 20), QPoint(ox + 40, oy - 60));
     w.klick(f.PruefTaste);
@@ -473,7 +474,7 @@ void TestGeradenaufgaben::typ7Ansicht()
     f.Steigungsdreieck->setChecked(true);
     w.typ7(-2, 3, 5, 2);
     w.stelle(f.atyp7);
-    QCOMPARE(f.z.aufgabentyp, '7');
+    QCOMPARE(test::gaben(f).aufgabentyp, '7');
     QCOMPARE(f.z.m_wert, -2.0 / 3.0);
     QCOMPARE(f.z.b_wert, 2.5);
     QCOMPARE(w.loes(), (Gleichung{-2, 3, 5, 2}));
@@ -486,7 +487,7 @@ void TestGeradenaufgaben::typ7Ansicht()
         QCOMPARE(s->text(), QStringLiteral("0"));
         QVERIFY(!s->isReadOnly());
     }
-    QVERIFY(!f.z.zeichnen_an);
+    QVERIFY(!test::strich(f).zeichnen_an);
     QVERIFY(f.Zaehler->hasFocus());
     QCOMPARE(f.aufgabe->text(), QStringLiteral("Wie lautet die Gleichung der obigen Geraden ?"));
     QCOMPARE(f.aufgabe_z2->text(),
@@ -577,7 +578,7 @@ void TestGeradenaufgaben::typ7LoesungUndNeueAufgabe()
 
     w.typ7(1, 1, 0, 1);
     w.klick(f.weiter);
-    QCOMPARE(f.z.aufgabentyp, '7');
+    QCOMPARE(test::gaben(f).aufgabentyp, '7');
     QCOMPARE(f.Panel1->farbe(), ui::buttonFarbe());
     QCOMPARE(f.Zaehler->text(), QStringLiteral("0"));
     QCOMPARE(w.pixel(ox + 40, oy - 40), kGruen);
@@ -646,7 +647,7 @@ void TestGeradenaufgaben::tasteBeiGehaltenerMaus()
         w.typ1(1, 2, 0, 1);
         w.stelle(f.atyp1);
     }
-    QCOMPARE(f.z.aufgabentyp, '1');
+    QCOMPARE(test::gaben(f).aufgabentyp, '1');
     if (vorherRichtig) w.strich(QPoint(ox, oy), QPoint(ox + 80, oy - 40));
     w.typ1(-1, 1, 1, 1);  // the next task, where one comes
 
@@ -677,7 +678,7 @@ void TestGeradenaufgaben::tasteBeiGehaltenerMaus()
     if (tasten.contains("rechts"))
         QTest::mouseRelease(bild, Qt::RightButton, Qt::NoModifier, QPoint(ox + 277, oy - 10));
     QTest::mouseRelease(bild, Qt::LeftButton, Qt::NoModifier, QPoint(ox + 277, oy - 10));
-    QVERIFY(!f.z.maus_unten);
+    QVERIFY(!test::strich(f).maus_unten);
     QCOMPARE(f.Image1->leinwand().stiftModus, ui::Leinwand::StiftModus::Kopie);
 
     ui::Leinwand sauber(w.bild().width(), w.bild().height());

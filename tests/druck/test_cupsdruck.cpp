@@ -6,6 +6,7 @@
 #include "app/geraden.h"
 #include "assessment/unit2.h"
 #include "assessment/unit3.h"
+#include "offeneaufgabe.h"
 #include "testumgebung.h"
 #include "ui/bildfeld.h"
 #include "ui/spinedit.h"
@@ -140,12 +141,12 @@ struct Fenster {
     // that the protocol holds both arrows and the correct fractions.
     void antworten(bool richtig)
     {
-        const ProgrammZustand& z = form.z;
-        if (z.aufgabentyp == '8') {
-            klick(z.punkt_auf_gerade == richtig ? form.ja : form.nein);
+        const Aufgabengaben gz = test::gaben(form);
+        if (gz.aufgabentyp == '8') {
+            klick(gz.punkt_auf_gerade == richtig ? form.ja : form.nein);
             return;
         }
-        if (z.aufgabentyp == '1') {
+        if (gz.aufgabentyp == '1') {
             // The line of the equation the panel shows, or one unit higher.
             const double m = double(form.Zaehler->wert()) / form.Nenner->wert();
             const double b =
@@ -157,11 +158,11 @@ struct Fenster {
             QTest::mouseMove(form.Image1, punkt(2));
             QTest::mouseRelease(form.Image1, Qt::LeftButton, Qt::NoModifier, punkt(2));
         } else {
-            const int bz = z.loes_b_zaehler + (richtig ? 0 : z.loes_b_nenner);
-            tippe(form.Zaehler, z.loes_m_zaehler);
-            tippe(form.Nenner, z.loes_m_nenner);
+            const int bz = gz.loes_b_zaehler + (richtig ? 0 : gz.loes_b_nenner);
+            tippe(form.Zaehler, gz.loes_m_zaehler);
+            tippe(form.Nenner, gz.loes_m_nenner);
             tippe(form.b_wert_zaehler, bz);
-            tippe(form.b_wert_nenner, z.loes_b_nenner);
+            tippe(form.b_wert_nenner, gz.loes_b_nenner);
         }
         klick(form.bewerten);
     }

@@ -3,6 +3,7 @@
 #include "app/geraden.h"
 #include "assessment/unit2.h"
 #include "assessment/unit3.h"
+#include "offeneaufgabe.h"
 #include "testumgebung.h"
 #include "ui/bildfeld.h"
 #include "ui/spinedit.h"
@@ -165,24 +166,24 @@ int main(int argc, char* argv[])
     // "test-auswertung". Answers are right except the scored one shown.
     if (szene.startsWith(QLatin1String("test"))) {
         auto antworten = [&](bool ganz) {
-            if (f.z.aufgabentyp == '8') {
-                (f.z.punkt_auf_gerade == ganz ? f.ja : f.nein)->click();
+            if (test::gaben(f).aufgabentyp == '8') {
+                (test::gaben(f).punkt_auf_gerade == ganz ? f.ja : f.nein)->click();
                 return;
             }
-            if (f.z.aufgabentyp == '1') {
+            if (test::gaben(f).aufgabentyp == '1') {
                 const double m = double(f.Zaehler->wert()) / f.Nenner->wert();
                 const double b =
                     double(f.b_wert_zaehler->wert()) / f.b_wert_nenner->wert() + (ganz ? 0 : 0.5);
-                f.z.maus_x1 = f.z.ursprung_x - 80;
-                f.z.maus_y1 = f.z.ursprung_y - int(std::lround((b - 2 * m) * 40));
-                f.Image1MouseDown(f.z.maus_x1, f.z.maus_y1);
+                const int x1 = f.z.ursprung_x - 80;
+                const int y1 = f.z.ursprung_y - int(std::lround((b - 2 * m) * 40));
+                f.Image1MouseDown(x1, y1);
                 f.Image1MouseMove(f.z.ursprung_x + 80, f.z.ursprung_y - int(std::lround((b + 2 * m) * 40)));
                 f.Image1MouseUp();
             } else {
-                f.Zaehler->setzeWert(f.z.loes_m_zaehler);
-                f.Nenner->setzeWert(f.z.loes_m_nenner);
-                f.b_wert_zaehler->setzeWert(f.z.loes_b_zaehler + (ganz ? 0 : 1));
-                f.b_wert_nenner->setzeWert(f.z.loes_b_nenner);
+                f.Zaehler->setzeWert(test::gaben(f).loes_m_zaehler);
+                f.Nenner->setzeWert(test::gaben(f).loes_m_nenner);
+                f.b_wert_zaehler->setzeWert(test::gaben(f).loes_b_zaehler + (ganz ? 0 : 1));
+                f.b_wert_nenner->setzeWert(test::gaben(f).loes_b_nenner);
             }
             f.bewerten->click();
         };
@@ -241,7 +242,7 @@ int main(int argc, char* argv[])
         eintrag->trigger();
         if (!szene.endsWith(QLatin1String("offen"))) {
             if (typ == '8') {
-                (f.z.punkt_auf_gerade ? f.nein : f.ja)->click();
+                (test::gaben(f).punkt_auf_gerade ? f.nein : f.ja)->click();
             } else {
                 // Kind 1 is judged without a line drawn; its panel holds the given equation.
                 if (typ != '1') {
