@@ -18,9 +18,9 @@ void setzeHintergrund(QWidget* w, const QColor& farbe);
 
 // Qt's pixmap cache (Qt 6.4) keeps the key of every picture it drops for
 // want of room until the program ends. The style's keys carry the palette,
-// which every new window and every colour change renews: a session would grow
-// with every task. The program keeps no pictures there; the style paints its
-// controls anew each time.
+// which every colour change renews (the equation panel turns yellow for each
+// solution shown): a session would grow with every task, some 4 KiB a change.
+// The program keeps no pictures there; the style paints its controls anew.
 void stilbilderNichtBehalten();
 
 // The background colour of buttons and of the tooltip, as the program uses them.

@@ -1,7 +1,7 @@
 // The window leaves no pictures of its controls in Qt's pixmap cache: Qt
 // keeps the key of every picture it drops there, and the style's keys carry
-// the palette, which every colour change and every new window renews, so
-// what the cache held would grow with the session.
+// the palette, which every colour change renews, so what the cache held
+// would grow with the session.
 #define Q_TEST_QPIXMAPCACHE  // QPixmapCache::totalUsed
 #include "aufgabenfenster.h"
 #include "ui/steuerelemente.h"

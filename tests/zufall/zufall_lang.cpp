@@ -21,6 +21,8 @@
 #include <unistd.h>
 #ifdef QAVO_SANITIZER_BUILD
 #include <sanitizer/common_interface_defs.h>
+// The sanitizer's allocator's count (its header is not installed here).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
@@ -97,8 +99,17 @@ double residentMiB()
 }
 
 // What the heap holds in blocks not freed, in MiB: resident memory less what
-// the allocator keeps in freed blocks.
-double heapMiB() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+// the allocator keeps in freed blocks. The sanitizer's own heap, which
+// mallinfo2 does not see, counts its blocks itself.
+double heapMiB()
+{
+#ifdef QAVO_SANITIZER_BUILD
+    const std::size_t belegt = __sanitizer_get_current_allocated_bytes();
+#else
+    const std::size_t belegt = mallinfo2().uordblks;
+#endif
+    return static_cast<double>(belegt) / (1024.0 * 1024.0);
+}
 
 int main(int argc, char** argv)
 {
