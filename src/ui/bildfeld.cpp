@@ -134,7 +134,8 @@ void Bildfeld::paintEvent(QPaintEvent* e)
             QImage mit = bild.copy();
             mit.setDevicePixelRatio(1);
             QPainter maler(&mit);
-            strichMalen(maler, leinwand_.linienGebiet(strich_->anfang, strich_->ende));
+            for (const QRect& stueck : leinwand_.linienStuecke(strich_->anfang, strich_->ende))
+                strichMalen(maler, stueck);
             maler.end();
             p.drawImage(rect(), mit);
         } else {
@@ -152,18 +153,24 @@ void Bildfeld::paintEvent(QPaintEvent* e)
     const QPointF ziel = geraeteEcke(ecke);
     p.setWorldTransform(QTransform(1 / r, 0, 0, 1 / r, (ziel.x() - ecke.x()) / r, (ziel.y() - ecke.y()) / r));
     // Piece by piece: a moved segment repaints short pieces along it, whose
-    // bounding rectangle may be most of the image.
-    QRegion gemalt;
+    // bounding rectangle may be most of the image. Where the corner lies
+    // between device pixels each piece takes a device pixel more on every
+    // side.
+    QRect umriss;
     for (const QRect& stueck : e->region()) {
-        const QRect neu = t.mapRect(QRectF(stueck)).toAlignedRect().translated(-ziel.toPoint());
-        gemalt += neu.adjusted(-1, -1, 1, 1).intersected(bild.rect());
+        QRect neu = t.mapRect(QRectF(stueck)).toAlignedRect().translated(-ziel.toPoint());
+        if (ziel != ecke) neu.adjust(-1, -1, 1, 1);
+        neu &= bild.rect();
+        if (neu.isEmpty()) continue;
+        p.drawImage(QRectF(neu), bild, QRectF(neu));
+        umriss |= neu;
     }
-    // The segment's pieces come with the picture under them; the rest is
-    // the picture alone.
-    const QRegion mitStrich =
-        strich_ ? leinwand_.linienGebiet(strich_->anfang, strich_->ende) & gemalt : QRegion();
-    for (const QRect& teil : gemalt - mitStrich) p.drawImage(QRectF(teil), bild, QRectF(teil));
-    strichMalen(p, mitStrich);
+    // The segment's pieces over it, with the picture under them: painted
+    // whole, since the painter keeps to what is repainted.
+    if (strich_) {
+        for (const QRect& stueck : leinwand_.linienStuecke(strich_->anfang, strich_->ende))
+            if (stueck.intersects(umriss)) strichMalen(p, stueck);
+    }
     if (fadenkreuz_)
         fadenkreuzMalen(*fadenkreuz_, [&](int x1, int y1, int x2, int y2, const QColor& farbe) {
             const auto d = [&](int u) { return static_cast<int>(leinwand_.geraet(u)); };
@@ -287,7 +294,7 @@ QRegion Bildfeld::strichGebiet(QPointF a, QPointF b) const
     // widget's.
     const qreal r = leinwand_.verhaeltnis();
     QRegion logisch;
-    for (const QRect& g : leinwand_.linienGebiet(a, b)) {
+    for (const QRect& g : leinwand_.linienStuecke(a, b)) {
         const int x0 = static_cast<int>(std::floor((g.left() - 1) / r));
         const int y0 = static_cast<int>(std::floor((g.top() - 1) / r));
         const int x1 = static_cast<int>(std::ceil((g.right() + 2) / r));
@@ -297,24 +304,29 @@ QRegion Bildfeld::strichGebiet(QPointF a, QPointF b) const
     return logisch;
 }
 
-void Bildfeld::strichMalen(QPainter& p, const QRegion& teil)
+void Bildfeld::strichMalen(QPainter& p, const QRect& stueck)
 {
     if (!strich_) return;
     const QImage& bild = leinwand_.bild();
-    for (const QRect& stueck : teil) {
-        if (streifen_.width() < stueck.width() || streifen_.height() < stueck.height())
-            streifen_ = QImage(std::max(streifen_.width(), stueck.width()),
-                               std::max(streifen_.height(), stueck.height()), QImage::Format_RGB32);
-        // The piece of the picture, in a view of its own size, with the
-        // segment over it.
-        QImage ziel(streifen_.bits(), stueck.width(), stueck.height(), streifen_.bytesPerLine(),
-                    QImage::Format_RGB32);
-        const auto bytes = static_cast<std::size_t>(stueck.width()) * sizeof(QRgb);
-        for (int y = 0; y < stueck.height(); ++y)
-            std::memcpy(ziel.scanLine(y), bild.constScanLine(stueck.top() + y) + stueck.left() * sizeof(QRgb),
-                        bytes);
-        leinwand_.linieUeber(ziel, stueck.topLeft(), strich_->anfang, strich_->ende, strich_->farbe);
-        p.drawImage(QRectF(stueck), ziel, QRectF(ziel.rect()));
+    if (streifen_.width() < stueck.width() || streifen_.height() < stueck.height())
+        streifen_ = QImage(std::max(streifen_.width(), stueck.width()),
+                           std::max(streifen_.height(), stueck.height()), QImage::Format_RGB32);
+    // The piece of the picture, in a view of its own size, with the segment
+    // over it.
+    QImage ziel(streifen_.bits(), stueck.width(), stueck.height(), streifen_.bytesPerLine(),
+                QImage::Format_RGB32);
+    const auto bytes = static_cast<std::size_t>(stueck.width()) * sizeof(QRgb);
+    for (int y = 0; y < stueck.height(); ++y)
+        std::memcpy(ziel.scanLine(y), bild.constScanLine(stueck.top() + y) + stueck.left() * sizeof(QRgb),
+                    bytes);
+    leinwand_.linieUeber(ziel, stueck.topLeft(), strich_->anfang, strich_->ende, strich_->farbe);
+    // In strips: Qt's raster engine hands a copy of more than about 16 000
+    // pixels to its thread pool, which costs far more than such a copy.
+    const int streifen = std::max(1, 8192 / stueck.width());
+    for (int y = 0; y < stueck.height(); y += streifen) {
+        const int h = std::min(streifen, stueck.height() - y);
+        p.drawImage(QRectF(stueck.left(), stueck.top() + y, stueck.width(), h), ziel,
+                    QRectF(0, y, stueck.width(), h));
     }
 }
 

@@ -91,10 +91,10 @@ private:
     std::optional<Zeiger> zeiger_;
     // Repaints where the segment a-b shows.
     void strichGebietAktualisieren(QPointF a, QPointF b) { update(strichGebiet(a, b)); }
-    // Paints the pieces teil of the picture (device pixels, inside the
-    // segment's pieces) with the segment over them, with a painter in device
-    // pixels from the image's corner.
-    void strichMalen(QPainter& p, const QRegion& teil);
+    // Paints a piece of the segment (device pixels, inside the image) with
+    // the picture under it, with a painter in device pixels from the image's
+    // corner.
+    void strichMalen(QPainter& p, const QRect& stueck);
 
     struct Strich {
         QPointF anfang;

@@ -550,6 +550,13 @@ void Leinwand::linieUeber(QImage& ziel, QPoint ecke, QPointF a, QPointF b, QRgb 
 
 QRegion Leinwand::linienGebiet(QPointF a, QPointF b) const
 {
+    QRegion gebiet;
+    for (const QRect& stueck : linienStuecke(a, b)) gebiet += stueck;
+    return gebiet;
+}
+
+std::vector<QRect> Leinwand::linienStuecke(QPointF a, QPointF b) const
+{
     const std::int64_t ax = geraetVonFein(a.x()), ay = geraetVonFein(a.y());
     const std::int64_t bx = geraetVonFein(b.x()), by = geraetVonFein(b.y());
     if (ax == bx && ay == by) return {};
@@ -569,7 +576,7 @@ QRegion Leinwand::linienGebiet(QPointF a, QPointF b) const
     // Few pieces: a region of many rectangles costs more to build and to
     // repaint than the pixels a longer piece adds.
     const std::int64_t kStueck = std::max<std::int64_t>(16, (bis - von + 8) / 9);
-    QRegion gebiet;
+    std::vector<QRect> stuecke;
     for (std::int64_t t = von; t < bis; t += kStueck) {
         const std::int64_t t1 = std::min(t + kStueck, bis);
         const double m0 = am + steigung * static_cast<double>(t - at);
@@ -581,9 +588,9 @@ QRegion Leinwand::linienGebiet(QPointF a, QPointF b) const
         if (mVon >= mBis) continue;
         const int t0 = static_cast<int>(t), laenge = static_cast<int>(t1 - t);
         const int m = static_cast<int>(mVon), quer = static_cast<int>(mBis - mVon);
-        gebiet += xHaupt ? QRect(t0, m, laenge, quer) : QRect(m, t0, quer, laenge);
+        stuecke.push_back(xHaupt ? QRect(t0, m, laenge, quer) : QRect(m, t0, quer, laenge));
     }
-    return gebiet;
+    return stuecke;
 }
 
 void Leinwand::linie(const Linie& l)

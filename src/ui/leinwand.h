@@ -122,6 +122,8 @@ public:
     // line: short pieces along it, so that showing it anew copies little
     // more than the line itself.
     QRegion linienGebiet(QPointF a, QPointF b) const;
+    // The same as the pieces themselves, which overlap where they meet.
+    std::vector<QRect> linienStuecke(QPointF a, QPointF b) const;
 
     // Text with the top-left corner of its box at (x, y), in the canvas font
     // and font colour, over an opaque box in the brush colour. The box is
