@@ -17,7 +17,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
+#include <QPainter>
 #include <QRegion>
+#include <QSpinBox>
 
 #include <benchmark/benchmark.h>
 
@@ -234,6 +236,36 @@ void tastendruck(benchmark::State& state)
         benchmark::Counter(static_cast<double>(zaehlen.malen) / static_cast<double>(state.iterations()));
 }
 
+// Its floor: the same keystroke's work with bare Qt: a spin box takes the
+// value, the redraw's floor fills the image of the large class's plot and
+// sets its dots and line, and a plain widget repaints it whole.
+void bodenTaste(benchmark::State& state)
+{
+    const Fall f = kFaelle[6];
+    const Geometrie g = geometrie(f);
+    struct Bild : QWidget {
+        QImage bild;
+        void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, bild); }
+    };
+    QWidget fenster;
+    fenster.resize(1024, 768);
+    auto* feld = new Bild;
+    feld->setParent(&fenster);
+    feld->setAttribute(Qt::WA_OpaquePaintEvent);
+    feld->bild = QImage(f.breite, f.hoehe, QImage::Format_RGB32);
+    feld->setGeometry(20, 20, f.breite, f.hoehe);
+    auto* zahl = new QSpinBox(&fenster);
+    zahl->move(20, 560);
+    fenster.show();
+    QCoreApplication::processEvents();
+    int z = 0;
+    for (auto _ : state) {
+        zahl->setValue(3 + (z++ & 1));
+        boden(feld->bild, g, f.breite - 1);
+        feld->repaint();
+    }
+}
+
 // One move of the pointer while a line is being drawn, large class: the
 // plot widget moves the segment's end and repaints where the old and the
 // new segment show (rendered here into an image of the screen's ratio, as
@@ -326,8 +358,7 @@ public:
             if (strich == std::string::npos || name.rfind("Boden", 0) == 0) continue;
             const std::string art = name.substr(0, strich);
             const std::string fall = name.substr(strich + 1);
-            const std::string bodenName = "Boden" + (art == "Taste" ? std::string("Gerade") : art) + "/" +
-                                          fall.substr(0, fall.find('/'));
+            const std::string bodenName = "Boden" + art + "/" + fall.substr(0, fall.find('/'));
             const auto b = zeiten_.find(bodenName);
             if (b == zeiten_.end()) continue;
             std::fprintf(aus, "%-40s %12.1f %12.1f %8.2f %10.2f\n", name.c_str(), zeit, b->second,
@@ -379,6 +410,7 @@ int main(int argc, char** argv)
 
     benchmark::RegisterBenchmark("Taste/gross_40/zaehler_mit_dreieck", tastendruck)
         ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BodenTaste/gross_40", bodenTaste)->Unit(benchmark::kMicrosecond);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
