@@ -18,6 +18,7 @@
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QRegion>
 #include <QSpinBox>
 
@@ -266,6 +267,41 @@ void bodenTaste(benchmark::State& state)
     }
 }
 
+// The whole window rendered into an image of its size in the learning
+// sequence, large class, with the equation panel's spin edits: the style
+// paints every control anew, as the program has it, keeping no pictures in
+// Qt's pixmap cache. Its floor (stilbilder): the same with that cache at Qt's
+// default limit, where the style copies each control from the picture it kept.
+void fensterMalen(benchmark::State& state, bool stilbilder)
+{
+    qavo::test::TestUmgebung env(QSize(1280, 1024));
+    qavo::TForm1 form(env);
+    form.show();
+    env.antworte(qavo::ui::ModalErgebnis::Ok);
+    form.Lernsequenz1->trigger();
+    form.Steigungsdreieck->trigger();
+    QCoreApplication::processEvents();
+    const int grenze = QPixmapCache::cacheLimit();
+    if (stilbilder) QPixmapCache::setCacheLimit(10240);
+    // Counts a spin edit's paint events, so the figure shows the controls were painted.
+    struct Zaehlen : QObject {
+        int malen = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint) ++malen;
+            return false;
+        }
+    } zaehlen;
+    form.Zaehler->installEventFilter(&zaehlen);
+    QImage bild(form.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) form.render(&bild);
+    benchmark::DoNotOptimize(bild.constBits());
+    QPixmapCache::setCacheLimit(grenze);
+    QPixmapCache::clear();
+    state.counters["zaehler_gemalt"] =
+        benchmark::Counter(static_cast<double>(zaehlen.malen) / static_cast<double>(state.iterations()));
+}
+
 // One move of the pointer while a line is being drawn, large class: the
 // plot widget moves the segment's end and repaints where the old and the
 // new segment show (rendered here into an image of the screen's ratio, as
@@ -411,6 +447,8 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Taste/gross_40/zaehler_mit_dreieck", tastendruck)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BodenTaste/gross_40", bodenTaste)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Fenster/gross_40", fensterMalen, false)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BodenFenster/gross_40", fensterMalen, true)->Unit(benchmark::kMicrosecond);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -65,7 +65,6 @@ void TForm1::AnsichtZuruecksetzen()
     Einheiten->setEnabled(false);
     neutralVerbergen();
     ansage->verstummen();
-    z.klausur = false;
 }
 
 void TForm1::neutralVerbergen()

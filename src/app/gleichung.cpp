@@ -21,16 +21,18 @@ void quotient(const ui::SpinEdit* zaehler, const ui::SpinEdit* nenner, double& w
 
 }  // namespace
 
+// While a task is open the fields are its answer, read when it is checked:
+// a change there draws nothing. Without one they are the learning sequence's.
 void TForm1::ZaehlerChange()
 {
-    if (z.sperre) return;
+    if (aufgabe_) return;
     quotient(Zaehler, Nenner, z.m_wert);
     GeradeZeichnen();
 }
 
 void TForm1::b_wert_zaehlerChange()
 {
-    if (z.sperre) return;
+    if (aufgabe_) return;
     quotient(b_wert_zaehler, b_wert_nenner, z.b_wert);
     GeradeZeichnen();
 }
@@ -41,7 +43,7 @@ void TForm1::b_wert_nennerChange() { nennerChange(b_wert_zaehler, b_wert_nenner,
 
 void TForm1::nennerChange(const ui::SpinEdit* zaehler, ui::SpinEdit* nenner, std::int32_t& alt, double& wert)
 {
-    if (z.sperre) return;
+    if (aufgabe_) return;
     // Step over 0 in the direction the user came from. Writing the edit runs
     // this handler again, nested, with the new value.
     if (nenner->wert() == 0) nenner->setzeWert(alt > 0 ? -1 : 1);
@@ -55,7 +57,6 @@ void TForm1::Lernsequenz1Click()
     AnsichtZuruecksetzen();
     PanelUnterBild();
     EingabeSperren(false);
-    z.sperre = false;
     Zaehler->setzeWert(0);
     Nenner->setzeWert(1);
     z.alt_nenner = 1;

@@ -3,6 +3,7 @@
 #include "ui/schriften.h"
 
 #include <QAccessibleWidget>
+#include <QPixmapCache>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -46,6 +47,8 @@ void zugangEinrichten()
 }
 
 }  // namespace
+
+void stilbilderNichtBehalten() { QPixmapCache::setCacheLimit(0); }
 
 void setzeHintergrund(QWidget* w, const QColor& farbe)
 {

@@ -160,12 +160,13 @@ void TestLernerfolg::ganzerTest()
     w.starten();
     QVERIFY(w.timer2().aktiv());
     QCOMPARE(w.timer2().intervall(), 60000);
-    QCOMPARE(f.z.rest_minuten, 30);
+    QCOMPARE(f.kontrolle().ablauf().rest_minuten, 30);
 
     QString arten;
     for (int nr = 1; nr <= 12; ++nr) {
-        QCOMPARE(f.z.aufgaben_nr, nr);
-        QVERIFY(f.z.klausur);
+        QCOMPARE(f.kontrolle().ablauf().buch.aufgaben_nr, nr);
+        // A test task: scored by "Bewerten" or "Ja"/"Nein".
+        QVERIFY(f.bewerten->isVisible() || f.ja->isVisible());
         QVERIFY(w.menueGesperrt());
         arten += QChar(f.z.aufgabentyp);
         if (f.z.aufgabentyp != '8') {
@@ -176,7 +177,7 @@ void TestLernerfolg::ganzerTest()
         QCOMPARE(f.aufgabe_z2->farbe(), kLime);
         QVERIFY(f.aufgabe_z2->text().startsWith(f.z.aufgabentyp == '8' ? "  Das war richtig."
                                                                        : "  Das ist richtig !"));
-        QCOMPARE(f.z.rest_aufgaben, 12 - nr);
+        QCOMPARE(f.kontrolle().ablauf().rest_aufgaben, 12 - nr);
         QVERIFY(!f.bewerten->isVisible());
         QVERIFY(w.timer1().aktiv());
         QCOMPARE(w.timer1().intervall(), 1500);
@@ -207,7 +208,7 @@ void TestLernerfolg::ganzerTest()
     QCOMPARE(sortiert, QStringLiteral("4567"));
 
     // The result part: 52 points, "sehr gut", the dialog with 12 and 52.
-    QCOMPARE(f.z.punkte, 52);
+    QCOMPARE(f.kontrolle().ablauf().buch.punkte, 52);
     QVERIFY(f.Form3->isVisible());
     QCOMPARE(f.Form3->aufg_bearb->text(), QStringLiteral("12"));
     QCOMPARE(f.Form3->punktzahl->text(), QStringLiteral("52"));
@@ -241,7 +242,7 @@ void TestLernerfolg::ganzerTest()
     QCOMPARE(p.at(61), QString(62, ' ') + QString(47, '-'));
     QCOMPARE(p.at(62), QString(62, ' ') + "erreichte Punktzahl:  52/52");
     QCOMPARE(p.at(63), QString(62, ' ') + "entspricht der Note:  sehr gut");
-    QCOMPARE(QString::fromStdString(f.z.note), QStringLiteral("sehr gut"));
+    QCOMPARE(QString::fromStdString(f.kontrolle().ablauf().note), QStringLiteral("sehr gut"));
     QVERIFY(!f.protokoll->isVisible());
 }
 
@@ -288,9 +289,8 @@ void TestLernerfolg::teilpunkte()
         f.z.b_wert = 0.0;
         w.env.zufall_.folge = {6, 12, 6, 3};  // y = 0/1 x + 0/1
     }
-    // Posed as the test poses it: test mode on, the menu entry triggered.
-    f.z.klausur = true;
-    f.aufgabeAction(typ)->trigger();
+    // Posed as the test's driver poses it.
+    w.testaufgabe(typ);
     if (typ != '1') {
         const TForm1& g = f;
         auto teil = [](QChar c, int z, int n) {
@@ -300,10 +300,10 @@ void TestLernerfolg::teilpunkte()
         const auto b = teil(antwort.at(1), g.z.loes_b_zaehler, g.z.loes_b_nenner);
         w.tippen(m.first, m.second, b.first, b.second);
     }
-    const int zeilenVorher = w.protokoll().size();
+    const qsizetype zeilenVorher = w.protokoll().size();
     test::Ansagen gehoert(f.ansage);
     w.klick(f.bewerten);
-    QCOMPARE(f.z.punkte, punkte);
+    QCOMPARE(w.buch.punkte, punkte);
     QCOMPARE(f.aufgabe_z2->text(), text);
     QCOMPARE(gehoert.gesagt, QStringList{text.trimmed()});
     QCOMPARE(f.aufgabe_z2->farbe(), punkte > 0 ? kLime : kRot);
@@ -340,8 +340,8 @@ void TestLernerfolg::abbrechen()
     QVERIFY(f.Form2->isVisible());
     w.klick(f.Form2->Button2);
     QVERIFY(!f.Form2->isVisible());
-    QVERIFY(f.z.abbruch);
-    QCOMPARE(f.z.aufgaben_nr, 3);
+    QVERIFY(f.kontrolle().ablauf().abbruch);
+    QCOMPARE(f.kontrolle().ablauf().buch.aufgaben_nr, 3);
     QVERIFY(!f.uebPanel->isVisible() && !f.zhgr->isVisible());
     QVERIFY(w.menueFrei());
     QVERIFY(!f.Form3->isVisible());
@@ -356,25 +356,26 @@ void TestLernerfolg::zeitUmBeiOffenerAufgabe()
     Fenster w;
     TForm1& f = w.form;
     w.starteUndBeantworte(6);
-    QCOMPARE(f.z.aufgaben_nr, 7);
+    QCOMPARE(f.kontrolle().ablauf().buch.aufgaben_nr, 7);
     for (int i = 0; i < 30; ++i) w.timer2().ticken();
-    QVERIFY(f.z.zeit_um);
+    QVERIFY(f.kontrolle().ablauf().zeit_um);
     QVERIFY(!w.timer2().aktiv());
     QVERIFY(f.bewerten->isVisible() || f.ja->isVisible());
     w.richtigAntworten();
-    QCOMPARE(f.z.rest_aufgaben, 5);
+    QCOMPARE(f.kontrolle().ablauf().rest_aufgaben, 5);
     w.timer1().ticken();
     QVERIFY(f.Form2->isVisible());
     QCOMPARE(f.Form2->Aufgabenzahl->text(), QStringLiteral("5"));
     w.env.antworte(ModalErgebnis::Ok);
-    QCOMPARE(f.z.aufgaben_nr, 7);
+    QCOMPARE(f.kontrolle().ablauf().buch.aufgaben_nr, 7);
     QVERIFY(f.Form3->isVisible());
     QCOMPARE(f.Form3->aufg_bearb->text(), QStringLiteral("7"));
-    QCOMPARE(f.Form3->punktzahl->text(), QString::number(f.z.punkte));
+    QCOMPARE(f.Form3->punktzahl->text(), QString::number(f.kontrolle().ablauf().buch.punkte));
     const QStringList p = w.protokoll();
     QCOMPARE(p.size(), 1 + 7 * 5 + 3);
     QCOMPARE(p.at(p.size() - 2),
-             QString(62, ' ') + QStringLiteral("erreichte Punktzahl:  %1/52").arg(f.z.punkte));
+             QString(62, ' ') +
+                 QStringLiteral("erreichte Punktzahl:  %1/52").arg(f.kontrolle().ablauf().buch.punkte));
     QVERIFY(p.last().startsWith(QString(62, ' ') + "entspricht der Note:  "));
 }
 
@@ -391,7 +392,7 @@ void TestLernerfolg::zeitUmBeiOffenemDialog()
     QVERIFY(f.Form2->isVisible());
     for (int i = 0; i < 30; ++i) w.timer2().ticken();  // the clock runs while the dialog is open
     w.env.antworte(ModalErgebnis::Ok);
-    QCOMPARE(f.z.aufgaben_nr, 3);
+    QCOMPARE(f.kontrolle().ablauf().buch.aufgaben_nr, 3);
     QVERIFY(f.Form3->isVisible());
     QCOMPARE(f.Form3->aufg_bearb->text(), QStringLiteral("3"));
 }
@@ -407,13 +408,13 @@ void TestLernerfolg::neuerTestVolleErsteMinute()
     w.env.antworte(ModalErgebnis::Abbruch);
     QVERIFY(w.timer2().aktiv());
     w.timer2().ticken();
-    QCOMPARE(f.z.rest_minuten, 29);
+    QCOMPARE(f.kontrolle().ablauf().rest_minuten, 29);
     const int starts = w.timer2().starts;
 
     w.starten();
     QCOMPARE(w.timer2().starts, starts + 1);
-    QCOMPARE(f.z.rest_minuten, 30);
-    QVERIFY(!f.z.zeit_um && !f.z.abbruch);
+    QCOMPARE(f.kontrolle().ablauf().rest_minuten, 30);
+    QVERIFY(!f.kontrolle().ablauf().zeit_um && !f.kontrolle().ablauf().abbruch);
 }
 
 void TestLernerfolg::fensterSchliessenBeendetJedesWarten_data()
@@ -444,9 +445,8 @@ void TestLernerfolg::fensterSchliessenBeendetJedesWarten()
         w.env.antworte(ModalErgebnis::Ja);
         QVERIFY(f.AWschliessen->isVisible());
     }
-    const int nr = f.z.aufgaben_nr;
+    const int nr = f.kontrolle().ablauf().buch.aufgaben_nr;
     f.close();
-    QVERIFY(f.z.programm_ende);
     QVERIFY(!w.timer1().aktiv() && !w.timer2().aktiv());
     QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::Programmende);
     // Whatever arrives late changes nothing: no task, no dialog again.
@@ -454,7 +454,7 @@ void TestLernerfolg::fensterSchliessenBeendetJedesWarten()
     if (f.Form3->isVisible()) w.env.antworte(ModalErgebnis::Ok);
     f.AWschliessenClick();
     f.Timer1Timer();
-    QCOMPARE(f.z.aufgaben_nr, nr);
+    QCOMPARE(f.kontrolle().ablauf().buch.aufgaben_nr, nr);
     QVERIFY(!f.Form2->isVisible() && !f.Form3->isVisible());
 }
 
@@ -696,7 +696,7 @@ void TestLernerfolg::druckfrageStehtBisZurAntwort()
     QVERIFY(!f.Form3->isVisible());
     QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::Ergebnisdialog);
     for (int minute = 0; minute < 30; ++minute) w.timer2().ticken();
-    QVERIFY(f.z.zeit_um && !w.timer2().aktiv());
+    QVERIFY(f.kontrolle().ablauf().zeit_um && !w.timer2().aktiv());
     QVERIFY(!f.Form3->isVisible());
     QVERIFY(w.env.gedruckt.empty());
 

@@ -48,7 +48,8 @@ private slots:
     void nennerUeberspringtNull_data();
     void nennerUeberspringtNull();
     void einsamesMinusImZaehlerZaehltNull();
-    void sperreSchaltetDieHandlerStumm();
+    void offeneAufgabeSchaltetDieHandlerStumm_data();
+    void offeneAufgabeSchaltetDieHandlerStumm();
     void gestellteAufgabeBleibtImBildStehen_data();
     void gestellteAufgabeBleibtImBildStehen();
     void nieEinQuotientMitNenner0();
@@ -76,7 +77,6 @@ void TestLernsequenz::startwerteUndAnsicht()
     QCOMPARE(f.z.b_wert, 0.0);
     QCOMPARE(f.z.alt_nenner, 1);
     QCOMPARE(f.z.alt_b_nenner, 1);
-    QVERIFY(!f.z.sperre);
     QVERIFY(f.zhgr->isVisible() && f.Panel1->isVisible() && !f.uebPanel->isVisible());
     QVERIFY(f.Einheiten->isEnabled() && f.Steigungsdreieck->isEnabled());
     QCOMPARE(f.Panel1->geometry(), QRect(19, 546, 908, 85));
@@ -184,26 +184,39 @@ void TestLernsequenz::einsamesMinusImZaehlerZaehltNull()
     QCOMPARE(f.z.b_wert, -2.0);
 }
 
-void TestLernsequenz::sperreSchaltetDieHandlerStumm()
+void TestLernsequenz::offeneAufgabeSchaltetDieHandlerStumm_data()
 {
+    QTest::addColumn<bool>("bWert");
+    QTest::newRow("m") << false;
+    QTest::newRow("b") << true;
+}
+
+// While a task is open its answer's fields neither step over 0 nor change
+// the line; after it, the learning sequence has them back.
+void TestLernsequenz::offeneAufgabeSchaltetDieHandlerStumm()
+{
+    QFETCH(bool, bWert);
     Fenster w;
     TForm1& f = w.form;
     f.Lernsequenz1->trigger();
-    f.atyp5->trigger();  // a posed task mutes the equation panel
-    QVERIFY(f.z.sperre);
-    const double aufgabe_m = f.z.m_wert;
-    tippe(f.Zaehler, QStringLiteral("5"));
-    tippe(f.Nenner, QStringLiteral("0"));
-    QCOMPARE(f.Nenner->text(), QStringLiteral("0"));
-    QCOMPARE(f.z.m_wert, aufgabe_m);
+    f.atyp5->trigger();
+    ui::SpinEdit* zaehler = bWert ? f.b_wert_zaehler.get() : f.Zaehler.get();
+    ui::SpinEdit* nenner = bWert ? f.b_wert_nenner.get() : f.Nenner.get();
+    double& wert = bWert ? f.z.b_wert : f.z.m_wert;
+    const double aufgabe_wert = wert;
+    tippe(zaehler, QStringLiteral("5"));
+    tippe(nenner, QStringLiteral("0"));
+    QCOMPARE(nenner->text(), QStringLiteral("0"));
+    QCOMPARE(wert, aufgabe_wert);
+    tippe(nenner, QStringLiteral("2"));
+    QCOMPARE(wert, aufgabe_wert);
     QTest::mouseClick(f.ende, Qt::LeftButton);
-    QVERIFY(f.z.sperre);  // only the learning sequence clears it
+    QCOMPARE(wert, aufgabe_wert);
 
     f.Lernsequenz1->trigger();
-    QVERIFY(!f.z.sperre);
-    QCOMPARE(f.Nenner->text(), QStringLiteral("1"));
-    tippe(f.Zaehler, QStringLiteral("2"));
-    QCOMPARE(f.z.m_wert, 2.0);
+    QCOMPARE(nenner->text(), QStringLiteral("1"));
+    tippe(zaehler, QStringLiteral("2"));
+    QCOMPARE(wert, 2.0);
 }
 
 void TestLernsequenz::gestellteAufgabeBleibtImBildStehen_data()

@@ -3,6 +3,7 @@
 // with the mouse in a second window as the measure of what must come out.
 #include "ansagen.h"
 #include "app/geraden.h"
+#include "assessment/kontrolle.h"
 #include "assessment/unit2.h"
 #include "aufgabenfenster.h"
 #include "model/bruch.h"
@@ -237,7 +238,7 @@ void TestTastaturzeichnen::strichWieMitDerMaus()
     if (klausur) {
         for (Fenster* x : {&maus, &w}) x->klick(x->form.bewerten);
         QCOMPARE(f.protokoll->zeilen(), maus.form.protokoll->zeilen());
-        QCOMPARE(f.z.punkte, maus.form.z.punkte);
+        QCOMPARE(f.kontrolle().ablauf().buch.punkte, maus.form.kontrolle().ablauf().buch.punkte);
         QCOMPARE(f.aufgabe_z2->text(), maus.form.aufgabe_z2->text());
     } else {
         for (Fenster* x : {&maus, &w}) x->klick(x->form.PruefTaste);
