@@ -331,12 +331,11 @@ void gummiband(benchmark::State& state, Fall f)
     Gummiband g(f.verhaeltnis);
     int z = 0;
     for (auto _ : state) {
-        const QLineF alt = *g.feld.strich();
+        // What the widget asks to repaint: where the segment was and is.
+        const QRegion alt = g.feld.strichGebiet();
         const QPoint p = g.ende(z++);
         g.feld.strichZiehen(p.x(), p.y());
-        const QRegion neu =
-            g.feld.strichGebiet(alt.p1(), alt.p2()) + g.feld.strichGebiet(alt.p1(), QPointF(p));
-        g.feld.render(&g.schirm, QPoint(), neu, {});
+        g.feld.render(&g.schirm, QPoint(), alt + g.feld.strichGebiet(), {});
         benchmark::DoNotOptimize(g.schirm.constBits());
     }
     state.counters["Pixel"] = 800.0 * f.verhaeltnis * std::max(1.0, std::floor(f.verhaeltnis));

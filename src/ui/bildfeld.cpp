@@ -155,21 +155,19 @@ void Bildfeld::paintEvent(QPaintEvent* e)
     // Piece by piece: a moved segment repaints short pieces along it, whose
     // bounding rectangle may be most of the image. Where the corner lies
     // between device pixels each piece takes a device pixel more on every
-    // side.
-    QRect umriss;
+    // side. A piece that meets the segment's pieces is painted with the
+    // segment over it, the others as the picture alone.
+    const std::vector<QRect> stuecke =
+        strich_ ? leinwand_.linienStuecke(strich_->anfang, strich_->ende) : std::vector<QRect>();
     for (const QRect& stueck : e->region()) {
         QRect neu = t.mapRect(QRectF(stueck)).toAlignedRect().translated(-ziel.toPoint());
         if (ziel != ecke) neu.adjust(-1, -1, 1, 1);
         neu &= bild.rect();
         if (neu.isEmpty()) continue;
-        p.drawImage(QRectF(neu), bild, QRectF(neu));
-        umriss |= neu;
-    }
-    // The segment's pieces over it, with the picture under them: painted
-    // whole, since the painter keeps to what is repainted.
-    if (strich_) {
-        for (const QRect& stueck : leinwand_.linienStuecke(strich_->anfang, strich_->ende))
-            if (stueck.intersects(umriss)) strichMalen(p, stueck);
+        if (std::any_of(stuecke.begin(), stuecke.end(), [&](const QRect& s) { return s.intersects(neu); }))
+            strichMalen(p, neu);
+        else
+            p.drawImage(QRectF(neu), bild, QRectF(neu));
     }
     if (fadenkreuz_)
         fadenkreuzMalen(*fadenkreuz_, [&](int x1, int y1, int x2, int y2, const QColor& farbe) {
@@ -247,7 +245,7 @@ void Bildfeld::strichAnfangen(int x, int y, QRgb farbe)
 {
     strichWegnehmen();
     const QPointF p = feinePosition(x, y);
-    strich_ = Strich{p, p, farbe};
+    strich_ = Strich{p, p, farbe, {}};
 }
 
 void Bildfeld::strichZiehen(int x, int y)
@@ -255,15 +253,16 @@ void Bildfeld::strichZiehen(int x, int y)
     if (!strich_) return;
     const QPointF ende = feinePosition(x, y);
     if (ende == strich_->ende) return;
-    strichGebietAktualisieren(strich_->anfang, strich_->ende);
+    update(strich_->gebiet);
     strich_->ende = ende;
-    strichGebietAktualisieren(strich_->anfang, strich_->ende);
+    strich_->gebiet = strichGebiet(strich_->anfang, ende);
+    update(strich_->gebiet);
 }
 
 void Bildfeld::strichWegnehmen()
 {
     if (!strich_) return;
-    strichGebietAktualisieren(strich_->anfang, strich_->ende);
+    update(strich_->gebiet);
     strich_.reset();
 }
 
