@@ -45,6 +45,19 @@ void fadenkreuzMalen(QPoint c, F fuellen)
     }
 }
 
+// Copies the rectangle of bild at quelle to ziel, of the same size, in
+// strips: Qt's raster engine hands a copy of more than about 16 000 pixels
+// to its thread pool, which costs far more than the copy itself.
+void inStreifen(QPainter& p, const QRect& ziel, const QImage& bild, QPoint quelle)
+{
+    const int streifen = std::max(1, 8192 / std::max(1, ziel.width()));
+    for (int y = 0; y < ziel.height(); y += streifen) {
+        const int h = std::min(streifen, ziel.height() - y);
+        p.drawImage(QRectF(ziel.left(), ziel.top() + y, ziel.width(), h), bild,
+                    QRectF(quelle.x(), quelle.y() + y, ziel.width(), h));
+    }
+}
+
 // The plot as assistive tools meet it: Qt's interface for a plain widget,
 // with its extents in device pixels. Qt's own interfaces report logical
 // pixels, which on a scaled screen are not where the widget stands; AT-SPI
@@ -167,7 +180,7 @@ void Bildfeld::paintEvent(QPaintEvent* e)
         if (std::any_of(stuecke.begin(), stuecke.end(), [&](const QRect& s) { return s.intersects(neu); }))
             strichMalen(p, neu);
         else
-            p.drawImage(QRectF(neu), bild, QRectF(neu));
+            inStreifen(p, neu, bild, neu.topLeft());
     }
     if (fadenkreuz_)
         fadenkreuzMalen(*fadenkreuz_, [&](int x1, int y1, int x2, int y2, const QColor& farbe) {
@@ -320,14 +333,7 @@ void Bildfeld::strichMalen(QPainter& p, const QRect& stueck)
                     bild.constScanLine(stueck.top() + y) + stueck.left() * static_cast<int>(sizeof(QRgb)),
                     bytes);
     leinwand_.linieUeber(ziel, stueck.topLeft(), strich_->anfang, strich_->ende, strich_->farbe);
-    // In strips: Qt's raster engine hands a copy of more than about 16 000
-    // pixels to its thread pool, which costs far more than such a copy.
-    const int streifen = std::max(1, 8192 / stueck.width());
-    for (int y = 0; y < stueck.height(); y += streifen) {
-        const int h = std::min(streifen, stueck.height() - y);
-        p.drawImage(QRectF(stueck.left(), stueck.top() + y, stueck.width(), h), ziel,
-                    QRectF(0, y, stueck.width(), h));
-    }
+    inStreifen(p, stueck, ziel, QPoint(0, 0));
 }
 
 void Bildfeld::mousePressEvent(QMouseEvent* e)

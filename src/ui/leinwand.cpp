@@ -20,9 +20,17 @@ namespace {
 
 using i128 = __int128;
 
-// Floor and ceiling of a / b for b > 0.
+bool in64(i128 v) { return v == static_cast<std::int64_t>(v); }
+
+// Floor and ceiling of a / b for b > 0. Lines within the image's reach
+// divide in 64 bits, which the processor does itself.
 i128 abrunden(i128 a, i128 b)
 {
+    if (in64(a) && in64(b)) {
+        const auto x = static_cast<std::int64_t>(a), y = static_cast<std::int64_t>(b);
+        const std::int64_t q = x / y;
+        return x % y != 0 && x < 0 ? q - 1 : q;
+    }
     i128 q = a / b;
     if (a % b != 0 && a < 0) --q;
     return q;
@@ -30,6 +38,11 @@ i128 abrunden(i128 a, i128 b)
 
 i128 aufrunden(i128 a, i128 b)
 {
+    if (in64(a) && in64(b)) {
+        const auto x = static_cast<std::int64_t>(a), y = static_cast<std::int64_t>(b);
+        const std::int64_t q = x / y;
+        return x % y != 0 && x > 0 ? q + 1 : q;
+    }
     i128 q = a / b;
     if (a % b != 0 && a > 0) ++q;
     return q;
@@ -278,6 +291,22 @@ void geraeteLinie(QImage& bild, const S& setze, const GeraeteEnde& a, const Gera
     }
     von = std::max<i128>(von, 0);
     bis = std::min(bis, haupt);
+    // Steps where the ideal line lies more than its band beyond the image
+    // across set nothing; a line that crosses a short piece of the image is
+    // walked only there. In floating point, with a margin of pixels, where
+    // the ends are near enough for that to be exact to far less than a pixel.
+    constexpr i128 nah = i128{1} << 40;
+    const auto betrag = [](i128 v) { return v < 0 ? -v : v; };
+    if (dm != 0 && betrag(at) < nah && betrag(am) < nah && dt < nah && betrag(dm) < nah) {
+        const double df = static_cast<double>(f);
+        const double steigung = static_cast<double>(dt) / static_cast<double>(dm);
+        const auto haupt_bei = [&](double m) {
+            return static_cast<double>(at) / df + (m - static_cast<double>(am) / df) * steigung;
+        };
+        const double i1 = haupt_bei(-dicke - 2.0), i2 = haupt_bei(static_cast<double>(neben) + dicke + 2.0);
+        von = std::max(von, static_cast<i128>(std::floor(std::min(i1, i2))) - 2);
+        bis = std::min(bis, static_cast<i128>(std::ceil(std::max(i1, i2))) + 3);
+    }
     if (von >= bis) return;
 
     // The ideal minor coordinate at major pixel i is am + (f i - at) dm / dt;
