@@ -445,14 +445,16 @@ void Leinwand::fuellen(const QRect& r, QRgb farbe)
         if (y2 - y1 > 2 && luecke * sizeof(QRgb) * 8 <= bytes) {
             const auto zeilen = static_cast<std::size_t>(y2 - y1 - 1);
             luecken_.resize(zeilen * luecke);
-            auto zwischen = [&](std::size_t k) {
-                return reinterpret_cast<QRgb*>(zeile(y1 + static_cast<int>(k)) + bytes);
-            };
-            for (std::size_t k = 0; k < zeilen; ++k)
-                for (std::size_t i = 0; i < luecke; ++i) luecken_[k * luecke + i] = zwischen(k)[i];
+            QRgb* const erste = reinterpret_cast<QRgb*>(zeile(y1) + bytes);
+            const qsizetype weiter = zeilenBytes / qsizetype{sizeof(QRgb)};
+            QRgb* z = erste;
+            for (QRgb* l = luecken_.data(); l != luecken_.data() + luecken_.size(); l += luecke, z += weiter)
+                std::copy_n(z, luecke, l);
             std::memset(zeile(y1), byte, zeilen * static_cast<std::size_t>(zeilenBytes) + bytes);
-            for (std::size_t k = 0; k < zeilen; ++k)
-                for (std::size_t i = 0; i < luecke; ++i) zwischen(k)[i] = luecken_[k * luecke + i];
+            z = erste;
+            for (const QRgb* l = luecken_.data(); l != luecken_.data() + luecken_.size();
+                 l += luecke, z += weiter)
+                std::copy_n(l, luecke, z);
             return;
         }
         for (int y = y1; y < y2; ++y) std::memset(zeile(y), byte, bytes);
@@ -671,10 +673,10 @@ void Leinwand::linieMit(const S& setze, const Linie& l)
             }
             return;
         }
-        for (int t = t0; t < t1; ++t) {
-            QRgb* z = zeile(t);
-            for (int m = m0; m < m1; ++m) setze.setze(z[m]);
-        }
+        const qsizetype weiter = setze.zeilenBytes / qsizetype{sizeof(QRgb)};
+        QRgb* z = zeile(t0) + m0;
+        for (int t = t0; t < t1; ++t, z += weiter)
+            for (int m = 0; m < m1 - m0; ++m) setze.setze(z[m]);
         return;
     }
 

@@ -304,7 +304,7 @@ private:
         Schriftschluessel schluessel;
         Schriftbildzeiger bild;
     };
-    mutable std::array<Zuletzt, 64> zuletzt_;
+    mutable std::array<Zuletzt, 256> zuletzt_;
     // The pixels between the rows of a fill, kept aside while it is set.
     std::vector<QRgb> luecken_;
 };
