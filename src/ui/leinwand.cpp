@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -207,18 +208,23 @@ void pixelLinie(QImage& bild, const S& setze, std::int64_t x0, std::int64_t y0, 
     const i128 zaehler = kVon * schritt + d;
     const i128 r0 = abrunden(zaehler, nenner);
     std::int64_t rest = static_cast<std::int64_t>(zaehler - r0 * nenner);
-    auto t = static_cast<qsizetype>(pt + kVon);
-    auto m = static_cast<qsizetype>(pm + r0);
-    const auto tEnde = static_cast<qsizetype>(pt + kBis);
-    for (; t <= tEnde; ++t) {
-        xHaupt ? setze(t, m) : setze(m, t);
+    const auto t0 = static_cast<qsizetype>(pt + kVon);
+    const auto m0 = static_cast<qsizetype>(pm + r0);
+    const auto schritte = static_cast<qsizetype>(kBis - kVon) + 1;
+    // From pixel to pixel: one along the major axis, one across it.
+    const qsizetype zeile = setze.zeilenBytes / qsizetype{sizeof(QRgb)};
+    const qsizetype langs = xHaupt ? 1 : zeile;
+    const qsizetype quer = xHaupt ? zeile : 1;
+    QRgb* z = reinterpret_cast<QRgb*>(setze.daten) + (xHaupt ? m0 * zeile + t0 : t0 * zeile + m0);
+    for (qsizetype k = 0; k < schritte; ++k, z += langs) {
+        setze.setze(*z);
         rest += schritt;
         if (rest >= nenner) {
             rest -= nenner;
-            ++m;
+            z += quer;
         } else if (rest < 0) {
             rest += nenner;
-            --m;
+            z -= quer;
         }
     }
 }
@@ -478,13 +484,15 @@ QColor Leinwand::pixel(int x, int y) const
     return QColor(reinterpret_cast<const QRgb*>(bild_.constScanLine(mitte(y)))[mitte(x)]);
 }
 
-void Leinwand::Pixelschreiber::kreuzungen(const std::vector<int>& spalten, const std::vector<int>& zeilen,
+void Leinwand::Pixelschreiber::kreuzungen(std::span<const int> spalten, std::span<const int> zeilen,
                                           QRgb farbe)
 {
-    std::vector<int> drin;
-    drin.reserve(spalten.size());
-    for (int x : spalten)
-        if (static_cast<unsigned>(x) < breite_) drin.push_back(x);
+    // The plot's columns lie in the image; others are left out first.
+    const auto innen = [this](int x) { return static_cast<unsigned>(x) < breite_; };
+    std::vector<int> auswahl;
+    if (!std::all_of(spalten.begin(), spalten.end(), innen))
+        std::copy_if(spalten.begin(), spalten.end(), std::back_inserter(auswahl), innen);
+    const std::span<const int> drin = auswahl.empty() ? spalten : std::span<const int>(auswahl);
     for (int y : zeilen) {
         if (static_cast<unsigned>(y) >= hoehe_) continue;
         if (!spalten_) {

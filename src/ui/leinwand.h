@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -151,7 +152,7 @@ public:
         }
         // Sets every crossing of the columns and rows given, as setze does
         // each, row by row.
-        void kreuzungen(const std::vector<int>& spalten, const std::vector<int>& zeilen, QRgb farbe);
+        void kreuzungen(std::span<const int> spalten, std::span<const int> zeilen, QRgb farbe);
 
     private:
         friend class Leinwand;
