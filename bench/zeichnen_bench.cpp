@@ -58,11 +58,13 @@ constexpr Fall kFaelle[] = {
 
 Geometrie geometrie(const Fall& f) { return Geometrie::fuerBild(f.breite, f.hoehe, f.einheit, f.einheit); }
 
+// The floors clear the image with one memset, the least work there is (the
+// plot's clearing beats QImage::fill by setting its rows as one block too).
 // The floor: fill, then 20 stores per pair of whole units at the crossings
 // the grid uses, plus `extra` stores along the middle row.
 void boden(QImage& bild, const Geometrie& g, int extra)
 {
-    bild.fill(qRgb(255, 255, 255));
+    std::memset(bild.bits(), 0xff, static_cast<std::size_t>(bild.sizeInBytes()));
     const int ex = g.einheit_x, ey = g.einheit_y, hx = ex / 2, hy = ey / 2;
     const int ox = g.ursprung_x, oy = g.ursprung_y;
     const QRgb silber = qRgb(192, 192, 192), schwarz = qRgb(0, 0, 0);
@@ -116,7 +118,7 @@ struct Massstab {
 
 void bodenGeraet(QImage& bild, const Massstab& m, const Geometrie& g, int extra)
 {
-    bild.fill(qRgb(255, 255, 255));
+    std::memset(bild.bits(), 0xff, static_cast<std::size_t>(bild.sizeInBytes()));
     uchar* daten = bild.bits();
     const qsizetype zeile = bild.bytesPerLine();
     const int* sp = m.spalten.data();
