@@ -17,8 +17,10 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
+#include <QPainter>
 #include <QPixmapCache>
 #include <QRegion>
+#include <QSpinBox>
 
 #include <benchmark/benchmark.h>
 
@@ -56,11 +58,13 @@ constexpr Fall kFaelle[] = {
 
 Geometrie geometrie(const Fall& f) { return Geometrie::fuerBild(f.breite, f.hoehe, f.einheit, f.einheit); }
 
+// The floors clear the image with one memset, the least work there is (the
+// plot's clearing beats QImage::fill by setting its rows as one block too).
 // The floor: fill, then 20 stores per pair of whole units at the crossings
 // the grid uses, plus `extra` stores along the middle row.
 void boden(QImage& bild, const Geometrie& g, int extra)
 {
-    bild.fill(qRgb(255, 255, 255));
+    std::memset(bild.bits(), 0xff, static_cast<std::size_t>(bild.sizeInBytes()));
     const int ex = g.einheit_x, ey = g.einheit_y, hx = ex / 2, hy = ey / 2;
     const int ox = g.ursprung_x, oy = g.ursprung_y;
     const QRgb silber = qRgb(192, 192, 192), schwarz = qRgb(0, 0, 0);
@@ -114,7 +118,7 @@ struct Massstab {
 
 void bodenGeraet(QImage& bild, const Massstab& m, const Geometrie& g, int extra)
 {
-    bild.fill(qRgb(255, 255, 255));
+    std::memset(bild.bits(), 0xff, static_cast<std::size_t>(bild.sizeInBytes()));
     uchar* daten = bild.bits();
     const qsizetype zeile = bild.bytesPerLine();
     const int* sp = m.spalten.data();
@@ -235,6 +239,36 @@ void tastendruck(benchmark::State& state)
         benchmark::Counter(static_cast<double>(zaehlen.malen) / static_cast<double>(state.iterations()));
 }
 
+// Its floor: the same keystroke's work with bare Qt: a spin box takes the
+// value, the redraw's floor fills the image of the large class's plot and
+// sets its dots and line, and a plain widget repaints it whole.
+void bodenTaste(benchmark::State& state)
+{
+    const Fall f = kFaelle[6];
+    const Geometrie g = geometrie(f);
+    struct Bild : QWidget {
+        QImage bild;
+        void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, bild); }
+    };
+    QWidget fenster;
+    fenster.resize(1024, 768);
+    auto* feld = new Bild;
+    feld->setParent(&fenster);
+    feld->setAttribute(Qt::WA_OpaquePaintEvent);
+    feld->bild = QImage(f.breite, f.hoehe, QImage::Format_RGB32);
+    feld->setGeometry(20, 20, f.breite, f.hoehe);
+    auto* zahl = new QSpinBox(&fenster);
+    zahl->move(20, 560);
+    fenster.show();
+    QCoreApplication::processEvents();
+    int z = 0;
+    for (auto _ : state) {
+        zahl->setValue(3 + (z++ & 1));
+        boden(feld->bild, g, f.breite - 1);
+        feld->repaint();
+    }
+}
+
 // The whole window rendered into an image of its size in the learning
 // sequence, large class, with the equation panel's spin edits: the style
 // paints every control anew, as the program has it, keeping no pictures in
@@ -299,12 +333,11 @@ void gummiband(benchmark::State& state, Fall f)
     Gummiband g(f.verhaeltnis);
     int z = 0;
     for (auto _ : state) {
-        const QLineF alt = *g.feld.strich();
+        // What the widget asks to repaint: where the segment was and is.
+        const QRegion alt = g.feld.strichGebiet();
         const QPoint p = g.ende(z++);
         g.feld.strichZiehen(p.x(), p.y());
-        const QRegion neu =
-            g.feld.strichGebiet(alt.p1(), alt.p2()) + g.feld.strichGebiet(alt.p1(), QPointF(p));
-        g.feld.render(&g.schirm, QPoint(), neu, {});
+        g.feld.render(&g.schirm, QPoint(), alt + g.feld.strichGebiet(), {});
         benchmark::DoNotOptimize(g.schirm.constBits());
     }
     state.counters["Pixel"] = 800.0 * f.verhaeltnis * std::max(1.0, std::floor(f.verhaeltnis));
@@ -362,8 +395,7 @@ public:
             if (strich == std::string::npos || name.rfind("Boden", 0) == 0) continue;
             const std::string art = name.substr(0, strich);
             const std::string fall = name.substr(strich + 1);
-            const std::string bodenName = "Boden" + (art == "Taste" ? std::string("Gerade") : art) + "/" +
-                                          fall.substr(0, fall.find('/'));
+            const std::string bodenName = "Boden" + art + "/" + fall.substr(0, fall.find('/'));
             const auto b = zeiten_.find(bodenName);
             if (b == zeiten_.end()) continue;
             std::fprintf(aus, "%-40s %12.1f %12.1f %8.2f %10.2f\n", name.c_str(), zeit, b->second,
@@ -415,6 +447,7 @@ int main(int argc, char** argv)
 
     benchmark::RegisterBenchmark("Taste/gross_40/zaehler_mit_dreieck", tastendruck)
         ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BodenTaste/gross_40", bodenTaste)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Fenster/gross_40", fensterMalen, false)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BodenFenster/gross_40", fensterMalen, true)->Unit(benchmark::kMicrosecond);
 

@@ -5,7 +5,9 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <vector>
 
 namespace qavo::plot {
@@ -119,18 +121,32 @@ void AchsenZeichnen(ui::Leinwand& c, const Geometrie& g, bool beschriftung)
     // then the whole-unit crossings turn black. A half column never falls
     // on a whole one (hx < ex), so the order within each colour is free.
     c.pixelweise([g, ox, oy, ex, ey, hx, hy](ui::Leinwand::Pixelschreiber& s) {
-        std::vector<int> spalten, zeilen, ganzeSpalten, ganzeZeilen;
-        for (int i = 1; i <= g.anz_x; ++i) {
-            const int rechts = ox + i * ex;
-            const int links = ox - i * ex;
-            spalten.insert(spalten.end(), {rechts - hx, rechts, links + hx, links});
-            ganzeSpalten.insert(ganzeSpalten.end(), {rechts, links});
+        // Half and whole columns, then whole ones; rows alike: in one block.
+        const auto nx = static_cast<std::size_t>(std::max(g.anz_x, 0));
+        const auto ny = static_cast<std::size_t>(std::max(g.anz_y, 0));
+        std::vector<int> lage(6 * (nx + ny));
+        const std::span<int> spalten(lage.data(), 4 * nx), ganzeSpalten(lage.data() + 4 * nx, 2 * nx);
+        const std::span<int> zeilen(lage.data() + 6 * nx, 4 * ny),
+            ganzeZeilen(lage.data() + 6 * nx + 4 * ny, 2 * ny);
+        for (std::size_t i = 0; i < nx; ++i) {
+            const int rechts = ox + static_cast<int>(i + 1) * ex;
+            const int links = ox - static_cast<int>(i + 1) * ex;
+            spalten[4 * i] = rechts - hx;
+            spalten[4 * i + 1] = rechts;
+            spalten[4 * i + 2] = links + hx;
+            spalten[4 * i + 3] = links;
+            ganzeSpalten[2 * i] = rechts;
+            ganzeSpalten[2 * i + 1] = links;
         }
-        for (int j = 1; j <= g.anz_y; ++j) {
-            const int unten = oy + j * ey;
-            const int oben = oy - j * ey;
-            zeilen.insert(zeilen.end(), {unten - hy, unten, oben + hy, oben});
-            ganzeZeilen.insert(ganzeZeilen.end(), {unten, oben});
+        for (std::size_t j = 0; j < ny; ++j) {
+            const int unten = oy + static_cast<int>(j + 1) * ey;
+            const int oben = oy - static_cast<int>(j + 1) * ey;
+            zeilen[4 * j] = unten - hy;
+            zeilen[4 * j + 1] = unten;
+            zeilen[4 * j + 2] = oben + hy;
+            zeilen[4 * j + 3] = oben;
+            ganzeZeilen[2 * j] = unten;
+            ganzeZeilen[2 * j + 1] = oben;
         }
         s.kreuzungen(spalten, zeilen, ui::rgb(farben::silber));
         s.kreuzungen(ganzeSpalten, ganzeZeilen, ui::rgb(farben::schwarz));

@@ -68,21 +68,44 @@ struct Dreieck {
 
 bool dreieckSuchen(const Geometrie& g, const GeradeDaten& d, Dreieck& t)
 {
-    auto probe = [&](int w, double x1) {
+    const double ax = g.anz_x;
+    const double ay = g.anz_y;
+    // A pass moves its candidates along the line: x1 and x2 by whole units
+    // the pass's way, the heights with them the way of the slope's sign. A
+    // bound broken the way they move stays broken for the rest of the pass,
+    // so the pass ends there and takes the candidate it would have taken.
+    const int neigung = d.m_wert > 0 ? 1 : d.m_wert < 0 ? -1 : 0;
+    const bool stetig = std::isfinite(d.m_wert) && std::isfinite(d.b_wert);
+    // 1: this candidate fits; -1: none further in the pass does; 0: try on.
+    auto probe = [&](int w, double x1, int richtung) {
         const double x2 = x1 + std::abs(static_cast<double>(d.nenner)) / w;
         const double y1 = d.m_wert * x1 + d.b_wert;
         const double y2 = d.m_wert * x2 + d.b_wert;
-        if (!ImBild(g, x1, x2, y1, y2)) return false;
-        t = {w, x1, x2, y1, y2};
-        return true;
+        if (ImBild(g, x1, x2, y1, y2)) {
+            t = {w, x1, x2, y1, y2};
+            return 1;
+        }
+        if (!stetig) return 0;
+        const bool xWeg = richtung < 0 ? x1 < -ax || x2 < -ax : x1 > ax || x2 > ax;
+        const int hoehen = richtung * neigung;
+        const bool yWeg = hoehen < 0   ? y1 < -ay || y2 < -ay
+                          : hoehen > 0 ? y1 > ay || y2 > ay
+                                       : y1 < -ay || y1 > ay || y2 < -ay || y2 > ay;
+        return xWeg || yWeg ? -1 : 0;
     };
     for (int w = 1; w <= 9; ++w)
-        for (int x1 = 0; x1 >= -g.anz_x; --x1)
-            if (probe(w, x1)) return true;
+        for (int x1 = 0; x1 >= -g.anz_x; --x1) {
+            const int p = probe(w, x1, -1);
+            if (p > 0) return true;
+            if (p < 0) break;
+        }
     for (int w = 1; w <= 9; ++w) {
         const double dx = std::abs(static_cast<double>(d.nenner)) / w;
-        for (int x1 = 0; x1 == 0 || x1 + dx <= g.anz_x; ++x1)
-            if (probe(w, x1)) return true;
+        for (int x1 = 0; x1 == 0 || x1 + dx <= g.anz_x; ++x1) {
+            const int p = probe(w, x1, 1);
+            if (p > 0) return true;
+            if (p < 0) break;
+        }
     }
     return false;
 }

@@ -45,6 +45,19 @@ void fadenkreuzMalen(QPoint c, F fuellen)
     }
 }
 
+// Copies the rectangle of bild at quelle to ziel, of the same size, in
+// strips: Qt's raster engine hands a copy of more than about 16 000 pixels
+// to its thread pool, which costs far more than the copy itself.
+void inStreifen(QPainter& p, const QRect& ziel, const QImage& bild, QPoint quelle)
+{
+    const int streifen = std::max(1, 8192 / std::max(1, ziel.width()));
+    for (int y = 0; y < ziel.height(); y += streifen) {
+        const int h = std::min(streifen, ziel.height() - y);
+        p.drawImage(QRectF(ziel.left(), ziel.top() + y, ziel.width(), h), bild,
+                    QRectF(quelle.x(), quelle.y() + y, ziel.width(), h));
+    }
+}
+
 // The plot as assistive tools meet it: Qt's interface for a plain widget,
 // with its extents in device pixels. Qt's own interfaces report logical
 // pixels, which on a scaled screen are not where the widget stands; AT-SPI
@@ -134,7 +147,8 @@ void Bildfeld::paintEvent(QPaintEvent* e)
             QImage mit = bild.copy();
             mit.setDevicePixelRatio(1);
             QPainter maler(&mit);
-            strichMalen(maler, leinwand_.linienGebiet(strich_->anfang, strich_->ende));
+            for (const QRect& stueck : leinwand_.linienStuecke(strich_->anfang, strich_->ende))
+                strichMalen(maler, stueck);
             maler.end();
             p.drawImage(rect(), mit);
         } else {
@@ -152,18 +166,22 @@ void Bildfeld::paintEvent(QPaintEvent* e)
     const QPointF ziel = geraeteEcke(ecke);
     p.setWorldTransform(QTransform(1 / r, 0, 0, 1 / r, (ziel.x() - ecke.x()) / r, (ziel.y() - ecke.y()) / r));
     // Piece by piece: a moved segment repaints short pieces along it, whose
-    // bounding rectangle may be most of the image.
-    QRegion gemalt;
+    // bounding rectangle may be most of the image. Where the corner lies
+    // between device pixels each piece takes a device pixel more on every
+    // side. A piece that meets the segment's pieces is painted with the
+    // segment over it, the others as the picture alone.
+    const std::vector<QRect> stuecke =
+        strich_ ? leinwand_.linienStuecke(strich_->anfang, strich_->ende) : std::vector<QRect>();
     for (const QRect& stueck : e->region()) {
-        const QRect neu = t.mapRect(QRectF(stueck)).toAlignedRect().translated(-ziel.toPoint());
-        gemalt += neu.adjusted(-1, -1, 1, 1).intersected(bild.rect());
+        QRect neu = t.mapRect(QRectF(stueck)).toAlignedRect().translated(-ziel.toPoint());
+        if (ziel != ecke) neu.adjust(-1, -1, 1, 1);
+        neu &= bild.rect();
+        if (neu.isEmpty()) continue;
+        if (std::any_of(stuecke.begin(), stuecke.end(), [&](const QRect& s) { return s.intersects(neu); }))
+            strichMalen(p, neu);
+        else
+            inStreifen(p, neu, bild, neu.topLeft());
     }
-    // The segment's pieces come with the picture under them; the rest is
-    // the picture alone.
-    const QRegion mitStrich =
-        strich_ ? leinwand_.linienGebiet(strich_->anfang, strich_->ende) & gemalt : QRegion();
-    for (const QRect& teil : gemalt - mitStrich) p.drawImage(QRectF(teil), bild, QRectF(teil));
-    strichMalen(p, mitStrich);
     if (fadenkreuz_)
         fadenkreuzMalen(*fadenkreuz_, [&](int x1, int y1, int x2, int y2, const QColor& farbe) {
             const auto d = [&](int u) { return static_cast<int>(leinwand_.geraet(u)); };
@@ -240,7 +258,7 @@ void Bildfeld::strichAnfangen(int x, int y, QRgb farbe)
 {
     strichWegnehmen();
     const QPointF p = feinePosition(x, y);
-    strich_ = Strich{p, p, farbe};
+    strich_ = Strich{p, p, farbe, {}};
 }
 
 void Bildfeld::strichZiehen(int x, int y)
@@ -248,15 +266,16 @@ void Bildfeld::strichZiehen(int x, int y)
     if (!strich_) return;
     const QPointF ende = feinePosition(x, y);
     if (ende == strich_->ende) return;
-    strichGebietAktualisieren(strich_->anfang, strich_->ende);
+    update(strich_->gebiet);
     strich_->ende = ende;
-    strichGebietAktualisieren(strich_->anfang, strich_->ende);
+    strich_->gebiet = strichGebiet(strich_->anfang, ende);
+    update(strich_->gebiet);
 }
 
 void Bildfeld::strichWegnehmen()
 {
     if (!strich_) return;
-    strichGebietAktualisieren(strich_->anfang, strich_->ende);
+    update(strich_->gebiet);
     strich_.reset();
 }
 
@@ -287,7 +306,7 @@ QRegion Bildfeld::strichGebiet(QPointF a, QPointF b) const
     // widget's.
     const qreal r = leinwand_.verhaeltnis();
     QRegion logisch;
-    for (const QRect& g : leinwand_.linienGebiet(a, b)) {
+    for (const QRect& g : leinwand_.linienStuecke(a, b)) {
         const int x0 = static_cast<int>(std::floor((g.left() - 1) / r));
         const int y0 = static_cast<int>(std::floor((g.top() - 1) / r));
         const int x1 = static_cast<int>(std::ceil((g.right() + 2) / r));
@@ -297,26 +316,24 @@ QRegion Bildfeld::strichGebiet(QPointF a, QPointF b) const
     return logisch;
 }
 
-void Bildfeld::strichMalen(QPainter& p, const QRegion& teil)
+void Bildfeld::strichMalen(QPainter& p, const QRect& stueck)
 {
     if (!strich_) return;
     const QImage& bild = leinwand_.bild();
-    for (const QRect& stueck : teil) {
-        if (streifen_.width() < stueck.width() || streifen_.height() < stueck.height())
-            streifen_ = QImage(std::max(streifen_.width(), stueck.width()),
-                               std::max(streifen_.height(), stueck.height()), QImage::Format_RGB32);
-        // The piece of the picture, in a view of its own size, with the
-        // segment over it.
-        QImage ziel(streifen_.bits(), stueck.width(), stueck.height(), streifen_.bytesPerLine(),
-                    QImage::Format_RGB32);
-        const auto bytes = static_cast<std::size_t>(stueck.width()) * sizeof(QRgb);
-        for (int y = 0; y < stueck.height(); ++y)
-            std::memcpy(ziel.scanLine(y),
-                        bild.constScanLine(stueck.top() + y) + stueck.left() * static_cast<int>(sizeof(QRgb)),
-                        bytes);
-        leinwand_.linieUeber(ziel, stueck.topLeft(), strich_->anfang, strich_->ende, strich_->farbe);
-        p.drawImage(QRectF(stueck), ziel, QRectF(ziel.rect()));
-    }
+    if (streifen_.width() < stueck.width() || streifen_.height() < stueck.height())
+        streifen_ = QImage(std::max(streifen_.width(), stueck.width()),
+                           std::max(streifen_.height(), stueck.height()), QImage::Format_RGB32);
+    // The piece of the picture, in a view of its own size, with the segment
+    // over it.
+    QImage ziel(streifen_.bits(), stueck.width(), stueck.height(), streifen_.bytesPerLine(),
+                QImage::Format_RGB32);
+    const auto bytes = static_cast<std::size_t>(stueck.width()) * sizeof(QRgb);
+    for (int y = 0; y < stueck.height(); ++y)
+        std::memcpy(ziel.scanLine(y),
+                    bild.constScanLine(stueck.top() + y) + stueck.left() * static_cast<int>(sizeof(QRgb)),
+                    bytes);
+    leinwand_.linieUeber(ziel, stueck.topLeft(), strich_->anfang, strich_->ende, strich_->farbe);
+    inStreifen(p, stueck, ziel, QPoint(0, 0));
 }
 
 void Bildfeld::mousePressEvent(QMouseEvent* e)

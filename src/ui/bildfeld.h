@@ -50,6 +50,8 @@ public:
     // Where a segment between two fine positions shows, in logical pixels
     // of the widget: what a move repaints.
     QRegion strichGebiet(QPointF a, QPointF b) const;
+    // Where the shown segment shows; empty while none is.
+    QRegion strichGebiet() const { return strich_ ? strich_->gebiet : QRegion(); }
 
     // The cross-hair over logical pixel p, or none. It leaves p's own
     // device pixels free, so that what lies there stays visible.
@@ -89,17 +91,17 @@ private:
         QPointF fein;
     };
     std::optional<Zeiger> zeiger_;
-    // Repaints where the segment a-b shows.
-    void strichGebietAktualisieren(QPointF a, QPointF b) { update(strichGebiet(a, b)); }
-    // Paints the pieces teil of the picture (device pixels, inside the
-    // segment's pieces) with the segment over them, with a painter in device
-    // pixels from the image's corner.
-    void strichMalen(QPainter& p, const QRegion& teil);
+    // Paints a piece of the segment (device pixels, inside the image) with
+    // the picture under it, with a painter in device pixels from the image's
+    // corner.
+    void strichMalen(QPainter& p, const QRect& stueck);
 
     struct Strich {
         QPointF anfang;
         QPointF ende;
         QRgb farbe = 0;
+        // strichGebiet(anfang, ende), what a move or the end repaints.
+        QRegion gebiet;
     };
     std::optional<Strich> strich_;
     // Reused for the picture under the segment, a piece at a time.

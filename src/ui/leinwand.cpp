@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -20,9 +21,17 @@ namespace {
 
 using i128 = __int128;
 
-// Floor and ceiling of a / b for b > 0.
+bool in64(i128 v) { return v == static_cast<std::int64_t>(v); }
+
+// Floor and ceiling of a / b for b > 0. Lines within the image's reach
+// divide in 64 bits, which the processor does itself.
 i128 abrunden(i128 a, i128 b)
 {
+    if (in64(a) && in64(b)) {
+        const auto x = static_cast<std::int64_t>(a), y = static_cast<std::int64_t>(b);
+        const std::int64_t q = x / y;
+        return x % y != 0 && x < 0 ? q - 1 : q;
+    }
     i128 q = a / b;
     if (a % b != 0 && a < 0) --q;
     return q;
@@ -30,6 +39,11 @@ i128 abrunden(i128 a, i128 b)
 
 i128 aufrunden(i128 a, i128 b)
 {
+    if (in64(a) && in64(b)) {
+        const auto x = static_cast<std::int64_t>(a), y = static_cast<std::int64_t>(b);
+        const std::int64_t q = x / y;
+        return x % y != 0 && x > 0 ? q + 1 : q;
+    }
     i128 q = a / b;
     if (a % b != 0 && a > 0) ++q;
     return q;
@@ -194,18 +208,23 @@ void pixelLinie(QImage& bild, const S& setze, std::int64_t x0, std::int64_t y0, 
     const i128 zaehler = kVon * schritt + d;
     const i128 r0 = abrunden(zaehler, nenner);
     std::int64_t rest = static_cast<std::int64_t>(zaehler - r0 * nenner);
-    auto t = static_cast<qsizetype>(pt + kVon);
-    auto m = static_cast<qsizetype>(pm + r0);
-    const auto tEnde = static_cast<qsizetype>(pt + kBis);
-    for (; t <= tEnde; ++t) {
-        xHaupt ? setze(t, m) : setze(m, t);
+    const auto t0 = static_cast<qsizetype>(pt + kVon);
+    const auto m0 = static_cast<qsizetype>(pm + r0);
+    const auto schritte = static_cast<qsizetype>(kBis - kVon) + 1;
+    // From pixel to pixel: one along the major axis, one across it.
+    const qsizetype zeile = setze.zeilenBytes / qsizetype{sizeof(QRgb)};
+    const qsizetype langs = xHaupt ? 1 : zeile;
+    const qsizetype quer = xHaupt ? zeile : 1;
+    QRgb* z = reinterpret_cast<QRgb*>(setze.daten) + (xHaupt ? m0 * zeile + t0 : t0 * zeile + m0);
+    for (qsizetype k = 0; k < schritte; ++k, z += langs) {
+        setze.setze(*z);
         rest += schritt;
         if (rest >= nenner) {
             rest -= nenner;
-            ++m;
+            z += quer;
         } else if (rest < 0) {
             rest += nenner;
-            --m;
+            z -= quer;
         }
     }
 }
@@ -278,6 +297,22 @@ void geraeteLinie(QImage& bild, const S& setze, const GeraeteEnde& a, const Gera
     }
     von = std::max<i128>(von, 0);
     bis = std::min(bis, haupt);
+    // Steps where the ideal line lies more than its band beyond the image
+    // across set nothing; a line that crosses a short piece of the image is
+    // walked only there. In floating point, with a margin of pixels, where
+    // the ends are near enough for that to be exact to far less than a pixel.
+    constexpr i128 nah = i128{1} << 40;
+    const auto betrag = [](i128 v) { return v < 0 ? -v : v; };
+    if (dm != 0 && betrag(at) < nah && betrag(am) < nah && dt < nah && betrag(dm) < nah) {
+        const double df = static_cast<double>(f);
+        const double steigung = static_cast<double>(dt) / static_cast<double>(dm);
+        const auto haupt_bei = [&](double m) {
+            return static_cast<double>(at) / df + (m - static_cast<double>(am) / df) * steigung;
+        };
+        const double i1 = haupt_bei(-dicke - 2.0), i2 = haupt_bei(static_cast<double>(neben) + dicke + 2.0);
+        von = std::max(von, static_cast<i128>(std::floor(std::min(i1, i2))) - 2);
+        bis = std::min(bis, static_cast<i128>(std::ceil(std::max(i1, i2))) + 3);
+    }
     if (von >= bis) return;
 
     // The ideal minor coordinate at major pixel i is am + (f i - at) dm / dt;
@@ -416,14 +451,16 @@ void Leinwand::fuellen(const QRect& r, QRgb farbe)
         if (y2 - y1 > 2 && luecke * sizeof(QRgb) * 8 <= bytes) {
             const auto zeilen = static_cast<std::size_t>(y2 - y1 - 1);
             luecken_.resize(zeilen * luecke);
-            auto zwischen = [&](std::size_t k) {
-                return reinterpret_cast<QRgb*>(zeile(y1 + static_cast<int>(k)) + bytes);
-            };
-            for (std::size_t k = 0; k < zeilen; ++k)
-                for (std::size_t i = 0; i < luecke; ++i) luecken_[k * luecke + i] = zwischen(k)[i];
+            QRgb* const erste = reinterpret_cast<QRgb*>(zeile(y1) + bytes);
+            const qsizetype weiter = zeilenBytes / qsizetype{sizeof(QRgb)};
+            QRgb* z = erste;
+            for (QRgb* l = luecken_.data(); l != luecken_.data() + luecken_.size(); l += luecke, z += weiter)
+                std::copy_n(z, luecke, l);
             std::memset(zeile(y1), byte, zeilen * static_cast<std::size_t>(zeilenBytes) + bytes);
-            for (std::size_t k = 0; k < zeilen; ++k)
-                for (std::size_t i = 0; i < luecke; ++i) zwischen(k)[i] = luecken_[k * luecke + i];
+            z = erste;
+            for (const QRgb* l = luecken_.data(); l != luecken_.data() + luecken_.size();
+                 l += luecke, z += weiter)
+                std::copy_n(l, luecke, z);
             return;
         }
         for (int y = y1; y < y2; ++y) std::memset(zeile(y), byte, bytes);
@@ -447,13 +484,15 @@ QColor Leinwand::pixel(int x, int y) const
     return QColor(reinterpret_cast<const QRgb*>(bild_.constScanLine(mitte(y)))[mitte(x)]);
 }
 
-void Leinwand::Pixelschreiber::kreuzungen(const std::vector<int>& spalten, const std::vector<int>& zeilen,
+void Leinwand::Pixelschreiber::kreuzungen(std::span<const int> spalten, std::span<const int> zeilen,
                                           QRgb farbe)
 {
-    std::vector<int> drin;
-    drin.reserve(spalten.size());
-    for (int x : spalten)
-        if (static_cast<unsigned>(x) < breite_) drin.push_back(x);
+    // The plot's columns lie in the image; others are left out first.
+    const auto innen = [this](int x) { return static_cast<unsigned>(x) < breite_; };
+    std::vector<int> auswahl;
+    if (!std::all_of(spalten.begin(), spalten.end(), innen))
+        std::copy_if(spalten.begin(), spalten.end(), std::back_inserter(auswahl), innen);
+    const std::span<const int> drin = auswahl.empty() ? spalten : std::span<const int>(auswahl);
     for (int y : zeilen) {
         if (static_cast<unsigned>(y) >= hoehe_) continue;
         if (!spalten_) {
@@ -550,6 +589,13 @@ void Leinwand::linieUeber(QImage& ziel, QPoint ecke, QPointF a, QPointF b, QRgb 
 
 QRegion Leinwand::linienGebiet(QPointF a, QPointF b) const
 {
+    QRegion gebiet;
+    for (const QRect& stueck : linienStuecke(a, b)) gebiet += stueck;
+    return gebiet;
+}
+
+std::vector<QRect> Leinwand::linienStuecke(QPointF a, QPointF b) const
+{
     const std::int64_t ax = geraetVonFein(a.x()), ay = geraetVonFein(a.y());
     const std::int64_t bx = geraetVonFein(b.x()), by = geraetVonFein(b.y());
     if (ax == bx && ay == by) return {};
@@ -569,7 +615,7 @@ QRegion Leinwand::linienGebiet(QPointF a, QPointF b) const
     // Few pieces: a region of many rectangles costs more to build and to
     // repaint than the pixels a longer piece adds.
     const std::int64_t kStueck = std::max<std::int64_t>(16, (bis - von + 8) / 9);
-    QRegion gebiet;
+    std::vector<QRect> stuecke;
     for (std::int64_t t = von; t < bis; t += kStueck) {
         const std::int64_t t1 = std::min(t + kStueck, bis);
         const double m0 = static_cast<double>(am) + steigung * static_cast<double>(t - at);
@@ -581,9 +627,9 @@ QRegion Leinwand::linienGebiet(QPointF a, QPointF b) const
         if (mVon >= mBis) continue;
         const int t0 = static_cast<int>(t), laenge = static_cast<int>(t1 - t);
         const int m = static_cast<int>(mVon), quer = static_cast<int>(mBis - mVon);
-        gebiet += xHaupt ? QRect(t0, m, laenge, quer) : QRect(m, t0, quer, laenge);
+        stuecke.push_back(xHaupt ? QRect(t0, m, laenge, quer) : QRect(m, t0, quer, laenge));
     }
-    return gebiet;
+    return stuecke;
 }
 
 void Leinwand::linie(const Linie& l)
@@ -635,10 +681,10 @@ void Leinwand::linieMit(const S& setze, const Linie& l)
             }
             return;
         }
-        for (int t = t0; t < t1; ++t) {
-            QRgb* z = zeile(t);
-            for (int m = m0; m < m1; ++m) setze.setze(z[m]);
-        }
+        const qsizetype weiter = setze.zeilenBytes / qsizetype{sizeof(QRgb)};
+        QRgb* z = zeile(t0) + m0;
+        for (int t = t0; t < t1; ++t, z += weiter)
+            for (int m = 0; m < m1 - m0; ++m) setze.setze(z[m]);
         return;
     }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -122,6 +123,8 @@ public:
     // line: short pieces along it, so that showing it anew copies little
     // more than the line itself.
     QRegion linienGebiet(QPointF a, QPointF b) const;
+    // The same as the pieces themselves, which overlap where they meet.
+    std::vector<QRect> linienStuecke(QPointF a, QPointF b) const;
 
     // Text with the top-left corner of its box at (x, y), in the canvas font
     // and font colour, over an opaque box in the brush colour. The box is
@@ -149,7 +152,7 @@ public:
         }
         // Sets every crossing of the columns and rows given, as setze does
         // each, row by row.
-        void kreuzungen(const std::vector<int>& spalten, const std::vector<int>& zeilen, QRgb farbe);
+        void kreuzungen(std::span<const int> spalten, std::span<const int> zeilen, QRgb farbe);
 
     private:
         friend class Leinwand;
@@ -302,7 +305,7 @@ private:
         Schriftschluessel schluessel;
         Schriftbildzeiger bild;
     };
-    mutable std::array<Zuletzt, 64> zuletzt_;
+    mutable std::array<Zuletzt, 256> zuletzt_;
     // The pixels between the rows of a fill, kept aside while it is set.
     std::vector<QRgb> luecken_;
 };
