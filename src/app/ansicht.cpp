@@ -1,7 +1,8 @@
 // View and layout helpers of the main window, its plot and the usage notes.
 #include "app/geraden.h"
 
-#include "help/hinweise.h"
+#include "app/einfuehrungsansicht.h"
+#include "app/hinweisansicht.h"
 #include "plot/plot.h"
 #include "ui/bildfeld.h"
 #include "ui/spinedit.h"
@@ -10,7 +11,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
-#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -70,14 +70,11 @@ void TForm1::AnsichtZuruecksetzen()
 
 void TForm1::neutralVerbergen()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{zhgr, Panel1, uebPanel, loestext, ja, nein, hilfe,
-                                                      lernerf_kontrolle, lerfk_spaeter, bewerten, PruefTaste})
-        w->hide();
-    if (wegtext) wegtext->hide();
-    ui::verbergen(aftext);
-    ui::verbergen(Edit1);
-    ui::verbergen(Memo1);
-    ui::verbergen(Memo2);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             zhgr, Panel1, uebPanel, loestext, ja, nein, hinweise_->hilfe, einfuehrung_->lernerf_kontrolle,
+             einfuehrung_->lerfk_spaeter, bewerten, PruefTaste, wegtext, aftext.gemacht(), Edit1.gemacht(),
+             einfuehrung_->Memo1, hinweise_->Memo2})
+        if (w) w->hide();
 }
 
 void TForm1::MenueFreigeben(bool frei)
@@ -237,32 +234,13 @@ void TForm1::sieheAnleitungstext1Click()
 {
     AnsichtZuruecksetzen();
     MenueFreigeben(false);
-    Memo2->leeren();
-    for (const QString& zeile : nutzungshinweise()) Memo2->zeileHinzufuegen(zeile);
-    hinweiseAnordnen();
-    Memo2->show();
-    // Read from the first line.
-    Memo2->moveCursor(QTextCursor::Start);
-    Memo2->verticalScrollBar()->setValue(0);
-    hilfe->show();
-}
-
-void TForm1::hinweiseAnordnen()
-{
-    // "Fenster schließen" stands under the notes, 26 pixels below them; where
-    // the client area is too low for both, the notes give up the room and
-    // scroll, so that the way back is always on the screen.
-    constexpr int luecke = 26;
-    constexpr int rand = 8;
-    const int frei = client_->height() - rand - hilfe->height() - luecke - Memo2->y();
-    Memo2->resize(Memo2->width(), std::min(316, frei));
-    hilfe->move((z.fenster_breite - hilfe->width()) / 2, Memo2->y() + Memo2->height() + luecke);
+    machen(*hinweise_);
+    hinweise_->oeffnen();
 }
 
 void TForm1::hilfeClick()
 {
-    Memo2->hide();
-    hilfe->hide();
+    hinweise_->schliessen();
     MenueFreigeben(true);
 }
 

@@ -2,6 +2,8 @@
 // the window as the task objects see it.
 #include "app/aufgabenseite.h"
 
+#include "app/auswertungsansicht.h"
+
 #include "assessment/kontrolle.h"
 #include "model/aufgabentypen.h"
 #include "model/loesungsweg.h"
@@ -575,7 +577,9 @@ void TForm1::neinClick()
 
 void TForm1::ProtokollSchreiben()
 {
-    for (const std::string& zeile : qavo::ProtokollSchreiben(z)) protokoll->zeileHinzufuegen(text(zeile));
+    machen(*auswertung_);
+    for (const std::string& zeile : qavo::ProtokollSchreiben(z))
+        auswertung_->protokoll->zeileHinzufuegen(text(zeile));
 }
 
 }  // namespace qavo

@@ -1,13 +1,15 @@
 #include "app/geraden.h"
 
 #include "app/aufgabenseite.h"
+#include "app/auswertungsansicht.h"
+#include "app/einfuehrungsansicht.h"
+#include "app/hinweisansicht.h"
 #include "app/testseite.h"
 
 #include "assessment/kontrolle.h"
 #include "assessment/unit2.h"
 #include "assessment/unit3.h"
 #include "help/info.h"
-#include "model/protokoll.h"
 #include "plot/plot.h"
 #include "tasks/aufgabe.h"
 #include "ui/bildfeld.h"
@@ -26,7 +28,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScrollBar>
 
 #include <algorithm>
 
@@ -59,7 +60,10 @@ ui::SpinEdit* spinEdit(QWidget* eltern)
 }  // namespace
 
 TForm1::TForm1(ui::Umgebung& umgebung, QWidget* eltern)
-    : QMainWindow(eltern), umgebung_(umgebung), aufgabenseite_(std::make_unique<Aufgabenseite>(*this))
+    : QMainWindow(eltern),
+      umgebung_(umgebung),
+      klasse_(schirmklasseFuer(umgebung.bildschirm().width())),
+      aufgabenseite_(std::make_unique<Aufgabenseite>(*this))
 {
     setWindowTitle(QStringLiteral("Qavo - lineare Funktionen"));
     setFont(ui::schriftPixel(QStringLiteral("System"), 13));
@@ -132,17 +136,8 @@ void TForm1::komponentenErzeugen()
         k->move(k->x(), 54);
 
     Edit1.machenMit([this] { aufgabenfelderMachen(); });
-    Memo1.machenMit([this] { einfuehrungMachen(); });
-
-    lernerf_kontrolle = knopf(QStringLiteral("Lernerfolgskontrolle starten"), 225, 25, client_);
-    lernerf_kontrolle->move(0, 266);
-
-    protokoll.machenMit([this] { protokollMachen(); });
-    ueberschrift.machenMit([this] { protokollMachen(); });
-
-    AWschliessen = knopf(QStringLiteral("Schließen"), 185, 25, client_);
-    lerfk_spaeter = knopf(QStringLiteral("später durchführen"), 225, 25, client_);
-    lerfk_spaeter->move(0, 266);
+    einfuehrung_ = std::make_unique<Einfuehrungsansicht>(client_, klasse_);
+    auswertung_ = std::make_unique<Auswertungsansicht>(client_, klasse_);
 
     zhgr = new ui::Panel(client_);
     Image1 = new ui::Bildfeld(1, 1, zhgr);
@@ -152,9 +147,7 @@ void TForm1::komponentenErzeugen()
     eygr.machenMit([this] { einheitenfelderMachen(); });
     aftext.machenMit([this] { aufgabenfelderMachen(); });
 
-    hilfe = knopf(QStringLiteral("Fenster schließen"), 225, 25, client_);
-    hilfe->move(0, 392);
-    Memo2.machenMit([this] { hinweiseMachen(); });
+    hinweise_ = std::make_unique<Hinweisansicht>(client_, klasse_);
 
     // What a screen reader says for controls without a text of their own.
     Panel1->setAccessibleName(QStringLiteral("Gleichung"));
@@ -194,9 +187,10 @@ void TForm1::stapeln()
 {
     // Later ones lie on top, as they would had all been made at start.
     for (QWidget* w : std::initializer_list<QWidget*>{
-             hintergrund, Panel1, uebPanel, ansage, Edit1.gemacht(), Memo1.gemacht(), lernerf_kontrolle,
-             protokoll.gemacht(), ueberschrift.gemacht(), AWschliessen, lerfk_spaeter, zhgr, exgr.gemacht(),
-             eygr.gemacht(), aftext.gemacht(), hilfe, Memo2.gemacht()})
+             hintergrund, Panel1, uebPanel, ansage, Edit1.gemacht(), einfuehrung_->Memo1,
+             einfuehrung_->lernerf_kontrolle, auswertung_->protokoll, auswertung_->ueberschrift,
+             auswertung_->AWschliessen, einfuehrung_->lerfk_spaeter, zhgr, exgr.gemacht(), eygr.gemacht(),
+             aftext.gemacht(), hinweise_->hilfe, hinweise_->Memo2})
         if (w) w->raise();
 }
 
@@ -257,64 +251,17 @@ void TForm1::aufgabenfelderMachen()
     stapeln();
 }
 
-void TForm1::einfuehrungMachen()
+template <class Ansicht>
+void TForm1::machen(Ansicht& ansicht)
 {
-    auto* memo = new ui::Memo(client_);
-    Memo1.setzen(memo);
-    memo->hide();
-    memo->setReadOnly(true);
-    memo->setzeSchrift(ui::schriftPixel(QStringLiteral("Comic Sans MS"), 13));
-    memo->setGeometry(zhgr->x(), 50, zhgr->width(), 156);
-    memo->setAccessibleName(QStringLiteral("Einführung in die Lernerfolgskontrolle"));
+    if (ansicht.gemacht()) return;
+    ansicht.machen();
     stapeln();
 }
 
-void TForm1::protokollMachen()
-{
-    const QFont courier13 = ui::schriftPixel(QStringLiteral("Courier New"), 13);
-    auto* protokollFeld = new ui::Memo(client_);
-    protokoll.setzen(protokollFeld);
-    protokollFeld->setReadOnly(true);
-    protokollFeld->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // A table: its lines keep their columns and scroll sideways where the
-    // window is narrower than they are.
-    protokollFeld->setLineWrapMode(QPlainTextEdit::NoWrap);
-    protokollFeld->setzeSchrift(courier13);
-
-    auto* kopf = new ui::Memo(client_);
-    ueberschrift.setzen(kopf);
-    kopf->setPlainText(ui::text(qavo::ueberschrift));
-    kopf->setReadOnly(true);
-    kopf->setzeSchrift(courier13);
-    kopf->setLineWrapMode(QPlainTextEdit::NoWrap);
-    kopf->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    kopf->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    kopf->document()->setDocumentMargin(protokollFeld->document()->documentMargin());
-    // The same text width as the protocol beside its scroll bar, so that the
-    // columns stand over the protocol's at every scroll position.
-    kopf->rechtsFreilassen(protokollFeld->verticalScrollBar()->sizeHint().width());
-    ui::laeuftMit(kopf, protokollFeld);
-    kopf->setGeometry(zhgr->x(), 10, zhgr->width(), kopf->height());
-    protokollFeld->setGeometry(zhgr->x(), 34, zhgr->width(), zhgr->height());
-    kopf->hide();
-    protokollFeld->hide();
-    protokollFeld->setAccessibleName(QStringLiteral("Protokoll"));
-    kopf->setAccessibleName(QStringLiteral("Spalten des Protokolls"));
-    stapeln();
-}
-
-void TForm1::hinweiseMachen()
-{
-    auto* memo = new ui::Memo(client_);
-    Memo2.setzen(memo);
-    memo->hide();
-    memo->setzeSchrift(ui::schriftPixel(QStringLiteral("Comic Sans MS"), 13));
-    // A scroll bar only where the window is too small for all of the notes.
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setGeometry(zhgr->x(), 50, zhgr->width(), 316);
-    memo->setAccessibleName(QStringLiteral("Nutzungshinweise"));
-    stapeln();
-}
+template void TForm1::machen(Einfuehrungsansicht&);
+template void TForm1::machen(Auswertungsansicht&);
+template void TForm1::machen(Hinweisansicht&);
 
 void TForm1::zwischendialogMachen()
 {
@@ -437,10 +384,10 @@ void TForm1::verbinden()
     connect(Info1, &QAction::triggered, this, &TForm1::Info1Click);
 
     connect(Lernerfolgskontrolle1, &QAction::triggered, this, &TForm1::Lernerfolgskontrolle1Click);
-    connect(lerfk_spaeter, &QPushButton::clicked, this, &TForm1::lerfk_spaeterClick);
-    connect(lernerf_kontrolle, &QPushButton::clicked, this, &TForm1::lernerf_kontrolleClick);
+    connect(einfuehrung_->lerfk_spaeter, &QPushButton::clicked, this, &TForm1::lerfk_spaeterClick);
+    connect(einfuehrung_->lernerf_kontrolle, &QPushButton::clicked, this, &TForm1::lernerf_kontrolleClick);
     connect(bewerten, &QPushButton::clicked, this, &TForm1::bewertenClick);
-    connect(AWschliessen, &QPushButton::clicked, this, &TForm1::AWschliessenClick);
+    connect(auswertung_->AWschliessen, &QPushButton::clicked, this, &TForm1::AWschliessenClick);
     connect(Drucker1, &QAction::triggered, this, &TForm1::Drucker1Click);
     Timer1->beimTick = [this] { Timer1Timer(); };
     Timer2->beimTick = [this] { Timer2Timer(); };
@@ -453,7 +400,7 @@ void TForm1::verbinden()
     connect(Steigungsdreieck, &QAction::triggered, this, &TForm1::SteigungsdreieckClick);
 
     connect(sieheAnleitungstext1, &QAction::triggered, this, &TForm1::sieheAnleitungstext1Click);
-    connect(hilfe, &QPushButton::clicked, this, &TForm1::hilfeClick);
+    connect(hinweise_->hilfe, &QPushButton::clicked, this, &TForm1::hilfeClick);
 
     connect(bungsaufgaben1, &QMenu::aboutToShow, this, &TForm1::bungsaufgaben1Click);
     for (std::size_t i = 0; i < atyp.size(); ++i)
@@ -514,10 +461,6 @@ void TForm1::FormCreate()
     PruefTaste->move(n_versuch->x(), PruefTaste->y());
     bewerten->move(n_versuch->x(), bewerten->y());
 
-    lernerf_kontrolle->move((W - lernerf_kontrolle->width() - lerfk_spaeter->width()) / 3,
-                            lernerf_kontrolle->y());
-    lerfk_spaeter->move(2 * lernerf_kontrolle->x() + lernerf_kontrolle->width(), lerfk_spaeter->y());
-
     GleichungAnordnen();
     Einheiten->setChecked(false);
 
@@ -559,9 +502,6 @@ void TForm1::FormActivate()
 {
     fensterPlatzieren();
 
-    // Under the protocol, which is as high as the plot.
-    AWschliessen->move((z.fenster_breite - AWschliessen->width()) / 2, zhgr->height() + 50);
-    AWschliessen->hide();
     AnsichtZuruecksetzen();
     umgebung_.modalZeigen(*InfoBox, nullptr);
 }
@@ -590,7 +530,7 @@ void TForm1::resizeEvent(QResizeEvent* e)
     // The window manager frames the window, or the learner resizes it, while
     // the notes are open (shown, the menu closed off): "Fenster schließen"
     // stays reachable. At start-up the notes are not open yet.
-    if (ui::istSichtbar(Memo2) && !Hilfe1->menuAction()->isEnabled()) hinweiseAnordnen();
+    if (hinweise_->offen() && !Hilfe1->menuAction()->isEnabled()) hinweise_->anordnen(client_->height());
 }
 
 void TForm1::keyPressEvent(QKeyEvent* e)
@@ -633,7 +573,7 @@ void TForm1::menueOeffnen()
         return;
     }
     QString zurueck;
-    for (QPushButton* k : {ende, lerfk_spaeter, hilfe, AWschliessen})
+    for (QPushButton* k : {ende, einfuehrung_->lerfk_spaeter, hinweise_->hilfe, auswertung_->AWschliessen})
         if (k->isVisible()) {
             zurueck = QStringLiteral(" Zurück geht es mit „%1“.").arg(k->text());
             break;

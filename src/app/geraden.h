@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/schirmklasse.h"
 #include "model/aufgabentypen.h"
 #include "model/zustand.h"
 #include "ui/beibedarf.h"
@@ -45,6 +46,9 @@ class Aufgabe;
 namespace qavo {
 
 class Kontrolle;
+class Auswertungsansicht;
+class Einfuehrungsansicht;
+class Hinweisansicht;
 class TForm2;
 class TForm3;
 class TInfoBox;
@@ -89,19 +93,11 @@ public:
     // The worked solution's steps, under the task's panels or over the plot.
     QLabel* wegtext = nullptr;
     ui::BeiBedarf<ui::Satzfeld> Edit1;
-    ui::BeiBedarf<ui::Memo> Memo1;
-    QPushButton* lernerf_kontrolle = nullptr;
-    ui::BeiBedarf<ui::Memo> protokoll;
-    ui::BeiBedarf<ui::Memo> ueberschrift;
-    QPushButton* AWschliessen = nullptr;
-    QPushButton* lerfk_spaeter = nullptr;
     ui::Panel* zhgr = nullptr;
     ui::Bildfeld* Image1 = nullptr;
     ui::BeiBedarf<ui::SpinEdit> exgr;
     ui::BeiBedarf<ui::SpinEdit> eygr;
     ui::BeiBedarf<ui::Zeile> aftext;
-    QPushButton* hilfe = nullptr;
-    ui::BeiBedarf<ui::Memo> Memo2;
     std::unique_ptr<ui::Zeitgeber> Timer1;  // one-shot, 1500 ms: the step between test tasks
     std::unique_ptr<ui::Zeitgeber> Timer2;  // periodic: the test's minute clock
     QFont FontDialog1Font;                  // the font dialog's current choice
@@ -193,8 +189,6 @@ public:
     // Usage notes.
     void sieheAnleitungstext1Click();
     void hilfeClick();
-    // The notes and "Fenster schließen" placed in the client area as it is.
-    void hinweiseAnordnen();
 
     // Practice tasks: set-ups, drawing a line with the mouse, checking and
     // navigation. Each forwards to the open task.
@@ -256,6 +250,12 @@ public:
     Kontrolle& kontrolle() { return *kontrolle_; }
 
     ui::Umgebung& umgebung() { return umgebung_; }
+    Schirmklasse schirmklasse() const { return klasse_; }
+
+    // The views, each with its controls.
+    Hinweisansicht& hinweise() const { return *hinweise_; }
+    Einfuehrungsansicht& einfuehrung() const { return *einfuehrung_; }
+    Auswertungsansicht& auswertung() const { return *auswertung_; }
     // The menu entry of a task kind; nullptr for a code without a kind.
     QAction* aufgabeAction(char typ) const;
 
@@ -275,9 +275,9 @@ private:
     void gleichungsfelderMachen();
     void einheitenfelderMachen();
     void aufgabenfelderMachen();
-    void einfuehrungMachen();
-    void protokollMachen();
-    void hinweiseMachen();
+    // A view's controls made when it first opens, stacked in their place.
+    template <class Ansicht>
+    void machen(Ansicht& ansicht);
     void zwischendialogMachen();
     void ergebnisdialogMachen();
     // The client area's controls stacked in their order of creation, the
@@ -321,6 +321,11 @@ private:
     std::array<Zeilenplatz, 3> zeilenplaetze_{};
 
     ui::Umgebung& umgebung_;
+    Schirmklasse klasse_;
+    // Made with the client area, in the order of their controls.
+    std::unique_ptr<Einfuehrungsansicht> einfuehrung_;
+    std::unique_ptr<Auswertungsansicht> auswertung_;
+    std::unique_ptr<Hinweisansicht> hinweise_;
     std::unique_ptr<Aufgabenseite> aufgabenseite_;
     // The open task; made by its set-up, gone with the view it lives in.
     std::unique_ptr<aufgaben::Aufgabe> aufgabe_;

@@ -3,6 +3,7 @@
 #include "ui/schriften.h"
 
 #include <QAccessibleWidget>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -12,6 +13,14 @@
 #include <utility>
 
 namespace qavo::ui {
+
+QPushButton* knopf(const QString& text, const QRect& platz, QWidget* eltern)
+{
+    auto* k = new QPushButton(text, eltern);
+    k->setGeometry(platz);
+    k->setAutoDefault(true);
+    return k;
+}
 
 namespace {
 

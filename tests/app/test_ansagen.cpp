@@ -2,6 +2,7 @@
 // task, a dialog or a view opens, where the keyboard stands then, F10, and
 // the window's parts as groups. Keys are pressed as the learner presses them.
 #include "ansagen.h"
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "assessment/unit2.h"
 #include "assessment/unit3.h"
@@ -198,11 +199,11 @@ void TestAnsagen::ganzerTestPerTastatur()
     TForm1& f = w.form;
     test::Ansagen a(f.ansage);
     f.Lernerfolgskontrolle1->trigger();
-    QCOMPARE(QApplication::focusWidget(), f.lernerf_kontrolle);
+    QCOMPARE(QApplication::focusWidget(), f.einfuehrung().lernerf_kontrolle);
     QVERIFY2(
         a.gesagt.last().startsWith(QStringLiteral("Hiermit können Sie jetzt Ihren Lernerfolg überprüfen.")),
         qPrintable(a.gesagt.last()));
-    QTest::keyClick(f.lernerf_kontrolle, Qt::Key_Space);
+    QTest::keyClick(f.einfuehrung().lernerf_kontrolle, Qt::Key_Space);
 
     QStringList zwischen;
     for (int nr = 1; nr <= 12; ++nr) {
@@ -237,9 +238,9 @@ void TestAnsagen::ganzerTestPerTastatur()
     QCOMPARE(QApplication::focusWidget(), f.Form3->AWzeigen);
     QTest::keyClick(f.Form3->AWzeigen, Qt::Key_Space);
     w.dialogZu();
-    QCOMPARE(QApplication::focusWidget(), f.protokoll);
-    QVERIFY(w.tabBis(f.AWschliessen));
-    QTest::keyClick(f.AWschliessen, Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), f.auswertung().protokoll);
+    QVERIFY(w.tabBis(f.auswertung().AWschliessen));
+    QTest::keyClick(f.auswertung().AWschliessen, Qt::Key_Space);
     QVERIFY(f.Form3->isVisible());
     w.vorn(f.Form3);
     QVERIFY(w.tabBis(f.Form3->Button1));
@@ -280,11 +281,11 @@ void TestAnsagen::zurueckImHauptfenster()
         QTest::keyClick(f.ende, Qt::Key_Space);
     } else if (weg == "später") {
         f.Lernerfolgskontrolle1->trigger();
-        QVERIFY(w.tabBis(f.lerfk_spaeter));
-        QTest::keyClick(f.lerfk_spaeter, Qt::Key_Space);
+        QVERIFY(w.tabBis(f.einfuehrung().lerfk_spaeter));
+        QTest::keyClick(f.einfuehrung().lerfk_spaeter, Qt::Key_Space);
     } else {
         f.Lernerfolgskontrolle1->trigger();
-        QTest::keyClick(f.lernerf_kontrolle, Qt::Key_Space);
+        QTest::keyClick(f.einfuehrung().lernerf_kontrolle, Qt::Key_Space);
         w.richtigPerTastatur();
         w.timer1().ticken();
         w.vorn(f.Form2);
@@ -329,7 +330,7 @@ void TestAnsagen::f10()
     if (wo == "offen" || wo == "beantwortet") w.stelle(f.atyp8);
     if (wo == "beantwortet") QTest::keyClick(f.ja, Qt::Key_Space);
     if (wo == "angeboten" || wo == "test") f.Lernerfolgskontrolle1->trigger();
-    if (wo == "test") QTest::keyClick(f.lernerf_kontrolle, Qt::Key_Space);
+    if (wo == "test") QTest::keyClick(f.einfuehrung().lernerf_kontrolle, Qt::Key_Space);
     a.gesagt.clear();
     QWidget* vorher = QApplication::focusWidget();
     QTest::keyClick(vorher ? vorher : &f, Qt::Key_F10);

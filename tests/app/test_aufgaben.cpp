@@ -1,6 +1,7 @@
 // Practice tasks with given points, posed through the menu and answered with
 // the spin edits and buttons; random numbers scripted.
 #include "ansagen.h"
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "aufgabenfenster.h"
 #include "model/bruch.h"
@@ -375,7 +376,7 @@ void TestAufgaben::jaNeinImUebungsmodus()
     QCOMPARE(f.aufgabe_z2->farbe(), kRot);
     QCOMPARE(f.aufgabe_z2->x(), (908 - f.aufgabe_z2->width()) / 2);
     QCOMPARE(w.knoepfe(), (QStringList{"neue Aufgabe", "Ende"}));
-    QVERIFY(f.protokoll->zeilen().isEmpty());
+    QVERIFY(f.auswertung().zeilen().isEmpty());
 
     w.typ8(QPoint(1, 0), QPoint(3, 1), 5);  // C = (5 | 2), on the line
     w.klick(f.weiter);
@@ -419,7 +420,7 @@ void TestAufgaben::jaNeinImTestmodus()
     QCOMPARE(f.z.punkte, 10 + plus);
     QCOMPARE(f.aufgabe_z2->text(), text);
     QVERIFY(w.knoepfe().isEmpty());
-    const QStringList zeilen = f.protokoll->zeilen();
+    const QStringList zeilen = f.auswertung().zeilen();
     QCOMPARE(zeilen.size(), 5);
     QCOMPARE(zeilen[2],
              QStringLiteral("     Liegt der Punkt C auf der Geraden durch A und B ?       ") + stueck);

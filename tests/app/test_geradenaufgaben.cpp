@@ -1,6 +1,7 @@
 // Drawing the line of an equation with the mouse (kind 1) and reading the
 // equation of a shown line (kind 7), through the menu, real mouse events on
 // the plot image, the spin edits and the task buttons; draws scripted.
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "aufgabenfenster.h"
 #include "model/bruch.h"
@@ -643,7 +644,7 @@ void TestGeradenaufgaben::tasteBeiGehaltenerMaus()
         for (int k : {0, 1, 2, 3}) w.env.zufall_.folge.push_back(k);  // kinds 4, 5, 6, 7 in order
         w.typ1(1, 2, 0, 1);
         f.Lernerfolgskontrolle1->trigger();
-        w.klick(f.lernerf_kontrolle);
+        w.klick(f.einfuehrung().lernerf_kontrolle);
     } else {
         w.typ1(1, 2, 0, 1);
         w.stelle(f.atyp1);

@@ -2,6 +2,7 @@
 // the dialogs' answers and the two timers ticked by hand; then the result
 // dialog, the evaluation view and the printout.
 #include "ansagen.h"
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "assessment/kontrolle.h"
 #include "assessment/unit2.h"
@@ -58,7 +59,7 @@ struct Fenster : test::Fenster {
     void starten()
     {
         form.Lernerfolgskontrolle1->trigger();
-        klick(form.lernerf_kontrolle);
+        klick(form.einfuehrung().lernerf_kontrolle);
     }
     void tippen(int mz, int mn, int bz, int bn)
     {
@@ -95,7 +96,7 @@ struct Fenster : test::Fenster {
             weiter();
         }
     }
-    QStringList protokoll() const { return form.protokoll->zeilen(); }
+    QStringList protokoll() const { return form.auswertung().zeilen(); }
 };
 
 }  // namespace
@@ -133,7 +134,7 @@ void TestLernerfolg::angebotUndSpaeter()
     f.Lernerfolgskontrolle1->trigger();
     QVERIFY(!f.zhgr->isVisible() && !f.Panel1->isVisible());
     QVERIFY(w.menueGesperrt());
-    const QStringList zeilen = f.Memo1->zeilen();
+    const QStringList zeilen = f.einfuehrung().Memo1->zeilen();
     QCOMPARE(zeilen.size(), 8);
     QCOMPARE(zeilen.first(), QStringLiteral(" "));
     QCOMPARE(zeilen.at(1), QStringLiteral("  Hiermit können Sie jetzt Ihren Lernerfolg überprüfen."));
@@ -141,12 +142,14 @@ void TestLernerfolg::angebotUndSpaeter()
              QStringLiteral(
                  "  Klicken Sie jeweils nach dem Eintragen der Lösungswerte auf die \"Bewerten\"-Taste."));
     QCOMPARE(zeilen.last(), QStringLiteral("  "));
-    QVERIFY(f.Memo1->isVisible() && f.lernerf_kontrolle->isVisible() && f.lerfk_spaeter->isVisible());
-    QCOMPARE(f.lernerf_kontrolle->text(), QStringLiteral("Lernerfolgskontrolle starten"));
-    QCOMPARE(f.lerfk_spaeter->text(), QStringLiteral("später durchführen"));
+    QVERIFY(f.einfuehrung().Memo1->isVisible() && f.einfuehrung().lernerf_kontrolle->isVisible() &&
+            f.einfuehrung().lerfk_spaeter->isVisible());
+    QCOMPARE(f.einfuehrung().lernerf_kontrolle->text(), QStringLiteral("Lernerfolgskontrolle starten"));
+    QCOMPARE(f.einfuehrung().lerfk_spaeter->text(), QStringLiteral("später durchführen"));
 
-    w.klick(f.lerfk_spaeter);
-    QVERIFY(!f.Memo1->isVisible() && !f.lernerf_kontrolle->isVisible() && !f.lerfk_spaeter->isVisible());
+    w.klick(f.einfuehrung().lerfk_spaeter);
+    QVERIFY(!f.einfuehrung().Memo1->isVisible() && !f.einfuehrung().lernerf_kontrolle->isVisible() &&
+            !f.einfuehrung().lerfk_spaeter->isVisible());
     QVERIFY(w.menueFrei());
     QVERIFY(!w.timer2().aktiv());
 }
@@ -242,7 +245,7 @@ void TestLernerfolg::ganzerTest()
     QCOMPARE(p.at(62), QString(62, ' ') + "erreichte Punktzahl:  52/52");
     QCOMPARE(p.at(63), QString(62, ' ') + "entspricht der Note:  sehr gut");
     QCOMPARE(QString::fromStdString(f.z.note), QStringLiteral("sehr gut"));
-    QVERIFY(!f.protokoll->isVisible());
+    QVERIFY(!f.auswertung().protokoll->isVisible());
 }
 
 // Partial credit of each kind, entered through the panel and "Bewerten".
@@ -442,7 +445,7 @@ void TestLernerfolg::fensterSchliessenBeendetJedesWarten()
     }
     if (warten == "auswertung") {
         w.env.antworte(ModalErgebnis::Ja);
-        QVERIFY(f.AWschliessen->isVisible());
+        QVERIFY(f.auswertung().AWschliessen->isVisible());
     }
     const int nr = f.z.aufgaben_nr;
     f.close();
@@ -472,18 +475,19 @@ void TestLernerfolg::ergebnisdialogSchleife()
     // Auswertung zeigen: heading, protocol and "Schließen"; menu disabled.
     w.klick(f.Form3->AWzeigen);
     QVERIFY(!f.Form3->isVisible());
-    QVERIFY(f.ueberschrift->isVisible() && f.protokoll->isVisible() && f.AWschliessen->isVisible());
+    QVERIFY(f.auswertung().ueberschrift->isVisible() && f.auswertung().protokoll->isVisible() &&
+            f.auswertung().AWschliessen->isVisible());
     // The heading is one line of its own font high and ends on the
     // protocol's frame, above its first line.
-    QCOMPARE(
-        f.ueberschrift->contentsRect().height(),
-        f.ueberschrift->fontMetrics().lineSpacing() + 2 * int(f.ueberschrift->document()->documentMargin()));
-    QVERIFY(f.ueberschrift->geometry().bottom() <= f.protokoll->y());
+    QCOMPARE(f.auswertung().ueberschrift->contentsRect().height(),
+             f.auswertung().ueberschrift->fontMetrics().lineSpacing() +
+                 2 * int(f.auswertung().ueberschrift->document()->documentMargin()));
+    QVERIFY(f.auswertung().ueberschrift->geometry().bottom() <= f.auswertung().protokoll->y());
     QVERIFY(w.menueGesperrt());
     QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::Auswertung);
-    w.klick(f.AWschliessen);
+    w.klick(f.auswertung().AWschliessen);
     QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::Ergebnisdialog);
-    QVERIFY(!f.protokoll->isVisible() && !f.AWschliessen->isVisible());
+    QVERIFY(!f.auswertung().protokoll->isVisible() && !f.auswertung().AWschliessen->isVisible());
     QVERIFY(f.Form3->isVisible());
     QVERIFY(w.menueFrei());
 
@@ -495,7 +499,7 @@ void TestLernerfolg::ergebnisdialogSchleife()
     QCOMPARE(d.at(0), QStringLiteral("Lernerfolgskontrolle am %1 ( 10:30:00 Uhr )")
                           .arg(QLocale().toString(QDate(2026, 12, 15), QLocale::ShortFormat)));
     QCOMPARE(d.at(1), QStringLiteral(" "));
-    QCOMPARE(d.at(2), f.ueberschrift->toPlainText());
+    QCOMPARE(d.at(2), f.auswertung().ueberschrift->toPlainText());
     QCOMPARE(d.at(3), QString(109, '-'));
     QCOMPARE(d.mid(4), w.protokoll());
     QCOMPARE(w.env.gedruckt[0].schrift.family(), QStringLiteral("Courier"));
@@ -612,23 +616,23 @@ void TestLernerfolg::auswertungAufKleinemSchirm()
     Fenster w(QSize(640, 480));
     TForm1& f = w.form;
     w.starteUndBeantworte(12);
-    f.protokoll->moveCursor(QTextCursor::End);
+    f.auswertung().protokoll->moveCursor(QTextCursor::End);
     w.klick(f.Form3->AWzeigen);
-    QCOMPARE(f.protokoll->cursorForPosition(QPoint(0, 0)).blockNumber(), 0);
-    QCOMPARE(f.protokoll->horizontalScrollBar()->value(), 0);
-    QVERIFY(f.protokoll->horizontalScrollBar()->maximum() > 0);
+    QCOMPARE(f.auswertung().protokoll->cursorForPosition(QPoint(0, 0)).blockNumber(), 0);
+    QCOMPARE(f.auswertung().protokoll->horizontalScrollBar()->value(), 0);
+    QVERIFY(f.auswertung().protokoll->horizontalScrollBar()->maximum() > 0);
     // "Ihre Lösung" at column 62, over the learner's fractions of a block.
     auto spalte = [&](QPlainTextEdit* e, int block, int zeichen) {
         QTextCursor c(e->document()->findBlockByNumber(block));
         c.setPosition(c.position() + zeichen);
         return e->viewport()->mapTo(&f, e->cursorRect(c).topLeft()).x();
     };
-    QScrollBar* leiste = f.protokoll->horizontalScrollBar();
+    QScrollBar* leiste = f.auswertung().protokoll->horizontalScrollBar();
     for (int wert : {0, leiste->maximum() / 2, leiste->maximum()}) {
         leiste->setValue(wert);
-        QCOMPARE(f.ueberschrift->horizontalScrollBar()->value(), wert);
-        QCOMPARE(spalte(f.ueberschrift, 0, 62), spalte(f.protokoll, 2, 62));
-        QCOMPARE(spalte(f.ueberschrift, 0, 105), spalte(f.protokoll, 2, 105));
+        QCOMPARE(f.auswertung().ueberschrift->horizontalScrollBar()->value(), wert);
+        QCOMPARE(spalte(f.auswertung().ueberschrift, 0, 62), spalte(f.auswertung().protokoll, 2, 62));
+        QCOMPARE(spalte(f.auswertung().ueberschrift, 0, 105), spalte(f.auswertung().protokoll, 2, 105));
     }
 }
 
@@ -766,7 +770,7 @@ void TestLernerfolg::pdfLiestSichWieDerBildschirm()
     const QString titel = druck.zeilen.at(0);
     QCOMPARE(finde(QStringLiteral("Lernerfolgskontrolle am")).simplified(), titel.simplified());
     const QString kopf = finde(QStringLiteral("Ihre Lösung"));
-    QCOMPARE(kopf, f.ueberschrift->toPlainText());
+    QCOMPARE(kopf, f.auswertung().ueberschrift->toPlainText());
     // Every non-blank printed line is there, in order, as on the screen.
     qsizetype ab = 0;
     for (const QString& zeile : w.protokoll()) {

@@ -1,5 +1,6 @@
 // The learning sequence, the plot settings and the usage notes, driven through
 // the menu entries and spin edits a learner uses.
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "fenster.h"
 #include "plot/plot.h"
@@ -397,10 +398,10 @@ void TestLernsequenz::nutzungshinweise()
     f.Lernsequenz1->trigger();
     f.sieheAnleitungstext1->trigger();
     QVERIFY(!f.zhgr->isVisible() && !f.Panel1->isVisible());
-    QVERIFY(f.Memo2->isVisible() && f.hilfe->isVisible());
-    QCOMPARE(f.hilfe->geometry(), QRect((951 - 225) / 2, 392, 225, 25));
+    QVERIFY(f.hinweise().Memo2->isVisible() && f.hinweise().hilfe->isVisible());
+    QCOMPARE(f.hinweise().hilfe->geometry(), QRect((951 - 225) / 2, 392, 225, 25));
     for (QAction* a : f.menuBar()->actions()) QVERIFY(!a->isEnabled());
-    const QStringList zeilen = f.Memo2->zeilen();
+    const QStringList zeilen = f.hinweise().Memo2->zeilen();
     QCOMPARE(zeilen.size(), 23);
     for (int i : {0, 4, 8, 16, 20}) QCOMPARE(zeilen[i], QStringLiteral("  "));
     QCOMPARE(zeilen[1], QStringLiteral("  Dieses Programm ermöglicht Ihnen die Aufarbeitung wichtiger "
@@ -415,19 +416,19 @@ void TestLernsequenz::nutzungshinweise()
         QVERIFY2(tastatur.contains(QLatin1String(taste)), taste);
     // Last, the worked solution and where to find it.
     QVERIFY(zeilen.mid(21).join(' ').contains(QStringLiteral("\"Lösungsweg\"-Taste")));
-    QVERIFY(!f.Memo2->isReadOnly());
+    QVERIFY(!f.hinweise().Memo2->isReadOnly());
 
     // What the learner types there is gone at the next opening.
-    f.Memo2->setFocus();
-    QTest::keyClicks(f.Memo2, QStringLiteral("Notiz"));
-    QVERIFY(f.Memo2->toPlainText().contains(QStringLiteral("Notiz")));
-    QTest::mouseClick(f.hilfe, Qt::LeftButton);
-    QVERIFY(!f.Memo2->isVisible() && !f.hilfe->isVisible());
+    f.hinweise().Memo2->setFocus();
+    QTest::keyClicks(f.hinweise().Memo2, QStringLiteral("Notiz"));
+    QVERIFY(f.hinweise().Memo2->toPlainText().contains(QStringLiteral("Notiz")));
+    QTest::mouseClick(f.hinweise().hilfe, Qt::LeftButton);
+    QVERIFY(!f.hinweise().Memo2->isVisible() && !f.hinweise().hilfe->isVisible());
     for (QAction* a : f.menuBar()->actions()) QVERIFY(a->isEnabled());
     QVERIFY(!f.zhgr->isVisible());
     f.sieheAnleitungstext1->trigger();
-    QVERIFY(!f.Memo2->toPlainText().contains(QStringLiteral("Notiz")));
-    QCOMPARE(f.Memo2->zeilen().size(), 23);
+    QVERIFY(!f.hinweise().Memo2->toPlainText().contains(QStringLiteral("Notiz")));
+    QCOMPARE(f.hinweise().Memo2->zeilen().size(), 23);
 }
 
 // On the small screen the notes do not fit whole: they open at their first
@@ -439,22 +440,22 @@ void TestLernsequenz::nutzungshinweiseKleinesFenster()
     TForm1& f = w.form;
     QWidget* client = f.centralWidget();
     auto pruefen = [&] {
-        const QRect knopf(f.hilfe->mapTo(client, QPoint(0, 0)), f.hilfe->size());
+        const QRect knopf(f.hinweise().hilfe->mapTo(client, QPoint(0, 0)), f.hinweise().hilfe->size());
         QVERIFY2(client->rect().contains(knopf),
                  qPrintable(QStringLiteral("%1 in %2").arg(knopf.bottom()).arg(client->height())));
-        QCOMPARE(f.hilfe->y(), f.Memo2->geometry().bottom() + 1 + 26);
-        QCOMPARE(f.hilfe->x(), (621 - 225) / 2);
+        QCOMPARE(f.hinweise().hilfe->y(), f.hinweise().Memo2->geometry().bottom() + 1 + 26);
+        QCOMPARE(f.hinweise().hilfe->x(), (621 - 225) / 2);
     };
     f.sieheAnleitungstext1->trigger();
     pruefen();
-    QVERIFY(f.Memo2->verticalScrollBar()->maximum() > 0);
-    QCOMPARE(f.Memo2->cursorForPosition(QPoint(0, 0)).blockNumber(), 0);
+    QVERIFY(f.hinweise().Memo2->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(f.hinweise().Memo2->cursorForPosition(QPoint(0, 0)).blockNumber(), 0);
 
     // Scrolled to the end and opened again: the first line again.
-    f.Memo2->verticalScrollBar()->setValue(f.Memo2->verticalScrollBar()->maximum());
-    QTest::mouseClick(f.hilfe, Qt::LeftButton);
+    f.hinweise().Memo2->verticalScrollBar()->setValue(f.hinweise().Memo2->verticalScrollBar()->maximum());
+    QTest::mouseClick(f.hinweise().hilfe, Qt::LeftButton);
     f.sieheAnleitungstext1->trigger();
-    QCOMPARE(f.Memo2->verticalScrollBar()->value(), 0);
+    QCOMPARE(f.hinweise().Memo2->verticalScrollBar()->value(), 0);
 
     f.resize(f.width(), f.height() - 40);
     pruefen();

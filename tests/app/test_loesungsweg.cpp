@@ -2,6 +2,7 @@
 // window: where its button stands and when, the steps it shows, what it draws
 // (compared with the plot's own routines) and what a screen reader hears.
 #include "ansagen.h"
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "assessment/unit2.h"
 #include "aufgabenfenster.h"
@@ -355,7 +356,7 @@ void TestLoesungsweg::imTestKeinWeg()
 {
     Fenster f;
     f.form.Lernerfolgskontrolle1->trigger();
-    f.klick(f.form.lernerf_kontrolle);
+    f.klick(f.form.einfuehrung().lernerf_kontrolle);
     for (int i = 0; i < 12; ++i) {
         if (f.form.z.aufgabentyp == '8') {
             f.klick(f.form.ja);

@@ -1,4 +1,5 @@
 // Start-up, layout by screen class, the menu and the view helpers.
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "fenster.h"
 #include "help/info.h"
@@ -149,8 +150,9 @@ void TestStart::layoutNachBildschirmklasse()
     for (QPushButton* k : {f.PruefTaste, f.n_versuch, f.loesung, f.ende, f.bewerten, f.nein, f.ja, f.weiter})
         QCOMPARE(k->y(), 54);
     QFETCH(QPoint, kontrolleSpaeter);
-    QCOMPARE(QPoint(f.lernerf_kontrolle->x(), f.lerfk_spaeter->x()), kontrolleSpaeter);
-    QCOMPARE(f.lernerf_kontrolle->geometry().topLeft().y(), 266);
+    QCOMPARE(QPoint(f.einfuehrung().lernerf_kontrolle->x(), f.einfuehrung().lerfk_spaeter->x()),
+             kontrolleSpaeter);
+    QCOMPARE(f.einfuehrung().lernerf_kontrolle->geometry().topLeft().y(), 266);
     QFETCH(QPoint, exgr);
     QCOMPARE(f.exgr->pos(), exgr);
     QFETCH(QPoint, eygr);
@@ -163,16 +165,20 @@ void TestStart::layoutNachBildschirmklasse()
     QCOMPARE(f.b_wert_zaehler->pos(), QPoint(gltextLinks + 227, 12));
     QCOMPARE(f.b_wert_nenner->pos(), QPoint(gltextLinks + 227, 48));
     QFETCH(QPoint, awSchliessen);
-    QCOMPARE(f.AWschliessen->pos(), awSchliessen);
-    QVERIFY(f.AWschliessen->isHidden());
+    QCOMPARE(f.auswertung().AWschliessen->pos(), awSchliessen);
+    QVERIFY(f.auswertung().AWschliessen->isHidden());
 
     QCOMPARE(f.Edit1->geometry(), r(19, 100, zhgr.width(), 22));
     QCOMPARE(f.aftext->pos(), QPoint(19, 76));
-    QCOMPARE(f.Memo1->geometry(), r(19, 50, zhgr.width(), 156));
-    QCOMPARE(f.Memo2->geometry(), r(19, 50, zhgr.width(), 316));
-    QCOMPARE(f.protokoll->geometry(), r(19, 34, zhgr.width(), zhgr.height()));
-    QCOMPARE(f.ueberschrift->pos(), QPoint(19, 10));
-    QCOMPARE(f.ueberschrift->width(), zhgr.width());
+    // The views' fields, made as when each first opens.
+    f.einfuehrung().machen();
+    f.hinweise().machen();
+    f.auswertung().machen();
+    QCOMPARE(f.einfuehrung().Memo1->geometry(), r(19, 50, zhgr.width(), 156));
+    QCOMPARE(f.hinweise().Memo2->geometry(), r(19, 50, zhgr.width(), 316));
+    QCOMPARE(f.auswertung().protokoll->geometry(), r(19, 34, zhgr.width(), zhgr.height()));
+    QCOMPARE(f.auswertung().ueberschrift->pos(), QPoint(19, 10));
+    QCOMPARE(f.auswertung().ueberschrift->width(), zhgr.width());
     f.PanelUnterText();
     QCOMPARE(f.Panel1->y(), 142);
 
@@ -206,11 +212,27 @@ void TestStart::neutraleAnsichtNachDemStart()
     Fenster g;
     TForm1& f = g.form;
     QVERIFY(f.isVisible());
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             f.zhgr,       f.aftext, f.Edit1, f.Panel1,    f.uebPanel,          f.loestext,      f.ja,
-             f.nein,       f.Memo1,  f.Memo2, f.hilfe,     f.lernerf_kontrolle, f.lerfk_spaeter, f.bewerten,
-             f.PruefTaste, f.exgr,   f.eygr,  f.protokoll, f.ueberschrift,      f.AWschliessen})
-        QVERIFY2(!w->isVisible(), qPrintable(w->metaObject()->className()));
+    for (QWidget* w : std::initializer_list<QWidget*>{f.zhgr,
+                                                      f.aftext,
+                                                      f.Edit1,
+                                                      f.Panel1,
+                                                      f.uebPanel,
+                                                      f.loestext,
+                                                      f.ja,
+                                                      f.nein,
+                                                      f.einfuehrung().Memo1,
+                                                      f.hinweise().Memo2,
+                                                      f.hinweise().hilfe,
+                                                      f.einfuehrung().lernerf_kontrolle,
+                                                      f.einfuehrung().lerfk_spaeter,
+                                                      f.bewerten,
+                                                      f.PruefTaste,
+                                                      f.exgr,
+                                                      f.eygr,
+                                                      f.auswertung().protokoll,
+                                                      f.auswertung().ueberschrift,
+                                                      f.auswertung().AWschliessen})
+        QVERIFY2(!w || !w->isVisible(), w ? qPrintable(w->metaObject()->className()) : "");
     for (QAction* a : oberste(f)) QVERIFY2(a->isEnabled(), qPrintable(a->text()));
     QVERIFY(!f.Einheiten->isEnabled());
     QVERIFY(!f.Steigungsdreieck->isEnabled());
@@ -418,7 +440,8 @@ void TestStart::ansichtZuruecksetzenIstIdempotent()
     f.zhgr->show();
     f.Panel1->show();
     f.uebPanel->show();
-    f.Memo2->show();
+    f.hinweise().machen();
+    f.hinweise().Memo2->show();
     f.exgr->show();
     f.eygr->show();
     f.Einheiten->setEnabled(true);
@@ -439,7 +462,7 @@ void TestStart::ansichtZuruecksetzenIstIdempotent()
     QVERIFY(f.exgr->isVisible());
     QVERIFY(f.eygr->isVisible());
     QVERIFY(!f.zhgr->isVisible() && !f.Panel1->isVisible() && !f.uebPanel->isVisible() &&
-            !f.Memo2->isVisible());
+            !f.hinweise().Memo2->isVisible());
     QVERIFY(!f.Einheiten->isEnabled() && !f.Steigungsdreieck->isEnabled());
     QVERIFY(f.Steigungsdreieck->isChecked());
     QVERIFY(!f.z.klausur);
@@ -571,13 +594,13 @@ void TestStart::qtTexteDeutsch()
 void TestStart::stapelGleichWasZuerstOffen()
 {
     const std::vector<std::function<void(TForm1&)>> ansichten = {
-        [](TForm1& f) { f.sieheAnleitungstext1->trigger(), f.hilfe->click(); },
+        [](TForm1& f) { f.sieheAnleitungstext1->trigger(), f.hinweise().hilfe->click(); },
         [](TForm1& f) {
             f.Lernsequenz1->trigger();
             if (!f.Einheiten->isChecked()) f.Einheiten->trigger();
             f.Lernsequenzbeenden1->trigger();
         },
-        [](TForm1& f) { f.Lernerfolgskontrolle1->trigger(), f.lerfk_spaeter->click(); },
+        [](TForm1& f) { f.Lernerfolgskontrolle1->trigger(), f.einfuehrung().lerfk_spaeter->click(); },
         [](TForm1& f) {
             f.bungsaufgaben1->popup(QPoint());
             f.bungsaufgaben1->hide();

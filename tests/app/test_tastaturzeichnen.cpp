@@ -2,6 +2,7 @@
 // cross-hair, real key events on the focused plot, and the same stroke drawn
 // with the mouse in a second window as the measure of what must come out.
 #include "ansagen.h"
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "assessment/unit2.h"
 #include "aufgabenfenster.h"
@@ -42,7 +43,7 @@ struct Fenster : test::AufgabenFenster {
             for (int k : {0, 1, 2, 3}) env.zufall_.folge.push_back(k);  // kinds 4, 5, 6, 7 in order
             eins();
             form.Lernerfolgskontrolle1->trigger();
-            klick(form.lernerf_kontrolle);
+            klick(form.einfuehrung().lernerf_kontrolle);
         } else {
             eins();
             stelle(form.atyp1);
@@ -236,7 +237,7 @@ void TestTastaturzeichnen::strichWieMitDerMaus()
 
     if (klausur) {
         for (Fenster* x : {&maus, &w}) x->klick(x->form.bewerten);
-        QCOMPARE(f.protokoll->zeilen(), maus.form.protokoll->zeilen());
+        QCOMPARE(f.auswertung().zeilen(), maus.form.auswertung().zeilen());
         QCOMPARE(f.z.punkte, maus.form.z.punkte);
         QCOMPARE(f.aufgabe_z2->text(), maus.form.aufgabe_z2->text());
     } else {
@@ -410,7 +411,7 @@ void TestTastaturzeichnen::testAufgabeEndetMitDemKreuz()
         QCOMPARE(f.z.aufgabentyp, m > 0 ? '1' : '4');
     }
     QStringList antworten;
-    for (const QString& z : f.protokoll->zeilen())
+    for (const QString& z : f.auswertung().zeilen())
         if (z.contains(QLatin1String("Zeichnen Sie"))) antworten << z;
     QCOMPARE(antworten.size(), 2);
 }

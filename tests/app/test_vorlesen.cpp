@@ -1,6 +1,7 @@
 // What a screen reader can read of the window while a task is open: the
 // task, never its answer. Every accessible name, description, value and text
 // of the window is read as the accessibility tree gives it.
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "aufgabenfenster.h"
 #include "fenster.h"
@@ -159,7 +160,7 @@ void TestVorlesen::ganzerTest()
     test::AufgabenFenster w;
     TForm1& f = w.form;
     f.Lernerfolgskontrolle1->trigger();
-    w.klick(f.lernerf_kontrolle);
+    w.klick(f.einfuehrung().lernerf_kontrolle);
     for (int i = 0; i < 12; ++i) {
         nichtsVerraten(f, QStringLiteral("test task %1").arg(i + 1));
         weiterImTest(w, i);
@@ -176,7 +177,7 @@ void TestVorlesen::ganzerTestMitEinheitenwechsel()
     f.Lernsequenz1->trigger();
     f.Einheiten->trigger();
     f.Lernerfolgskontrolle1->trigger();
-    w.klick(f.lernerf_kontrolle);
+    w.klick(f.einfuehrung().lernerf_kontrolle);
     bool abgelesen = false;
     for (int i = 0; i < 12; ++i) {
         if (f.z.aufgabentyp == '7') {

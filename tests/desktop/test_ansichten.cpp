@@ -3,6 +3,7 @@
 // inside the client area, every sentence whole, no control over another's
 // text. Each row walks one part of the program through the handlers a
 // learner triggers and looks at the window after every step.
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "assessment/unit2.h"
 #include "assessment/unit3.h"
@@ -168,7 +169,7 @@ void ganzerTest(Blick& b)
     TForm1& f = b.form;
     f.Lernerfolgskontrolle1->trigger();
     b.schau("test offered");
-    f.lernerf_kontrolle->click();
+    f.einfuehrung().lernerf_kontrolle->click();
     for (int i = 1; i <= 12; ++i) {
         const QString n =
             QStringLiteral("test task %1 (kind %2) ").arg(i).arg(QChar::fromLatin1(f.z.aufgabentyp));
@@ -214,7 +215,7 @@ void notizenUeberEinheiten(Blick& b)
     f.sieheAnleitungstext1->trigger(), b.schau("notes after the unit sizes");
     Blick zweiter(b.env.bildschirm());
     TForm1& g = zweiter.form;
-    g.sieheAnleitungstext1->trigger(), g.hilfe->click();
+    g.sieheAnleitungstext1->trigger(), g.hinweise().hilfe->click();
     g.Lernsequenz1->trigger(), g.Einheiten->trigger();
     g.sieheAnleitungstext1->trigger(), zweiter.schau("notes again after the unit sizes");
     b.fehler << zweiter.fehler;

@@ -1,5 +1,6 @@
 // The main window and its boxes on a desktop with a window manager (openbox
 // on Xvfb, started by xsitzung.py): outer frames and input after a modal box.
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "assessment/unit2.h"
 #include "assessment/unit3.h"

@@ -3,6 +3,7 @@
 // its handlers: the information box must come and close, and one drawing
 // task must be answered right. Prints what it saw; exit code 0 when all held.
 // No wait may hang: each step has a deadline.
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "help/info.h"
 #include "ui/bildfeld.h"

@@ -3,6 +3,7 @@
 // followed through CUPS, and the PDF that came out of the queue read back as
 // text. Runs inside cupssitzung.py, which starts the server and its PDF
 // queue as the default printer.
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "assessment/unit2.h"
 #include "assessment/unit3.h"
@@ -170,7 +171,7 @@ struct Fenster {
     void ganzerTest()
     {
         form.Lernerfolgskontrolle1->trigger();
-        klick(form.lernerf_kontrolle);
+        klick(form.einfuehrung().lernerf_kontrolle);
         for (int i = 0; i < 12; ++i) {
             antworten(i % 3 != 1);
             env.test.zeitgeberListe.at(0)->ticken();
@@ -188,8 +189,9 @@ struct Fenster {
     QStringList erwartet() const
     {
         QStringList l{QStringLiteral("Lernerfolgskontrolle am 15.12.26 ( 06:45:34 Uhr )"),
-                      QStringLiteral(" "), form.ueberschrift->toPlainText(), QString(109, QLatin1Char('-'))};
-        return l + form.protokoll->zeilen();
+                      QStringLiteral(" "), form.auswertung().ueberschrift->toPlainText(),
+                      QString(109, QLatin1Char('-'))};
+        return l + form.auswertung().zeilen();
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "testumgebung.h"
 #include "ui/bildfeld.h"

@@ -1,5 +1,6 @@
 // Opens the real main window in a named state and keeps it open, so that a
 // screenshot of the screen shows what a learner would see. Not a test.
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "assessment/unit2.h"
 #include "assessment/unit3.h"
@@ -88,7 +89,7 @@ int main(int argc, char* argv[])
         {"hinweise-nach-einheiten",
          [&] {
              f.sieheAnleitungstext1->trigger();
-             f.hilfe->click();
+             f.hinweise().hilfe->click();
              f.Lernsequenz1->trigger();
              f.Einheiten->trigger();
              f.sieheAnleitungstext1->trigger();
@@ -102,7 +103,7 @@ int main(int argc, char* argv[])
              f.Lernsequenz1->trigger();
              f.Einheiten->trigger();
              f.Lernerfolgskontrolle1->trigger();
-             f.lernerf_kontrolle->click();
+             f.einfuehrung().lernerf_kontrolle->click();
              QTimer::singleShot(500, &f, [&f] {
                  QApplication::setActiveWindow(&f);
                  f.b_wert_nenner->setFocus();
@@ -192,7 +193,7 @@ int main(int argc, char* argv[])
         };
         f.Lernerfolgskontrolle1->trigger();
         if (szene == QLatin1String("test")) return app.exec();
-        f.lernerf_kontrolle->click();
+        f.einfuehrung().lernerf_kontrolle->click();
         const int n = szene.mid(szene.lastIndexOf(QRegularExpression("[^0-9]")) + 1).toInt();
         if (szene.startsWith(QLatin1String("test-aufgabe")) ||
             szene.startsWith(QLatin1String("test-bewertet"))) {

@@ -2,6 +2,7 @@
 // clean redraw, the windows and timers of the test against its phase.
 #include "zufallsbedienung.h"
 
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "assessment/kontrolle.h"
 #include "assessment/unit2.h"
@@ -313,8 +314,9 @@ QStringList ablaufPruefen(TForm1& f, bool druckLaeuft)
     genau(f.Form2->isVisible(), p == Phase::Zwischendialog, QStringLiteral("Form2 sichtbar:"));
     genau(f.Form3->isVisible(), p == Phase::Ergebnisdialog && !druckLaeuft,
           QStringLiteral("Form3 sichtbar:"));
-    genau(f.protokoll->isVisible() && f.AWschliessen->isVisible(), p == Phase::Auswertung,
-          QStringLiteral("Auswertung sichtbar:"));
+    genau(f.auswertung().protokoll && f.auswertung().protokoll->isVisible() &&
+              f.auswertung().AWschliessen->isVisible(),
+          p == Phase::Auswertung, QStringLiteral("Auswertung sichtbar:"));
     return fehler;
 }
 

@@ -3,6 +3,7 @@
 // harness's own checks, each shown to catch what it is for.
 #include "zufallsbedienung.h"
 
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "assessment/kontrolle.h"
 #include "assessment/unit2.h"
@@ -327,8 +328,9 @@ void TestZufallsbedienung::invariantenFangen()
         f.Lernsequenz1->setEnabled(true);
         break;
     case 8:
-        f.protokoll->zeileHinzufuegen(QStringLiteral(" "));
-        f.protokoll->zeileHinzufuegen(QStringLiteral("x"));
+        f.auswertung().machen();
+        f.auswertung().protokoll->zeileHinzufuegen(QStringLiteral(" "));
+        f.auswertung().protokoll->zeileHinzufuegen(QStringLiteral("x"));
         break;
     }
     const QStringList fehler = invariantenPruefen(f);
@@ -423,12 +425,13 @@ void TestZufallsbedienung::ansichtInvariantenFangen()
     case 12: f.Form2->show(); break;
     case 13: f.Form3->show(); break;
     case 14:
-        f.protokoll->show();
-        f.AWschliessen->show();
+        f.auswertung().machen();
+        f.auswertung().protokoll->show();
+        f.auswertung().AWschliessen->show();
         break;
     case 15:
-        f.hilfe->move(f.hilfe->x(), f.centralWidget()->height() - 5);
-        f.hilfe->show();
+        f.hinweise().hilfe->move(f.hinweise().hilfe->x(), f.centralWidget()->height() - 5);
+        f.hinweise().hilfe->show();
         break;
     case 16:
         f.Form2->Button2->move(f.Form2->width() - 20, f.Form2->Button2->y());
@@ -488,7 +491,7 @@ void TestZufallsbedienung::einheitZeichnetDieGeradeUeberDieAufgabe()
     TForm1& f = l.form();
     for (QAction* a : {f.Lernsequenz1, f.Einheiten, f.Lernerfolgskontrolle1})
         QVERIFY(l.schritt(menueAktion(l, a)).isEmpty());
-    QVERIFY(l.schritt(aktion("Knopf", zielIn(l.knoepfe, f.lernerf_kontrolle))).isEmpty());
+    QVERIFY(l.schritt(aktion("Knopf", zielIn(l.knoepfe, f.einfuehrung().lernerf_kontrolle))).isEmpty());
     QCOMPARE(f.z.aufgabentyp, '1');
     QVERIFY(f.exgr->isVisible());
     const QImage achsen = f.Image1->leinwand().bild();

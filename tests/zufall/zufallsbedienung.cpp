@@ -519,16 +519,16 @@ bool voranAusfuehren(Lauf& l, const Aktion& a)
     }
     using ablauf::Phase;
     switch (f.kontrolle().ablauf().phase) {
-    case Phase::Auswertung: return klicken(f.AWschliessen);
+    case Phase::Auswertung: return klicken(f.auswertung().AWschliessen);
     case Phase::Rueckmeldung: return tickAusfuehren(l, f.Timer1.get());
     case Phase::AufgabeOffen: return antworten(l, a.x != 0);
-    case Phase::Angeboten: return klicken(f.lernerf_kontrolle);
+    case Phase::Angeboten: return klicken(f.einfuehrung().lernerf_kontrolle);
     case Phase::KeinTest:
         // Out of the view that holds the menu (a practice task answered
         // right first, the notes); from the free menu only now and then into
         // the test: the learning sequence, the practice and the settings
         // need time of their own.
-        for (QPushButton* k : {f.ende, f.hilfe, f.loesung})
+        for (QPushButton* k : {f.ende, f.hinweise().hilfe, f.loesung})
             if (klicken(k)) return true;
         if (bedienbar(f.PruefTaste) || bedienbar(f.ja)) return antworten(l, true);
         return a.ziel % 6 == 0 && menueWaehlen(l, f.Lernerfolgskontrolle1);
@@ -906,7 +906,8 @@ QStringList invariantenPruefen(TForm1& f)
     const Phase phase = f.kontrolle().ablauf().phase;
     const bool test = phase == Phase::Angeboten || phase == Phase::AufgabeOffen ||
                       phase == Phase::Rueckmeldung || phase == Phase::Zwischendialog;
-    const bool gesperrt = sichtbar(f.uebPanel) || sichtbar(f.Memo2) || sichtbar(f.protokoll) || test;
+    const bool gesperrt =
+        sichtbar(f.uebPanel) || sichtbar(f.hinweise().Memo2) || sichtbar(f.auswertung().protokoll) || test;
     const QList<QAction*> oben = f.menuBar()->actions();
     for (QAction* a : oben) {
         if (a->isEnabled() != oben.front()->isEnabled())
@@ -919,7 +920,7 @@ QStringList invariantenPruefen(TForm1& f)
                                gesperrt ? QStringLiteral("gesperrt") : QStringLiteral("frei"));
     }
 
-    const QString p = protokollPruefen(f.protokoll->zeilen());
+    const QString p = protokollPruefen(f.auswertung().zeilen());
     if (!p.isEmpty()) fehler << p;
     return fehler;
 }

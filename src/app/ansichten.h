@@ -1,0 +1,6 @@
+#pragma once
+
+// The main window's views, for those who open the window whole.
+#include "app/auswertungsansicht.h"
+#include "app/einfuehrungsansicht.h"
+#include "app/hinweisansicht.h"
