@@ -105,13 +105,7 @@ void AchsenZeichnen(ui::Leinwand& c, const Geometrie& g, bool beschriftung)
     // Every half and whole column with every half and whole row in silver;
     // then the whole-unit crossings turn black. A half column never falls
     // on a whole one (hx < ex), so the order within each colour is free.
-    c.pixelweise([g](ui::Leinwand::Pixelschreiber& s) {
-        const int ox = g.ursprung_x;
-        const int oy = g.ursprung_y;
-        const int ex = g.einheit_x;
-        const int ey = g.einheit_y;
-        const int hx = ex / 2;
-        const int hy = ey / 2;
+    c.pixelweise([g, ox, oy, ex, ey, hx, hy](ui::Leinwand::Pixelschreiber& s) {
         std::vector<int> spalten, zeilen, ganzeSpalten, ganzeZeilen;
         for (int i = 1; i <= g.anz_x; ++i) {
             const int rechts = ox + i * ex;

@@ -303,7 +303,8 @@ void Bildfeld::strichMalen(QPainter& p, const QRegion& teil)
                     QImage::Format_RGB32);
         const auto bytes = static_cast<std::size_t>(stueck.width()) * sizeof(QRgb);
         for (int y = 0; y < stueck.height(); ++y)
-            std::memcpy(ziel.scanLine(y), bild.constScanLine(stueck.top() + y) + stueck.left() * sizeof(QRgb),
+            std::memcpy(ziel.scanLine(y),
+                        bild.constScanLine(stueck.top() + y) + stueck.left() * static_cast<int>(sizeof(QRgb)),
                         bytes);
         leinwand_.linieUeber(ziel, stueck.topLeft(), strich_->anfang, strich_->ende, strich_->farbe);
         p.drawImage(QRectF(stueck), ziel, QRectF(ziel.rect()));

@@ -513,8 +513,8 @@ QRegion Leinwand::linienGebiet(QPointF a, QPointF b) const
     QRegion gebiet;
     for (std::int64_t t = von; t < bis; t += kStueck) {
         const std::int64_t t1 = std::min(t + kStueck, bis);
-        const double m0 = am + steigung * static_cast<double>(t - at);
-        const double m1 = am + steigung * static_cast<double>(t1 - at);
+        const double m0 = static_cast<double>(am) + steigung * static_cast<double>(t - at);
+        const double m1 = static_cast<double>(am) + steigung * static_cast<double>(t1 - at);
         const auto mVon =
             std::max<std::int64_t>(static_cast<std::int64_t>(std::floor(std::min(m0, m1))) - rand, 0);
         const auto mBis =

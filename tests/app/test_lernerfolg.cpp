@@ -303,7 +303,7 @@ void TestLernerfolg::teilpunkte()
         const auto b = teil(antwort.at(1), g.z.loes_b_zaehler, g.z.loes_b_nenner);
         w.tippen(m.first, m.second, b.first, b.second);
     }
-    const int zeilenVorher = w.protokoll().size();
+    const qsizetype zeilenVorher = w.protokoll().size();
     test::Ansagen gehoert(f.ansage);
     w.klick(f.bewerten);
     QCOMPARE(f.z.punkte, punkte);

@@ -248,12 +248,12 @@ void TestLoesungsweg::zeichnung()
     // A few pixels named: the triangle's left corner blue (kind '1': where its
     // horizontal leg starts, at S), each marker's centre red.
     const plot::Geometrie g = f.form.geometrie();
-    const double x1 = double(w.dreieck->x1.z) / w.dreieck->x1.n;
-    const double y1 = double(w.dreieck->y1.z) / w.dreieck->y1.n;
+    const double x1 = double(w.dreieck->x1.z) / double(w.dreieck->x1.n);
+    const double y1 = double(w.dreieck->y1.z) / double(w.dreieck->y1.n);
     QCOMPARE(f.form.Image1->leinwand().pixel(int(g.px(x1)) + 2, int(g.py(y1))), QColor(0, 0, 255));
     for (const WegPunkt& p : w.punkte)
-        QCOMPARE(f.form.Image1->leinwand().pixel(int(g.px(double(p.x.z) / p.x.n)),
-                                                 int(g.py(double(p.y.z) / p.y.n))),
+        QCOMPARE(f.form.Image1->leinwand().pixel(int(g.px(double(p.x.z) / double(p.x.n))),
+                                                 int(g.py(double(p.y.z) / double(p.y.n)))),
                  QColor(255, 0, 0));
 }
 
@@ -401,7 +401,8 @@ void TestLoesungsweg::verdecktNichts()
         QVERIFY(f.imFenster(f.form.Image1).contains(weg));
         const plot::Geometrie g = f.form.geometrie();
         for (const WegPunkt& p : f.weg().punkte) {
-            const QPoint mitte(int(g.px(double(p.x.z) / p.x.n)), int(g.py(double(p.y.z) / p.y.n)));
+            const QPoint mitte(int(g.px(double(p.x.z) / double(p.x.n))),
+                               int(g.py(double(p.y.z) / double(p.y.n))));
             QVERIFY2(!weg.contains(f.form.Image1->mapTo(f.form.centralWidget(), mitte)),
                      qPrintable(f.form.wegtext->text()));
         }

@@ -76,8 +76,8 @@ int main(int argc, char* argv[])
     const double b = double(f.z.zufall_3) / f.z.zufall_4;
     // On the y-axis at b, then two units to the right, in logical pixels.
     const int ox = f.z.ursprung_x, oy = f.z.ursprung_y, e = f.z.einheit_x;
-    const QPointF von(ox, oy - std::lround(b * e));
-    const QPointF nach(ox + 2 * e, oy - std::lround((b + 2 * m) * e));
+    const QPointF von(ox, oy - static_cast<double>(std::lround(b * e)));
+    const QPointF nach(ox + 2 * e, oy - static_cast<double>(std::lround((b + 2 * m) * e)));
     maus(f.Image1, QEvent::MouseButtonPress, von);
     maus(f.Image1, QEvent::MouseMove, (von + nach) / 2);
     maus(f.Image1, QEvent::MouseMove, nach);

@@ -22,7 +22,10 @@ namespace {
 constexpr double kRatios[] = {1.25, 1.5, 2.0};
 
 // D(u), computed here in floating point: exact for the ratios tested.
-std::int64_t geraet(double r, std::int64_t u) { return static_cast<std::int64_t>(std::floor(r * u + 0.5)); }
+std::int64_t geraet(double r, std::int64_t u)
+{
+    return static_cast<std::int64_t>(std::floor(r * static_cast<double>(u) + 0.5));
+}
 
 QByteArray pruefsumme(const QImage& b)
 {
@@ -52,10 +55,10 @@ struct Linienpruefung {
                                   std::int64_t y1)
     {
         Linienpruefung p{r,
-                         r * (x0 + 0.5) - 0.5,
-                         r * (y0 + 0.5) - 0.5,
-                         r * (x1 + 0.5) - 0.5,
-                         r * (y1 + 0.5) - 0.5,
+                         r * (static_cast<double>(x0) + 0.5) - 0.5,
+                         r * (static_cast<double>(y0) + 0.5) - 0.5,
+                         r * (static_cast<double>(x1) + 0.5) - 0.5,
+                         r * (static_cast<double>(y1) + 0.5) - 0.5,
                          0,
                          0,
                          std::llabs(x1 - x0) >= std::llabs(y1 - y0),

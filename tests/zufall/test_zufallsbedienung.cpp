@@ -799,7 +799,7 @@ void TestZufallsbedienung::zugAufZweitemGeraetepixel()
         QVERIFY2(fehler.isEmpty(), qPrintable(beschreibung(a) + QStringLiteral(": ") + fehler.join(';')));
         QVERIFY(f.Image1->strich());
         const QPointF ende = f.Image1->strich()->p2();
-        zweites = zweites || std::floor(ende.x() * r + 0.5) != c.geraet(f.z.maus_x2);
+        zweites = zweites || std::floor(ende.x() * r + 0.5) != static_cast<double>(c.geraet(f.z.maus_x2));
     }
     // At a fractional ratio the case is met (the plot stands at x 23 there).
     if (r != std::floor(r)) QVERIFY(zweites);

@@ -151,14 +151,15 @@ int main(int argc, char** argv)
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
                 std::printf(
                     "  %zu Aktionen, %.0f s, %.0f Aktionen/s, resident %.1f MiB, Heap belegt %.1f MiB\n",
-                    k + 1, s, (k + 1) / s, residentMiB(), heapMiB());
+                    k + 1, s, static_cast<double>(k + 1) / s, residentMiB(), heapMiB());
                 std::fflush(stdout);
             }
         },
         schirme);
     const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("Aktionen: %zu (wirksam %zu), %.1f s, %.0f Aktionen/s, Saat %llu, Build %s\n", e.ausgefuehrt,
-                e.wirksam, sekunden, e.ausgefuehrt / sekunden, static_cast<unsigned long long>(saat), build);
+                e.wirksam, sekunden, static_cast<double>(e.ausgefuehrt) / sekunden,
+                static_cast<unsigned long long>(saat), build);
     std::printf("Aktionen nach Phase des Tests:");
     for (std::size_t i = 0; i < e.phasen.size(); ++i)
         std::printf(" %s %zu", qPrintable(qavo::test::phasenName(static_cast<qavo::ablauf::Phase>(i))),

@@ -338,7 +338,7 @@ bool dialogKnopfAusfuehren(Lauf& l, const Aktion& a)
     for (QPushButton* k : d->findChildren<QPushButton*>())
         if (bedienbar(k)) knoepfe.push_back(k);
     if (knoepfe.empty()) return false;
-    QTest::mouseClick(knoepfe[a.ziel % knoepfe.size()], Qt::LeftButton);
+    QTest::mouseClick(knoepfe[static_cast<std::size_t>(a.ziel) % knoepfe.size()], Qt::LeftButton);
     return true;
 }
 
@@ -868,9 +868,9 @@ QStringList Lauf::schrittImLauf(const Aktion& a)
         fehler << ablaufPruefen(f, e.offenArt(Art::Frage) || e.offenArt(Art::Speicher));
         // Every control inside the client area, every sentence whole, no
         // control over another's text: in the window and the dialog shown.
-        for (QWidget* w :
+        for (QWidget* fenster :
              {static_cast<QWidget*>(&f), static_cast<QWidget*>(f.Form2), static_cast<QWidget*>(f.Form3)})
-            if (w->isVisible()) fehler << sichtbarFehler(w);
+            if (fenster->isVisible()) fehler << sichtbarFehler(fenster);
         // A drag over the plot lasts from a press to its release; without a
         // held button no move may draw, and the canvas copies.
         if (!form().z.maus_unten) tastenZug = false;
