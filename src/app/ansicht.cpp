@@ -3,6 +3,7 @@
 
 #include "app/einfuehrungsansicht.h"
 #include "app/hinweisansicht.h"
+#include "app/lernsequenzansicht.h"
 #include "plot/plot.h"
 #include "ui/bildfeld.h"
 #include "ui/spinedit.h"
@@ -71,9 +72,9 @@ void TForm1::AnsichtZuruecksetzen()
 void TForm1::neutralVerbergen()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{
-             zhgr, Panel1, uebPanel, loestext, ja, nein, hinweise_->hilfe, einfuehrung_->lernerf_kontrolle,
-             einfuehrung_->lerfk_spaeter, bewerten, PruefTaste, wegtext, aftext.gemacht(), Edit1.gemacht(),
-             einfuehrung_->Memo1, hinweise_->Memo2})
+             zhgr, lernsequenz_->Panel1, uebPanel, lernsequenz_->loestext, ja, nein, hinweise_->hilfe,
+             einfuehrung_->lernerf_kontrolle, einfuehrung_->lerfk_spaeter, bewerten, PruefTaste, wegtext,
+             aftext.gemacht(), Edit1.gemacht(), einfuehrung_->Memo1, hinweise_->Memo2})
         if (w) w->hide();
 }
 
@@ -84,43 +85,16 @@ void TForm1::MenueFreigeben(bool frei)
         a->setEnabled(frei);
 }
 
-void TForm1::EingabeSperren(bool gesperrt)
-{
-    for (ui::SpinEdit* s : gleichungsfelder()) s->setReadOnly(gesperrt);
-}
+void TForm1::PanelUnterBild() { lernsequenz_->unterBild(zhgr->geometry()); }
 
-std::array<ui::SpinEdit*, 4> TForm1::gleichungsfelder() const
-{
-    return {Zaehler, Nenner, b_wert_zaehler, b_wert_nenner};
-}
-
-void TForm1::GleichungAnordnen()
-{
-    // 286 is the width of gltext; the spin edits stand over its fraction bars.
-    const int links = (Panel1->width() - 286) / 2;
-    gltext->move(links, 26);
-    // Fields not made yet are placed when they are.
-    if (Zaehler.gemacht()) {
-        Zaehler->move(links + 63, 12);
-        Nenner->move(links + 63, 48);
-        b_wert_zaehler->move(links + 227, 12);
-        b_wert_nenner->move(links + 227, 48);
-    }
-    // "Lösung :" stands before the equation where there is room, else above
-    // its "Y", left of the first spin edit; it is sized only when shown.
-    loestext->move(8, links >= 8 + loestext->sizeHint().width() + 4 ? 32 : 6);
-}
-
-void TForm1::PanelUnterBild() { Panel1->move(Panel1->x(), zhgr->y() + zhgr->height() + 10); }
-
-void TForm1::PanelUnterText() { Panel1->move(Panel1->x(), Edit1->y() + Edit1->height() + 20); }
+void TForm1::PanelUnterText() { lernsequenz_->unterText(Edit1->y() + Edit1->height()); }
 
 void TForm1::aufgabeAnordnen()
 {
     if (!Edit1->isHidden()) {
         Edit1->hoeheAnpassen(22);
         PanelUnterText();
-        uebPanel->move(uebPanel->x(), Panel1->y());
+        uebPanel->move(uebPanel->x(), lernsequenz_->Panel1->y());
     }
 
     // Back to the sentences and places the task gave, where a flow of ours
@@ -206,8 +180,10 @@ void TForm1::GeradeZeichnen()
     d.b_wert = z.b_wert;
     d.beschriftung = Beschriftung->isChecked();
     d.steigungsdreieck = Steigungsdreieck->isChecked();
-    d.zaehler = Zaehler->wert();
-    d.nenner = Nenner->wert();
+    // The triangle's legs as the spin edits give the slope.
+    gleichungsfelderMachen();
+    d.zaehler = lernsequenz_->Zaehler->wert();
+    d.nenner = lernsequenz_->Nenner->wert();
     plot::GeradeZeichnen(Image1->leinwand(), geometrie(), d);
     Image1->setAccessibleDescription(geradenText());
     Image1->update();

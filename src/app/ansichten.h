@@ -4,3 +4,4 @@
 #include "app/auswertungsansicht.h"
 #include "app/einfuehrungsansicht.h"
 #include "app/hinweisansicht.h"
+#include "app/lernsequenzansicht.h"

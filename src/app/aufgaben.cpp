@@ -3,6 +3,7 @@
 #include "app/aufgabenseite.h"
 
 #include "app/auswertungsansicht.h"
+#include "app/lernsequenzansicht.h"
 
 #include "assessment/kontrolle.h"
 #include "model/aufgabentypen.h"
@@ -56,12 +57,14 @@ void TForm1::Aufgabenseite::aufgabeOeffnen(aufgaben::Ansicht a)
         // The unit-size edits stand at the plot's place, where this view puts
         // its sentences; without a plot they have nothing to size until the
         // task is left.
-        f_.exgr->hide();
-        f_.eygr->hide();
+        f_.lernsequenz_->einheitenZeigen(false);
     }
-    f_.Panel1->show();
-    f_.Panel1->setGeometry(f_.zhgr->x(), f_.Panel1->y(), f_.zhgr->width() / 2, f_.Panel1->height());
-    f_.GleichungAnordnen();
+    Lernsequenzansicht& l = *f_.lernsequenz_;
+    l.Panel1->show();
+    l.breiteSetzen(false);
+    // Every task reads or shows an equation in the panel.
+    f_.gleichungsfelderMachen();
+    l.anordnen();
 
     f_.ja->hide();
     f_.nein->hide();
@@ -74,7 +77,7 @@ void TForm1::Aufgabenseite::aufgabeOeffnen(aufgaben::Ansicht a)
         panel->setGeometry(f_.zhgr->x() + f_.zhgr->width() / 2, panel->y(), f_.zhgr->width() / 2,
                            panel->height());
     }
-    panel->move(panel->x(), f_.Panel1->y());
+    panel->move(panel->x(), l.Panel1->y());
     panel->show();
     for (QPushButton* k : {f_.n_versuch, f_.loesung, f_.weiter, f_.ende, f_.loesungsweg}) k->hide();
     if (f_.wegtext) f_.wegtext->hide();
@@ -89,7 +92,7 @@ void TForm1::Aufgabenseite::aufgabeOeffnen(aufgaben::Ansicht a)
         f_.nein->show();
         f_.PruefTaste->hide();
         f_.bewerten->hide();
-        f_.Panel1->hide();
+        l.Panel1->hide();
     }
 }
 
@@ -169,29 +172,31 @@ void TForm1::Aufgabenseite::aufgabentextZeigen(std::string_view satz)
 
 Gleichung TForm1::Aufgabenseite::eingabe() const
 {
-    return {f_.Zaehler->wert(), f_.Nenner->wert(), f_.b_wert_zaehler->wert(), f_.b_wert_nenner->wert()};
+    const Lernsequenzansicht& l = *f_.lernsequenz_;
+    return {l.Zaehler->wert(), l.Nenner->wert(), l.b_wert_zaehler->wert(), l.b_wert_nenner->wert()};
 }
 
 void TForm1::Aufgabenseite::eingabeSetzen(const Gleichung& g)
 {
-    f_.Zaehler->setzeWert(g.m_zaehler);
-    f_.Nenner->setzeWert(g.m_nenner);
-    f_.b_wert_zaehler->setzeWert(g.b_zaehler);
-    f_.b_wert_nenner->setzeWert(g.b_nenner);
+    Lernsequenzansicht& l = *f_.lernsequenz_;
+    l.Zaehler->setzeWert(g.m_zaehler);
+    l.Nenner->setzeWert(g.m_nenner);
+    l.b_wert_zaehler->setzeWert(g.b_zaehler);
+    l.b_wert_nenner->setzeWert(g.b_nenner);
 }
 
-void TForm1::Aufgabenseite::eingabeSperren(bool gesperrt) { f_.EingabeSperren(gesperrt); }
+void TForm1::Aufgabenseite::eingabeSperren(bool gesperrt) { f_.lernsequenz_->eingabeSperren(gesperrt); }
 void TForm1::Aufgabenseite::eingabeFokus()
 {
-    f_.Zaehler->setFocus();
+    f_.lernsequenz_->Zaehler->setFocus();
     // Whatever is typed replaces the 0: "-3" gives -3.
-    f_.Zaehler->lineEdit()->selectAll();
+    f_.lernsequenz_->Zaehler->lineEdit()->selectAll();
 }
 
 void TForm1::Aufgabenseite::loesungsfeldZeigen(bool an)
 {
-    f_.loestext->setVisible(an);
-    f_.Panel1->setzeFarbe(an ? ui::gelb() : ui::buttonFarbe());
+    f_.lernsequenz_->loestext->setVisible(an);
+    f_.lernsequenz_->Panel1->setzeFarbe(an ? ui::gelb() : ui::buttonFarbe());
 }
 
 void TForm1::Aufgabenseite::BildLoeschen() { f_.BildLoeschen(); }
@@ -321,7 +326,7 @@ void TForm1::Aufgabenseite::ProtokollSchreiben() { f_.ProtokollSchreiben(); }
 void TForm1::bungsaufgaben1Click()
 {
     AnsichtZuruecksetzen();
-    Panel1->setzeFarbe(ui::buttonFarbe());
+    lernsequenz_->Panel1->setzeFarbe(ui::buttonFarbe());
     aufgabe_z2->move(8, aufgabe_z2->y());
     aufgabe_z3->move(8, aufgabe_z3->y());
     uebPanel->resize(zhgr->width() / 2, uebPanel->height());
@@ -329,8 +334,7 @@ void TForm1::bungsaufgaben1Click()
     Steigungsdreieck->setEnabled(false);
     Einheiten->setEnabled(false);
     Einheiten->setChecked(false);
-    exgr->hide();
-    eygr->hide();
+    lernsequenz_->einheitenZeigen(false);
 }
 
 void TForm1::aufgabeWaehlen(char typ)
@@ -363,20 +367,21 @@ void TForm1::aufgabeVorstellen()
     // answer, "Ja"; for a drawing the given equation, from which Tab leads
     // on to the plot (a plot with the keyboard shows its cross-hair, which
     // a mouse user is not to see unasked).
-    const bool eingabe = Panel1->isVisible() && !Zaehler->isReadOnly();
+    const Lernsequenzansicht& l = *lernsequenz_;
+    const bool eingabe = l.Panel1->isVisible() && !l.Zaehler->isReadOnly();
     if (eingabe)
         aufgabenseite_->eingabeFokus();
     else if (ja->isVisible())
         ja->setFocus();
-    else if (Panel1->isVisible())
-        Zaehler->setFocus();
+    else if (l.Panel1->isVisible())
+        l.Zaehler->setFocus();
 
     // What a sighted learner takes in at a glance, in reading order: the
     // question, a given equation, the picture, the sentence, what to do.
     QStringList satz;
     if (z.klausur) satz << QStringLiteral("Aufgabe %1 von %2.").arg(z.aufgaben_nr).arg(testplan::aufgaben);
     satz << aufgabe->text();
-    if (Panel1->isVisible() && Zaehler->isReadOnly())
+    if (l.Panel1->isVisible() && l.Zaehler->isReadOnly())
         satz << QStringLiteral("Gleichung: %1.").arg(gleichungText());
     // A plot left over from before a task given as a sentence is no part of it.
     const Aufgabentyp* art = aufgabentypVon(z.aufgabentyp);
@@ -396,10 +401,12 @@ QString TForm1::gleichungText() const
         return nenner->wert() == 1 ? QString::number(zaehler->wert())
                                    : QStringLiteral("%1/%2").arg(zaehler->wert()).arg(nenner->wert());
     };
-    const bool minus = b_wert_zaehler->wert() < 0;
-    const QString b = bruch(b_wert_zaehler, b_wert_nenner);
+    const Lernsequenzansicht& l = *lernsequenz_;
+    const bool minus = l.b_wert_zaehler->wert() < 0;
+    const QString b = bruch(l.b_wert_zaehler, l.b_wert_nenner);
     return QStringLiteral("y = %1·x %2 %3")
-        .arg(bruch(Zaehler, Nenner), minus ? QStringLiteral("-") : QStringLiteral("+"), minus ? b.mid(1) : b);
+        .arg(bruch(l.Zaehler, l.Nenner), minus ? QStringLiteral("-") : QStringLiteral("+"),
+             minus ? b.mid(1) : b);
 }
 
 void TForm1::ruhestellung(const QString& wo)
@@ -413,8 +420,8 @@ void TForm1::aufgabeVerlassen()
     if (!aufgabe_) return;
     aufgabe_->verlassen();
     aufgabe_.reset();
-    exgr->setVisible(Einheiten->isChecked());
-    eygr->setVisible(Einheiten->isChecked());
+    if (Einheiten->isChecked()) einheitenfelderMachen();
+    lernsequenz_->einheitenZeigen(Einheiten->isChecked());
 }
 
 void TForm1::Image1MouseDown(int x, int y)
@@ -475,15 +482,15 @@ void TForm1::loesungClick()
 
 void TForm1::weiterClick()
 {
-    Panel1->setzeFarbe(ui::buttonFarbe());
-    loestext->hide();
+    lernsequenz_->Panel1->setzeFarbe(ui::buttonFarbe());
+    lernsequenz_->loestext->hide();
     if (const std::optional<std::size_t> i = aufgabenIndex(z.aufgabentyp)) (this->*aufgabeHandler[*i])();
 }
 
 void TForm1::endeClick()
 {
     AnsichtZuruecksetzen();
-    Panel1->setzeFarbe(ui::buttonFarbe());
+    lernsequenz_->Panel1->setzeFarbe(ui::buttonFarbe());
     MenueFreigeben(true);
     ruhestellung(QStringLiteral("Die Übungsaufgabe ist beendet."));
 }

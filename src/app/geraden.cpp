@@ -4,6 +4,7 @@
 #include "app/auswertungsansicht.h"
 #include "app/einfuehrungsansicht.h"
 #include "app/hinweisansicht.h"
+#include "app/lernsequenzansicht.h"
 #include "app/testseite.h"
 
 #include "assessment/kontrolle.h"
@@ -50,13 +51,6 @@ auto testEreignis(Kontrolle& kontrolle, ablauf::Ereignis e)
     return [&kontrolle, e] { kontrolle.ereignis(e); };
 }
 
-ui::SpinEdit* spinEdit(QWidget* eltern)
-{
-    auto* s = new ui::SpinEdit(eltern);
-    s->resize(49, 26);
-    return s;
-}
-
 }  // namespace
 
 TForm1::TForm1(ui::Umgebung& umgebung, QWidget* eltern)
@@ -98,14 +92,7 @@ void TForm1::komponentenErzeugen()
     fuellen->setContentsMargins(0, 0, 0, 0);
     fuellen->addWidget(hintergrund, 0, 0);
 
-    Panel1 = new ui::Panel(client_);
-    Panel1->resize(Panel1->width(), 85);
-    gltext = new ui::Label(QStringLiteral("Y = --------- · X  +  ---------"), Panel1);
-    gltext->setzeSchrift(ui::schriftPixel(QStringLiteral("System"), 27));
-    loestext = new ui::Label(QStringLiteral("Lösung :"), Panel1);
-    loestext->move(8, 32);
-    for (auto* feld : {&Zaehler, &Nenner, &b_wert_zaehler, &b_wert_nenner})
-        feld->machenMit([this] { gleichungsfelderMachen(); });
+    lernsequenz_ = std::make_unique<Lernsequenzansicht>(client_, klasse_);
 
     uebPanel = new ui::Panel(client_);
     uebPanel->setzeFarbe(ui::silber());
@@ -143,15 +130,11 @@ void TForm1::komponentenErzeugen()
     Image1 = new ui::Bildfeld(1, 1, zhgr);
     Image1->move(4, 4);
 
-    exgr.machenMit([this] { einheitenfelderMachen(); });
-    eygr.machenMit([this] { einheitenfelderMachen(); });
     aftext.machenMit([this] { aufgabenfelderMachen(); });
 
     hinweise_ = std::make_unique<Hinweisansicht>(client_, klasse_);
 
     // What a screen reader says for controls without a text of their own.
-    Panel1->setAccessibleName(QStringLiteral("Gleichung"));
-    gltext->setAccessibleName(QStringLiteral("Y gleich Steigung mal X plus y-Abschnitt"));
     uebPanel->setAccessibleName(QStringLiteral("Aufgabe"));
     zhgr->setAccessibleName(QStringLiteral("Koordinatensystem"));
     Image1->setAccessibleName(QStringLiteral("Koordinatensystem"));
@@ -170,8 +153,8 @@ void TForm1::tabFolgeSetzen()
     // Through the equation from left to right, the plot where a line is to
     // be drawn, then the task's buttons.
     std::vector<QWidget*> folge;
-    if (Zaehler.gemacht()) {
-        const auto felder = gleichungsfelder();
+    if (lernsequenz_->gleichungGemacht()) {
+        const auto felder = lernsequenz_->gleichungsfelder();
         folge.assign(felder.begin(), felder.end());
     }
     folge.insert(folge.end(),
@@ -187,48 +170,32 @@ void TForm1::stapeln()
 {
     // Later ones lie on top, as they would had all been made at start.
     for (QWidget* w : std::initializer_list<QWidget*>{
-             hintergrund, Panel1, uebPanel, ansage, Edit1.gemacht(), einfuehrung_->Memo1,
+             hintergrund, lernsequenz_->Panel1, uebPanel, ansage, Edit1.gemacht(), einfuehrung_->Memo1,
              einfuehrung_->lernerf_kontrolle, auswertung_->protokoll, auswertung_->ueberschrift,
-             auswertung_->AWschliessen, einfuehrung_->lerfk_spaeter, zhgr, exgr.gemacht(), eygr.gemacht(),
-             aftext.gemacht(), hinweise_->hilfe, hinweise_->Memo2})
+             auswertung_->AWschliessen, einfuehrung_->lerfk_spaeter, zhgr, lernsequenz_->exgr,
+             lernsequenz_->eygr, aftext.gemacht(), hinweise_->hilfe, hinweise_->Memo2})
         if (w) w->raise();
 }
 
 void TForm1::gleichungsfelderMachen()
 {
-    for (auto* feld : {&Zaehler, &Nenner, &b_wert_zaehler, &b_wert_nenner}) {
-        feld->setzen(spinEdit(Panel1));
-        feld->gemacht()->show();
-    }
-    Zaehler->setFont(ui::schriftPixel(QStringLiteral("System"), 13, true));
-    Zaehler->setAccessibleName(QStringLiteral("Zähler der Steigung"));
-    Nenner->setAccessibleName(QStringLiteral("Nenner der Steigung"));
-    b_wert_zaehler->setAccessibleName(QStringLiteral("Zähler des y-Abschnitts"));
-    b_wert_nenner->setAccessibleName(QStringLiteral("Nenner des y-Abschnitts"));
-    GleichungAnordnen();
+    Lernsequenzansicht& l = *lernsequenz_;
+    if (l.gleichungGemacht()) return;
+    l.gleichungMachen();
     tabFolgeSetzen();
-    connect(Zaehler, &ui::SpinEdit::geaendert, this, &TForm1::ZaehlerChange);
-    connect(Nenner, &ui::SpinEdit::geaendert, this, &TForm1::NennerChange);
-    connect(b_wert_zaehler, &ui::SpinEdit::geaendert, this, &TForm1::b_wert_zaehlerChange);
-    connect(b_wert_nenner, &ui::SpinEdit::geaendert, this, &TForm1::b_wert_nennerChange);
+    connect(l.Zaehler, &ui::SpinEdit::geaendert, this, &TForm1::ZaehlerChange);
+    connect(l.Nenner, &ui::SpinEdit::geaendert, this, &TForm1::NennerChange);
+    connect(l.b_wert_zaehler, &ui::SpinEdit::geaendert, this, &TForm1::b_wert_zaehlerChange);
+    connect(l.b_wert_nenner, &ui::SpinEdit::geaendert, this, &TForm1::b_wert_nennerChange);
 }
 
 void TForm1::einheitenfelderMachen()
 {
-    exgr.setzen(spinEdit(client_));
-    eygr.setzen(spinEdit(client_));
-    for (ui::SpinEdit* s : {exgr.gemacht(), eygr.gemacht()}) {
-        s->hide();
-        s->setzeGrenzen(5, 160);
-    }
-    exgr->setAccessibleName(QStringLiteral("Einheitengröße der x-Achse in Pixeln"));
-    eygr->setAccessibleName(QStringLiteral("Einheitengröße der y-Achse in Pixeln"));
-    exgr->setzeWert(z.einheit_x);
-    eygr->setzeWert(z.einheit_y);
-    exgr->move(zhgr->x() + Image1->width() - 49, zhgr->y() + z.ursprung_y - 27);
-    eygr->move(zhgr->x() + z.ursprung_x - 54, zhgr->y() + 7);
-    connect(exgr, &ui::SpinEdit::geaendert, this, &TForm1::exgrChange);
-    connect(eygr, &ui::SpinEdit::geaendert, this, &TForm1::eygrChange);
+    Lernsequenzansicht& l = *lernsequenz_;
+    if (l.einheitenGemacht()) return;
+    l.einheitenMachen(z.einheit_x, z.einheit_y);
+    connect(l.exgr, &ui::SpinEdit::geaendert, this, &TForm1::exgrChange);
+    connect(l.eygr, &ui::SpinEdit::geaendert, this, &TForm1::eygrChange);
     stapeln();
 }
 
@@ -451,7 +418,6 @@ void TForm1::FormCreate()
     zhgr->setGeometry(19, 8, W - 43, H - 162);
     Image1->neueGroesse(W - 50, H - 169);
     Image1->move(4, 4);
-    Panel1->setGeometry(zhgr->x(), Panel1->y(), zhgr->width(), 85);
     PanelUnterBild();
     uebPanel->resize(zhgr->width() / 2, 85);
 
@@ -461,7 +427,7 @@ void TForm1::FormCreate()
     PruefTaste->move(n_versuch->x(), PruefTaste->y());
     bewerten->move(n_versuch->x(), bewerten->y());
 
-    GleichungAnordnen();
+    lernsequenz_->anordnen();
     Einheiten->setChecked(false);
 
     const plot::Geometrie g =
@@ -540,10 +506,9 @@ void TForm1::keyPressEvent(QKeyEvent* e)
     // it only confirms the size, which holds as typed.
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         const QWidget* fokus = QApplication::focusWidget();
-        const std::array felder{&Zaehler, &Nenner, &b_wert_zaehler, &b_wert_nenner};
+        const auto felder = lernsequenz_->gleichungsfelder();
         const bool imGleichungsfeld =
-            fokus && std::any_of(felder.begin(), felder.end(), [fokus](const auto* f) {
-                const ui::SpinEdit* s = f->gemacht();
+            fokus && std::any_of(felder.begin(), felder.end(), [fokus](const ui::SpinEdit* s) {
                 return s && (s == fokus || s->isAncestorOf(fokus));
             });
         if (imGleichungsfeld)

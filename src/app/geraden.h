@@ -49,6 +49,7 @@ class Kontrolle;
 class Auswertungsansicht;
 class Einfuehrungsansicht;
 class Hinweisansicht;
+class Lernsequenzansicht;
 class TForm2;
 class TForm3;
 class TInfoBox;
@@ -69,13 +70,6 @@ public:
     // text fields and the test's dialogs are made when first used, and take
     // their place in that order.
     QLabel* hintergrund = nullptr;
-    ui::Panel* Panel1 = nullptr;
-    ui::Label* gltext = nullptr;
-    ui::Label* loestext = nullptr;
-    ui::BeiBedarf<ui::SpinEdit> Zaehler;
-    ui::BeiBedarf<ui::SpinEdit> Nenner;
-    ui::BeiBedarf<ui::SpinEdit> b_wert_zaehler;
-    ui::BeiBedarf<ui::SpinEdit> b_wert_nenner;
     ui::Panel* uebPanel = nullptr;
     ui::Label* aufgabe = nullptr;
     ui::Label* aufgabe_z2 = nullptr;
@@ -95,8 +89,6 @@ public:
     ui::BeiBedarf<ui::Satzfeld> Edit1;
     ui::Panel* zhgr = nullptr;
     ui::Bildfeld* Image1 = nullptr;
-    ui::BeiBedarf<ui::SpinEdit> exgr;
-    ui::BeiBedarf<ui::SpinEdit> eygr;
     ui::BeiBedarf<ui::Zeile> aftext;
     std::unique_ptr<ui::Zeitgeber> Timer1;  // one-shot, 1500 ms: the step between test tasks
     std::unique_ptr<ui::Zeitgeber> Timer2;  // periodic: the test's minute clock
@@ -147,10 +139,6 @@ public:
     // View and layout helpers.
     void AnsichtZuruecksetzen();
     void MenueFreigeben(bool frei);
-    void EingabeSperren(bool gesperrt);
-    // The equation's four fields in their order on the panel, made if need be.
-    std::array<ui::SpinEdit*, 4> gleichungsfelder() const;
-    void GleichungAnordnen();
     void PanelUnterBild();
     void PanelUnterText();
     // After every step of a task: the task text line as high as its sentence
@@ -256,6 +244,7 @@ public:
     Hinweisansicht& hinweise() const { return *hinweise_; }
     Einfuehrungsansicht& einfuehrung() const { return *einfuehrung_; }
     Auswertungsansicht& auswertung() const { return *auswertung_; }
+    Lernsequenzansicht& lernsequenz() const { return *lernsequenz_; }
     // The menu entry of a task kind; nullptr for a code without a kind.
     QAction* aufgabeAction(char typ) const;
 
@@ -272,6 +261,8 @@ private:
     void fensterPlatzieren();
     void komponentenErzeugen();
     // The makers of the controls made when first used.
+    // The equation's spin edits and the unit sizes, made and wired when
+    // first needed; once.
     void gleichungsfelderMachen();
     void einheitenfelderMachen();
     void aufgabenfelderMachen();
@@ -323,6 +314,7 @@ private:
     ui::Umgebung& umgebung_;
     Schirmklasse klasse_;
     // Made with the client area, in the order of their controls.
+    std::unique_ptr<Lernsequenzansicht> lernsequenz_;
     std::unique_ptr<Einfuehrungsansicht> einfuehrung_;
     std::unique_ptr<Auswertungsansicht> auswertung_;
     std::unique_ptr<Hinweisansicht> hinweise_;

@@ -4,6 +4,7 @@
 
 #include "app/auswertungsansicht.h"
 #include "app/einfuehrungsansicht.h"
+#include "app/lernsequenzansicht.h"
 
 #include "assessment/auswertung.h"
 #include "assessment/kontrolle.h"
@@ -66,7 +67,7 @@ void TForm1::Testseite::einfuehrungZeigen(std::span<const std::string_view> zeil
     f_.einfuehrung_->oeffnen(zeilen);
     f_.aufgabe_z2->move(8, f_.aufgabe_z2->y());
     f_.aufgabe_z3->move(8, f_.aufgabe_z3->y());
-    f_.Panel1->setzeFarbe(ui::buttonFarbe());
+    f_.lernsequenz_->Panel1->setzeFarbe(ui::buttonFarbe());
     // The introduction read to the learner.
     f_.ansage->sagen(f_.einfuehrung_->Memo1->toPlainText().simplified());
 }

@@ -53,9 +53,9 @@ struct Fenster : test::AufgabenFenster {
         }
         if (z.aufgabentyp == '1') {
             geradeZeichnen();
-            form.Zaehler->setFocus();
+            form.lernsequenz().Zaehler->setFocus();
         } else {
-            QCOMPARE(QApplication::focusWidget(), form.Zaehler);
+            QCOMPARE(QApplication::focusWidget(), form.lernsequenz().Zaehler);
             eintippen(z.loes_m_zaehler);
             eintippen(z.loes_m_nenner);
             eintippen(z.loes_b_zaehler);
@@ -88,10 +88,10 @@ QString gleichung(const TForm1& f)
     auto bruch = [](int z, int n) {
         return n == 1 ? QString::number(z) : QStringLiteral("%1/%2").arg(z).arg(n);
     };
-    const int bz = f.b_wert_zaehler->wert();
+    const int bz = f.lernsequenz().b_wert_zaehler->wert();
     return QStringLiteral("y = %1·x %2 %3")
-        .arg(bruch(f.Zaehler->wert(), f.Nenner->wert()), bz < 0 ? "-" : "+",
-             bruch(std::abs(bz), f.b_wert_nenner->wert()));
+        .arg(bruch(f.lernsequenz().Zaehler->wert(), f.lernsequenz().Nenner->wert()), bz < 0 ? "-" : "+",
+             bruch(std::abs(bz), f.lernsequenz().b_wert_nenner->wert()));
 }
 
 }  // namespace
@@ -165,14 +165,14 @@ void TestAnsagen::aufgabeOeffnet()
     }
     if (typ == '1') {
         // On the given equation, read-only; Tab leads on to the plot.
-        QCOMPARE(QApplication::focusWidget(), f.Zaehler);
+        QCOMPARE(QApplication::focusWidget(), f.lernsequenz().Zaehler);
         QVERIFY(w.tabBis(f.Image1));
         return;
     }
-    QCOMPARE(QApplication::focusWidget(), f.Zaehler);
-    QCOMPARE(f.Zaehler->lineEdit()->selectedText(), QStringLiteral("0"));
-    QTest::keyClicks(f.Zaehler, QStringLiteral("-3"));
-    QCOMPARE(f.Zaehler->wert(), -3);
+    QCOMPARE(QApplication::focusWidget(), f.lernsequenz().Zaehler);
+    QCOMPARE(f.lernsequenz().Zaehler->lineEdit()->selectedText(), QStringLiteral("0"));
+    QTest::keyClicks(f.lernsequenz().Zaehler, QStringLiteral("-3"));
+    QCOMPARE(f.lernsequenz().Zaehler->wert(), -3);
 }
 
 // A task given as a sentence, chosen while the learning sequence's plot still
@@ -370,7 +370,7 @@ void TestAnsagen::fensterteileSindGruppen()
     Fenster w;
     TForm1& f = w.form;
     w.stelle(f.atyp7);
-    for (QWidget* p : std::initializer_list<QWidget*>{f.Panel1, f.uebPanel, f.zhgr}) {
+    for (QWidget* p : std::initializer_list<QWidget*>{f.lernsequenz().Panel1, f.uebPanel, f.zhgr}) {
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(p);
         QCOMPARE(i->role(), QAccessible::Grouping);
     }
@@ -386,8 +386,9 @@ void TestAnsagen::fensterteileSindGruppen()
         }
     };
     lesen(QAccessible::queryAccessibleInterface(&f));
-    for (const QString& teil : {f.aufgabe->text(), f.aufgabe_z2->text(), f.Zaehler->accessibleName(),
-                                f.Image1->accessibleName(), f.PruefTaste->text()})
+    for (const QString& teil :
+         {f.aufgabe->text(), f.aufgabe_z2->text(), f.lernsequenz().Zaehler->accessibleName(),
+          f.Image1->accessibleName(), f.PruefTaste->text()})
         QVERIFY2(gefunden.contains(teil), qPrintable(teil));
 }
 

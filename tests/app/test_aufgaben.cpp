@@ -63,10 +63,10 @@ struct Fenster : test::AufgabenFenster {
 
     void antwort(const QString& z, const QString& n, const QString& bz, const QString& bn)
     {
-        tippe(form.Zaehler, z);
-        tippe(form.Nenner, n);
-        tippe(form.b_wert_zaehler, bz);
-        tippe(form.b_wert_nenner, bn);
+        tippe(form.lernsequenz().Zaehler, z);
+        tippe(form.lernsequenz().Nenner, n);
+        tippe(form.lernsequenz().b_wert_zaehler, bz);
+        tippe(form.lernsequenz().b_wert_nenner, bn);
     }
 };
 
@@ -106,12 +106,12 @@ void TestAufgaben::menueBereitetAnsichtVor()
     TForm1& f = w.form;
     f.Lernsequenz1->trigger();
     f.Einheiten->trigger();
-    QVERIFY(f.exgr->isVisible());
+    QVERIFY(f.lernsequenz().exgr->isVisible());
     f.bungsaufgaben1->popup(QPoint(0, 0));
     f.bungsaufgaben1->hide();
-    QVERIFY(!f.zhgr->isVisible() && !f.Panel1->isVisible());
+    QVERIFY(!f.zhgr->isVisible() && !f.lernsequenz().Panel1->isVisible());
     QVERIFY(!f.Einheiten->isChecked() && !f.Einheiten->isEnabled());
-    QVERIFY(!f.exgr->isVisible() && !f.eygr->isVisible());
+    QVERIFY(!f.lernsequenz().exgr->isVisible() && !f.lernsequenz().eygr->isVisible());
     QCOMPARE(f.uebPanel->width(), 454);
     QCOMPARE(f.weiter->x(), 81);
     QCOMPARE(f.ende->x(), 267);
@@ -138,11 +138,11 @@ void TestAufgaben::typ2PunkteImBild()
     QCOMPARE(f.Image1->leinwand().pixel(450, 200), kRot);
     QCOMPARE(f.Image1->leinwand().pixel(450, 201), QColor(Qt::black));  // y-axis, no line drawn
 
-    QVERIFY(f.zhgr->isVisible() && f.Panel1->isVisible() && f.uebPanel->isVisible());
+    QVERIFY(f.zhgr->isVisible() && f.lernsequenz().Panel1->isVisible() && f.uebPanel->isVisible());
     QVERIFY(!f.Edit1->isVisible());
-    QCOMPARE(f.Panel1->geometry(), QRect(19, 546, 454, 85));
+    QCOMPARE(f.lernsequenz().Panel1->geometry(), QRect(19, 546, 454, 85));
     QCOMPARE(f.uebPanel->geometry(), QRect(19 + 454, 546, 454, 85));
-    for (ui::SpinEdit* s : f.gleichungsfelder()) {
+    for (ui::SpinEdit* s : f.lernsequenz().gleichungsfelder()) {
         QCOMPARE(s->text(), QStringLiteral("0"));
         QVERIFY(!s->isReadOnly());
     }
@@ -154,10 +154,10 @@ void TestAufgaben::typ2PunkteImBild()
     QCOMPARE(f.aufgabe_z3->pos(), QPoint(8, 50));
     QCOMPARE(f.aufgabe->farbe(), kSilber);
     QCOMPARE(w.knoepfe(), QStringList{"überprüfen"});
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Zaehler));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.lernsequenz().Zaehler));
 
     // Typing into the muted equation panel changes nothing else.
-    tippe(f.Zaehler, QStringLiteral("5"));
+    tippe(f.lernsequenz().Zaehler, QStringLiteral("5"));
     QCOMPARE(f.z.m_wert, -0.25);
 }
 
@@ -187,12 +187,12 @@ void TestAufgaben::typ4Ansicht()
                                              "Wie lautet die Gleichung der Geraden durch A und B ?"));
     QCOMPARE(f.Edit1->toolTip(), f.Edit1->text());
     QVERIFY(f.Edit1->isVisible() && f.aftext->isVisible() && !f.zhgr->isVisible());
-    QCOMPARE(f.Panel1->y(), 142);
+    QCOMPARE(f.lernsequenz().Panel1->y(), 142);
     QCOMPARE(f.uebPanel->y(), 142);
     QCOMPARE(f.aufgabe->text(), QString());
     QCOMPARE(f.aufgabe_z2->y(), 24);
     QCOMPARE(f.aufgabe_z3->y(), 42);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Zaehler));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.lernsequenz().Zaehler));
 }
 
 // Kind 8: the sentence, the task panel alone over the full width, "Ja"
@@ -208,7 +208,7 @@ void TestAufgaben::typ8Ansicht()
                             "Liegt der Punkt C auf der Geraden durch A und B ?"));
     QCOMPARE(f.Edit1->toolTip(), f.Edit1->text());
     QCOMPARE(w.knoepfe(), (QStringList{"Ja", "Nein"}));
-    QVERIFY(!f.Panel1->isVisible());
+    QVERIFY(!f.lernsequenz().Panel1->isVisible());
     QCOMPARE(f.uebPanel->geometry(), QRect(19, 142, 908, 85));
     QCOMPARE(f.aufgabe_z2->text(), QString());
     QCOMPARE(f.aufgabe_z2->y(), 24);
@@ -276,7 +276,7 @@ void TestAufgaben::pruefen()
     QCOMPARE(f.aufgabe_z2->text(), QString());
     QCOMPARE(f.aufgabe_z3->text(), QString());
     QCOMPARE(w.knoepfe(), knoepfe);
-    QVERIFY(f.Zaehler->isReadOnly() && f.b_wert_nenner->isReadOnly());
+    QVERIFY(f.lernsequenz().Zaehler->isReadOnly() && f.lernsequenz().b_wert_nenner->isReadOnly());
     QVERIFY(w.env.meldungen.empty());
 }
 
@@ -303,7 +303,7 @@ void TestAufgaben::divisionDurchNull()
     QCOMPARE(w.knoepfe(), QStringList{"überprüfen"});
     QCOMPARE(f.aufgabe_z2->text(),
              QStringLiteral("Tragen Sie die entsprechenden Werte links ein und klicken"));
-    QVERIFY(!f.Nenner->isReadOnly() && !f.b_wert_nenner->isReadOnly());
+    QVERIFY(!f.lernsequenz().Nenner->isReadOnly() && !f.lernsequenz().b_wert_nenner->isReadOnly());
     // The task stays open: a corrected entry is judged.
     w.antwort(QString::number(f.z.loes_m_zaehler), QString::number(f.z.loes_m_nenner),
               QString::number(f.z.loes_b_zaehler), QString::number(f.z.loes_b_nenner));
@@ -324,8 +324,8 @@ void TestAufgaben::wegDurchDieAufgabe()
 
     w.klick(f.n_versuch);
     QCOMPARE(w.knoepfe(), QStringList{"überprüfen"});
-    QCOMPARE(f.Zaehler->text(), QStringLiteral("7"));
-    QVERIFY(!f.Zaehler->isReadOnly());
+    QCOMPARE(f.lernsequenz().Zaehler->text(), QStringLiteral("7"));
+    QVERIFY(!f.lernsequenz().Zaehler->isReadOnly());
     QCOMPARE(f.aufgabe->text(), QStringLiteral("Wie lautet die Gleichung der Geraden durch A und B ?"));
     QCOMPARE(f.aufgabe->farbe(), kSilber);
     QCOMPARE(f.aufgabe->x(), 8);
@@ -333,35 +333,35 @@ void TestAufgaben::wegDurchDieAufgabe()
 
     w.klick(f.PruefTaste);
     w.klick(f.loesung);
-    QCOMPARE(f.Zaehler->text(), QStringLiteral("0"));
-    QCOMPARE(f.Nenner->text(), QStringLiteral("4"));
-    QCOMPARE(f.b_wert_zaehler->text(), QStringLiteral("2"));
-    QCOMPARE(f.b_wert_nenner->text(), QStringLiteral("1"));
-    QCOMPARE(f.Panel1->farbe(), kGelb);
-    QVERIFY(f.loestext->isVisible());
+    QCOMPARE(f.lernsequenz().Zaehler->text(), QStringLiteral("0"));
+    QCOMPARE(f.lernsequenz().Nenner->text(), QStringLiteral("4"));
+    QCOMPARE(f.lernsequenz().b_wert_zaehler->text(), QStringLiteral("2"));
+    QCOMPARE(f.lernsequenz().b_wert_nenner->text(), QStringLiteral("1"));
+    QCOMPARE(f.lernsequenz().Panel1->farbe(), kGelb);
+    QVERIFY(f.lernsequenz().loestext->isVisible());
     // Beside the half-wide equation of the large class "Lösung :" has room
     // before the "Y", on its line.
-    QCOMPARE(f.loestext->y(), 32);
-    QVERIFY(f.loestext->geometry().right() < f.gltext->x());
+    QCOMPARE(f.lernsequenz().loestext->y(), 32);
+    QVERIFY(f.lernsequenz().loestext->geometry().right() < f.lernsequenz().gltext->x());
     QCOMPARE(f.aufgabe->text(), QString());
-    QVERIFY(f.Zaehler->isReadOnly());
+    QVERIFY(f.lernsequenz().Zaehler->isReadOnly());
     QCOMPARE(w.knoepfe(), (QStringList{"neue Aufgabe", "Ende"}));
 
     w.klick(f.weiter);
     QCOMPARE(f.z.aufgabentyp, '3');
-    QCOMPARE(f.Panel1->farbe(), ui::buttonFarbe());
-    QVERIFY(!f.loestext->isVisible());
+    QCOMPARE(f.lernsequenz().Panel1->farbe(), ui::buttonFarbe());
+    QVERIFY(!f.lernsequenz().loestext->isVisible());
     QCOMPARE(w.knoepfe(), QStringList{"überprüfen"});
-    QCOMPARE(f.Zaehler->text(), QStringLiteral("0"));
+    QCOMPARE(f.lernsequenz().Zaehler->text(), QStringLiteral("0"));
 
     w.antwort(QString::number(f.z.loes_m_zaehler), QString::number(f.z.loes_m_nenner),
               QString::number(f.z.loes_b_zaehler), QString::number(f.z.loes_b_nenner));
     w.klick(f.PruefTaste);
     QCOMPARE(w.knoepfe(), (QStringList{"neue Aufgabe", "Ende"}));
     w.klick(f.ende);
-    QVERIFY(!f.uebPanel->isVisible() && !f.Panel1->isVisible() && !f.zhgr->isVisible());
+    QVERIFY(!f.uebPanel->isVisible() && !f.lernsequenz().Panel1->isVisible() && !f.zhgr->isVisible());
     for (QAction* a : f.menuBar()->actions()) QVERIFY(a->isEnabled());
-    QCOMPARE(f.Panel1->farbe(), ui::buttonFarbe());
+    QCOMPARE(f.lernsequenz().Panel1->farbe(), ui::buttonFarbe());
 }
 
 void TestAufgaben::jaNeinImUebungsmodus()
@@ -496,14 +496,14 @@ void TestAufgaben::fokusNachDemUrteil()
     w.typ2BeiAnderthalb();
     w.stelle(f.atyp2);
     w.antwort("1", "4", "3", "2");
-    QTest::keyClick(f.b_wert_nenner, Qt::Key_Return);
+    QTest::keyClick(f.lernsequenz().b_wert_nenner, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), f.n_versuch);
     QVERIFY(!f.Edit1->textCursor().hasSelection());
     QTest::keyClick(f.n_versuch, Qt::Key_Return);
     QCOMPARE(w.knoepfe(), QStringList{"überprüfen"});
 
     w.antwort("-1", "4", "3", "2");
-    QTest::keyClick(f.b_wert_nenner, Qt::Key_Return);
+    QTest::keyClick(f.lernsequenz().b_wert_nenner, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), f.weiter);
 
     w.klick(f.ende);
@@ -535,7 +535,7 @@ void TestAufgaben::beliebigeBedienungStuerztNicht()
         QList<QWidget*> moeglich;
         for (QPushButton* k : f.uebPanel->findChildren<QPushButton*>())
             if (k->isVisible() && k != f.bewerten) moeglich << k;
-        for (ui::SpinEdit* s : f.gleichungsfelder())
+        for (ui::SpinEdit* s : f.lernsequenz().gleichungsfelder())
             if (s->isVisible()) moeglich << s;
         QVERIFY(!moeglich.isEmpty());
         QWidget* ziel = moeglich[zufall.bounded(int(moeglich.size()))];

@@ -116,18 +116,18 @@ void TestGeradenaufgaben::typ1Ansicht()
     Fenster w;
     TForm1& f = w.form;
     f.Lernsequenz1->trigger();
-    test::tippe(f.Zaehler, "1");  // a green line in the plot before the task
+    test::tippe(f.lernsequenz().Zaehler, "1");  // a green line in the plot before the task
     f.Steigungsdreieck->setEnabled(true);
     f.Steigungsdreieck->setChecked(true);
 
     w.typ1(-3, 4, 1, 2);
     w.stelle(f.atyp1);
     QCOMPARE(f.z.aufgabentyp, '1');
-    QCOMPARE(f.Zaehler->text(), QStringLiteral("-3"));
-    QCOMPARE(f.Nenner->text(), QStringLiteral("4"));
-    QCOMPARE(f.b_wert_zaehler->text(), QStringLiteral("1"));
-    QCOMPARE(f.b_wert_nenner->text(), QStringLiteral("2"));
-    for (ui::SpinEdit* s : f.gleichungsfelder()) QVERIFY(s->isReadOnly());
+    QCOMPARE(f.lernsequenz().Zaehler->text(), QStringLiteral("-3"));
+    QCOMPARE(f.lernsequenz().Nenner->text(), QStringLiteral("4"));
+    QCOMPARE(f.lernsequenz().b_wert_zaehler->text(), QStringLiteral("1"));
+    QCOMPARE(f.lernsequenz().b_wert_nenner->text(), QStringLiteral("2"));
+    for (ui::SpinEdit* s : f.lernsequenz().gleichungsfelder()) QVERIFY(s->isReadOnly());
     QVERIFY(f.z.sperre && f.z.zeichnen_an);
     QCOMPARE(w.loes(), Gleichung{});
     // The empty coordinate system: no line, neither the task's nor the old one.
@@ -138,11 +138,11 @@ void TestGeradenaufgaben::typ1Ansicht()
     for (QAction* a : f.menuBar()->actions()) QVERIFY(!a->isEnabled());
 
     // Equation panel left, task panel right, side by side under the plot.
-    QCOMPARE(f.Panel1->geometry(),
+    QCOMPARE(f.lernsequenz().Panel1->geometry(),
              QRect(f.zhgr->x(), f.zhgr->y() + f.zhgr->height() + 10, f.zhgr->width() / 2, 85));
     QCOMPARE(f.uebPanel->x(), f.zhgr->x() + f.zhgr->width() / 2);
-    QCOMPARE(f.uebPanel->y(), f.Panel1->y());
-    QVERIFY(f.uebPanel->isVisible() && f.Panel1->isVisible() && f.zhgr->isVisible());
+    QCOMPARE(f.uebPanel->y(), f.lernsequenz().Panel1->y());
+    QVERIFY(f.uebPanel->isVisible() && f.lernsequenz().Panel1->isVisible() && f.zhgr->isVisible());
     QCOMPARE(f.aufgabe->text(), QStringLiteral("Wie sieht die Gerade zu dieser Gleichung aus ?"));
     QCOMPARE(f.aufgabe_z2->text(), QStringLiteral("Zeichnen Sie die Gerade ein und"));
     QCOMPARE(f.aufgabe_z3->text(), QStringLiteral("klicken Sie auf  \"überprüfen\"."));
@@ -184,8 +184,8 @@ void TestGeradenaufgaben::typ1Strich()
     // The unit sizes as a learner sets them in the learning sequence.
     f.Lernsequenz1->trigger();
     f.Einheiten->trigger();
-    test::tippe(f.exgr, QString::number(einheit.width()));
-    test::tippe(f.eygr, QString::number(einheit.height()));
+    test::tippe(f.lernsequenz().exgr, QString::number(einheit.width()));
+    test::tippe(f.lernsequenz().eygr, QString::number(einheit.height()));
     QCOMPARE(f.z.einheit_x, einheit.width());
     QCOMPARE(f.z.einheit_y, einheit.height());
 
@@ -357,8 +357,8 @@ void TestGeradenaufgaben::typ1OhneZeichnungKeinAltesErgebnis()
     TForm1& f = w.form;
     if (vorher == "lernsequenz") {
         f.Lernsequenz1->trigger();
-        test::tippe(f.Zaehler, "1");
-        test::tippe(f.Nenner, "2");
+        test::tippe(f.lernsequenz().Zaehler, "1");
+        test::tippe(f.lernsequenz().Nenner, "2");
         QCOMPARE(f.z.m_wert, 0.5);
     } else if (vorher == "loesung") {
         w.typ1(1, 2, 0, 1);
@@ -409,8 +409,8 @@ void TestGeradenaufgaben::typ1WegDurchDieAufgabe()
     w.klick(f.n_versuch);
     QCOMPARE(anzahl(w.bild(), kGruen), 0);
     QCOMPARE(w.pixel(ox, oy - 1), QColor(Qt::black));
-    QCOMPARE(f.Zaehler->text(), QStringLiteral("-1"));
-    QVERIFY(f.Zaehler->isReadOnly());
+    QCOMPARE(f.lernsequenz().Zaehler->text(), QStringLiteral("-1"));
+    QVERIFY(f.lernsequenz().Zaehler->isReadOnly());
     QCOMPARE(f.aufgabe->text(), QStringLiteral("Wie sieht die Gerade zu dieser Gleichung aus ?"));
     QCOMPARE(f.aufgabe->farbe(), kSilber);
     QCOMPARE(f.aufgabe->x(), 8);
@@ -431,15 +431,15 @@ void TestGeradenaufgaben::typ1WegDurchDieAufgabe()
     QCOMPARE(f.aufgabe->farbe(), kGelb);
     QCOMPARE(f.aufgabe->x(), (f.uebPanel->width() - f.aufgabe->width()) / 2);
     QVERIFY(!f.z.zeichnen_an);
-    QVERIFY(f.Zaehler->isReadOnly());
+    QVERIFY(f.lernsequenz().Zaehler->isReadOnly());
     QCOMPARE(w.knoepfe(), (QStringList{"neue Aufgabe", "Ende"}));
 
     // neue Aufgabe: the same kind again, a new equation.
     w.typ1(2, 1, -1, 2);
     w.klick(f.weiter);
     QCOMPARE(f.z.aufgabentyp, '1');
-    QCOMPARE(f.Zaehler->text(), QStringLiteral("2"));
-    QCOMPARE(f.b_wert_nenner->text(), QStringLiteral("2"));
+    QCOMPARE(f.lernsequenz().Zaehler->text(), QStringLiteral("2"));
+    QCOMPARE(f.lernsequenz().b_wert_nenner->text(), QStringLiteral("2"));
     QVERIFY(f.z.zeichnen_an);
     QCOMPARE(anzahl(w.bild(), kGruen), 0);
     w.strich(QPoint(ox, oy + 20), QPoint(ox + 40, oy - 60));
@@ -447,7 +447,7 @@ void TestGeradenaufgaben::typ1WegDurchDieAufgabe()
     QCOMPARE(f.aufgabe->farbe(), kLime);
 
     w.klick(f.ende);
-    QVERIFY(!f.uebPanel->isVisible() && !f.Panel1->isVisible() && !f.zhgr->isVisible());
+    QVERIFY(!f.uebPanel->isVisible() && !f.lernsequenz().Panel1->isVisible() && !f.zhgr->isVisible());
     for (QAction* a : f.menuBar()->actions()) QVERIFY(a->isEnabled());
     // The next learning sequence takes no strokes either.
     f.Lernsequenz1->trigger();
@@ -484,17 +484,17 @@ void TestGeradenaufgaben::typ7Ansicht()
     QCOMPARE(w.pixel(ox + 120, oy - 20), kGruen);
     QCOMPARE(anzahl(w.bild(), QColor(0, 0, 255)), 0);
     QVERIFY(!f.Steigungsdreieck->isChecked() && !f.Steigungsdreieck->isEnabled());
-    for (ui::SpinEdit* s : f.gleichungsfelder()) {
+    for (ui::SpinEdit* s : f.lernsequenz().gleichungsfelder()) {
         QCOMPARE(s->text(), QStringLiteral("0"));
         QVERIFY(!s->isReadOnly());
     }
     QVERIFY(f.z.sperre && !f.z.zeichnen_an);
-    QVERIFY(f.Zaehler->hasFocus());
+    QVERIFY(f.lernsequenz().Zaehler->hasFocus());
     QCOMPARE(f.aufgabe->text(), QStringLiteral("Wie lautet die Gleichung der obigen Geraden ?"));
     QCOMPARE(f.aufgabe_z2->text(),
              QStringLiteral("Tragen Sie die entsprechenden Werte links ein und klicken"));
     QCOMPARE(f.aufgabe_z3->text(), QStringLiteral("Sie auf  \"überprüfen\"."));
-    QCOMPARE(f.Panel1->width(), f.zhgr->width() / 2);
+    QCOMPARE(f.lernsequenz().Panel1->width(), f.zhgr->width() / 2);
     QCOMPARE(f.uebPanel->x(), f.zhgr->x() + f.zhgr->width() / 2);
     QCOMPARE(w.knoepfe(), QStringList{"überprüfen"});
     for (QAction* a : f.menuBar()->actions()) QVERIFY(!a->isEnabled());
@@ -502,8 +502,8 @@ void TestGeradenaufgaben::typ7Ansicht()
     // The plot takes no drawing, and typing redraws nothing.
     const QImage vorher = w.bild();
     w.strich(QPoint(ox - 100, oy), QPoint(ox, oy - 200));
-    test::tippe(f.Zaehler, "3");
-    test::tippe(f.Nenner, "1");
+    test::tippe(f.lernsequenz().Zaehler, "3");
+    test::tippe(f.lernsequenz().Nenner, "1");
     QCOMPARE(w.bild(), vorher);
 }
 
@@ -533,14 +533,14 @@ void TestGeradenaufgaben::typ7Pruefen()
     w.typ7(linie[0], linie[1], linie[2], linie[3]);
     w.stelle(f.atyp7);
     QCOMPARE(w.loes(), (Gleichung{linie[0], linie[1], linie[2], linie[3]}));
-    test::tippe(f.Zaehler, eingabe[0]);
-    test::tippe(f.Nenner, eingabe[1]);
-    test::tippe(f.b_wert_zaehler, eingabe[2]);
-    test::tippe(f.b_wert_nenner, eingabe[3]);
+    test::tippe(f.lernsequenz().Zaehler, eingabe[0]);
+    test::tippe(f.lernsequenz().Nenner, eingabe[1]);
+    test::tippe(f.lernsequenz().b_wert_zaehler, eingabe[2]);
+    test::tippe(f.lernsequenz().b_wert_nenner, eingabe[3]);
     w.klick(f.PruefTaste);
     QCOMPARE(f.aufgabe->text(), text);
     QCOMPARE(f.aufgabe->farbe(), text == "  Das ist richtig !  " ? kLime : kRot);
-    QVERIFY(f.Zaehler->isReadOnly());
+    QVERIFY(f.lernsequenz().Zaehler->isReadOnly());
 }
 
 void TestGeradenaufgaben::typ7LoesungUndNeueAufgabe()
@@ -550,38 +550,38 @@ void TestGeradenaufgaben::typ7LoesungUndNeueAufgabe()
     w.typ7(-2, 3, 5, 2);
     w.stelle(f.atyp7);
     // A zero denominator: the message box, no verdict, the entry editable.
-    test::tippe(f.Zaehler, "1");
+    test::tippe(f.lernsequenz().Zaehler, "1");
     w.klick(f.PruefTaste);
     QCOMPARE(w.env.meldungen.size(), size_t(1));
     QCOMPARE(w.env.meldungen[0].text, QStringLiteral("Division durch Null !"));
-    QVERIFY(!f.Zaehler->isReadOnly());
+    QVERIFY(!f.lernsequenz().Zaehler->isReadOnly());
     QCOMPARE(w.knoepfe(), QStringList{"überprüfen"});
 
-    test::tippe(f.Nenner, "3");
-    test::tippe(f.b_wert_nenner, "1");
+    test::tippe(f.lernsequenz().Nenner, "3");
+    test::tippe(f.lernsequenz().b_wert_nenner, "1");
     w.klick(f.PruefTaste);
     QCOMPARE(w.knoepfe(), (QStringList{"neuer Versuch", "Lösung zeigen"}));
     w.klick(f.n_versuch);
     QCOMPARE(f.aufgabe->text(), QStringLiteral("Wie lautet die Gleichung der obigen Geraden ?"));
-    QCOMPARE(f.Zaehler->text(), QStringLiteral("1"));
-    QVERIFY(!f.Zaehler->isReadOnly());
+    QCOMPARE(f.lernsequenz().Zaehler->text(), QStringLiteral("1"));
+    QVERIFY(!f.lernsequenz().Zaehler->isReadOnly());
     w.klick(f.PruefTaste);
 
     const QImage vorher = w.bild();
     w.klick(f.loesung);
-    QCOMPARE(f.Zaehler->text(), QStringLiteral("-2"));
-    QCOMPARE(f.Nenner->text(), QStringLiteral("3"));
-    QCOMPARE(f.b_wert_zaehler->text(), QStringLiteral("5"));
-    QCOMPARE(f.b_wert_nenner->text(), QStringLiteral("2"));
+    QCOMPARE(f.lernsequenz().Zaehler->text(), QStringLiteral("-2"));
+    QCOMPARE(f.lernsequenz().Nenner->text(), QStringLiteral("3"));
+    QCOMPARE(f.lernsequenz().b_wert_zaehler->text(), QStringLiteral("5"));
+    QCOMPARE(f.lernsequenz().b_wert_nenner->text(), QStringLiteral("2"));
     QCOMPARE(w.bild(), vorher);
-    QCOMPARE(f.Panel1->farbe(), kGelb);
-    QVERIFY(f.loestext->isVisible());
+    QCOMPARE(f.lernsequenz().Panel1->farbe(), kGelb);
+    QVERIFY(f.lernsequenz().loestext->isVisible());
 
     w.typ7(1, 1, 0, 1);
     w.klick(f.weiter);
     QCOMPARE(f.z.aufgabentyp, '7');
-    QCOMPARE(f.Panel1->farbe(), ui::buttonFarbe());
-    QCOMPARE(f.Zaehler->text(), QStringLiteral("0"));
+    QCOMPARE(f.lernsequenz().Panel1->farbe(), ui::buttonFarbe());
+    QCOMPARE(f.lernsequenz().Zaehler->text(), QStringLiteral("0"));
     QCOMPARE(w.pixel(ox + 40, oy - 40), kGruen);
     QCOMPARE(w.knoepfe(), QStringList{"überprüfen"});
 }
@@ -603,9 +603,9 @@ void TestGeradenaufgaben::pruefenSperrtNurMitUrteil()
     Fenster w;
     TForm1& f = w.form;
     f.Lernsequenz1->trigger();
-    QVERIFY(!f.Zaehler->isReadOnly());
+    QVERIFY(!f.lernsequenz().Zaehler->isReadOnly());
     f.PruefTasteClick();  // no task posed yet
-    QVERIFY(!f.Zaehler->isReadOnly());
+    QVERIFY(!f.lernsequenz().Zaehler->isReadOnly());
     QCOMPARE(f.aufgabe->text(), QString());
 }
 
@@ -659,7 +659,7 @@ void TestGeradenaufgaben::tasteBeiGehaltenerMaus()
     QTest::mouseMove(bild, QPoint(ox + 230, oy - 10));
     QVERIFY(anzahl(w.bild(), kRot) > 0);
     for (const QString& t : tasten.split(' ')) {
-        if (t == "enter") QTest::keyClick(f.Zaehler, Qt::Key_Return);
+        if (t == "enter") QTest::keyClick(f.lernsequenz().Zaehler, Qt::Key_Return);
         if (t == "rechts") {
             QTest::mousePress(bild, Qt::RightButton, Qt::NoModifier, QPoint(ox - 200, oy + 100));
             QTest::mouseMove(bild, QPoint(ox - 100, oy + 130));

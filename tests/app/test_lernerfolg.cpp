@@ -63,10 +63,10 @@ struct Fenster : test::Fenster {
     }
     void tippen(int mz, int mn, int bz, int bn)
     {
-        test::tippe(form.Zaehler, QString::number(mz));
-        test::tippe(form.Nenner, QString::number(mn));
-        test::tippe(form.b_wert_zaehler, QString::number(bz));
-        test::tippe(form.b_wert_nenner, QString::number(bn));
+        test::tippe(form.lernsequenz().Zaehler, QString::number(mz));
+        test::tippe(form.lernsequenz().Nenner, QString::number(mn));
+        test::tippe(form.lernsequenz().b_wert_zaehler, QString::number(bz));
+        test::tippe(form.lernsequenz().b_wert_nenner, QString::number(bn));
     }
     // Answers the open task fully right.
     void richtigAntworten()
@@ -132,7 +132,7 @@ void TestLernerfolg::angebotUndSpaeter()
     TForm1& f = w.form;
     f.Lernsequenz1->trigger();
     f.Lernerfolgskontrolle1->trigger();
-    QVERIFY(!f.zhgr->isVisible() && !f.Panel1->isVisible());
+    QVERIFY(!f.zhgr->isVisible() && !f.lernsequenz().Panel1->isVisible());
     QVERIFY(w.menueGesperrt());
     const QStringList zeilen = f.einfuehrung().Memo1->zeilen();
     QCOMPARE(zeilen.size(), 8);
@@ -313,7 +313,7 @@ void TestLernerfolg::teilpunkte()
     QCOMPARE(f.aufgabe_z2->x(), (f.uebPanel->width() - f.aufgabe_z2->width()) / 2);
     QCOMPARE(f.aufgabe->text(), QString());
     QVERIFY(!f.z.zeichnen_an);
-    QVERIFY(f.Zaehler->isReadOnly());
+    QVERIFY(f.lernsequenz().Zaehler->isReadOnly());
     const QStringList p = w.protokoll();
     QCOMPARE(p.size(), zeilenVorher + 5);
     const QString z2 = p.at(p.size() - 4);

@@ -37,8 +37,9 @@ struct Fenster : test::AufgabenFenster {
         if (form.z.aufgabentyp == '1') {
             // The given line drawn from x = -1 to 1, whatever the screen class.
             const plot::Geometrie g = form.geometrie();
-            const double m = double(form.Zaehler->wert()) / form.Nenner->wert();
-            const double b = double(form.b_wert_zaehler->wert()) / form.b_wert_nenner->wert();
+            const double m = double(form.lernsequenz().Zaehler->wert()) / form.lernsequenz().Nenner->wert();
+            const double b =
+                double(form.lernsequenz().b_wert_zaehler->wert()) / form.lernsequenz().b_wert_nenner->wert();
             auto punkt = [&](double x) { return QPoint(int(g.px(x)), int(g.py(m * x + b))); };
             if (richtig) {
                 QTest::mousePress(form.Image1, Qt::LeftButton, Qt::NoModifier, punkt(-1));
@@ -46,10 +47,10 @@ struct Fenster : test::AufgabenFenster {
                 QTest::mouseRelease(form.Image1, Qt::LeftButton, Qt::NoModifier, punkt(1));
             }
         } else {
-            form.Zaehler->setzeWert(richtig ? form.z.loes_m_zaehler : 99);
-            form.Nenner->setzeWert(richtig ? form.z.loes_m_nenner : 1);
-            form.b_wert_zaehler->setzeWert(form.z.loes_b_zaehler);
-            form.b_wert_nenner->setzeWert(form.z.loes_b_nenner);
+            form.lernsequenz().Zaehler->setzeWert(richtig ? form.z.loes_m_zaehler : 99);
+            form.lernsequenz().Nenner->setzeWert(richtig ? form.z.loes_m_nenner : 1);
+            form.lernsequenz().b_wert_zaehler->setzeWert(form.z.loes_b_zaehler);
+            form.lernsequenz().b_wert_nenner->setzeWert(form.z.loes_b_nenner);
         }
         klick(form.PruefTaste);
     }
@@ -394,8 +395,8 @@ void TestLoesungsweg::verdecktNichts()
         const QRect weg = f.imFenster(f.form.wegtext);
         QVERIFY(f.form.centralWidget()->rect().contains(weg));
         QVERIFY(weg.height() >= f.form.wegtext->heightForWidth(weg.width()));
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{f.form.Panel1, f.form.uebPanel, f.form.Edit1, f.form.aftext})
+        for (QWidget* w : std::initializer_list<QWidget*>{f.form.lernsequenz().Panel1, f.form.uebPanel,
+                                                          f.form.Edit1, f.form.aftext})
             if (w->isVisible()) QVERIFY2(!f.imFenster(w).intersects(weg), qPrintable(w->objectName()));
         if (!f.form.zhgr->isVisible()) continue;
         QVERIFY(f.imFenster(f.form.Image1).contains(weg));

@@ -122,8 +122,14 @@ void TestStart::layoutNachBildschirmklasse()
     QFETCH(int, einheit);
     QCOMPARE(f.z.einheit_x, einheit);
     QCOMPARE(f.z.einheit_y, einheit);
-    QCOMPARE(f.exgr->wert(), einheit);
-    QCOMPARE(f.eygr->wert(), einheit);
+    // The views' fields, made as when each first opens.
+    f.lernsequenz().gleichungMachen();
+    f.lernsequenz().einheitenMachen(f.z.einheit_x, f.z.einheit_y);
+    f.einfuehrung().machen();
+    f.hinweise().machen();
+    f.auswertung().machen();
+    QCOMPARE(f.lernsequenz().exgr->wert(), einheit);
+    QCOMPARE(f.lernsequenz().eygr->wert(), einheit);
     QFETCH(QRect, zhgr);
     QCOMPARE(f.zhgr->geometry(), zhgr);
     QFETCH(QRect, image);
@@ -135,7 +141,7 @@ void TestStart::layoutNachBildschirmklasse()
     QFETCH(QPoint, anz);
     QCOMPARE(QPoint(f.z.anz_x, f.z.anz_y), anz);
     QFETCH(QRect, panel1);
-    QCOMPARE(f.Panel1->geometry(), panel1);
+    QCOMPARE(f.lernsequenz().Panel1->geometry(), panel1);
     QFETCH(int, uebBreite);
     QCOMPARE(f.uebPanel->width(), uebBreite);
     QCOMPARE(f.uebPanel->height(), 85);
@@ -154,33 +160,29 @@ void TestStart::layoutNachBildschirmklasse()
              kontrolleSpaeter);
     QCOMPARE(f.einfuehrung().lernerf_kontrolle->geometry().topLeft().y(), 266);
     QFETCH(QPoint, exgr);
-    QCOMPARE(f.exgr->pos(), exgr);
+    QCOMPARE(f.lernsequenz().exgr->pos(), exgr);
     QFETCH(QPoint, eygr);
-    QCOMPARE(f.eygr->pos(), eygr);
+    QCOMPARE(f.lernsequenz().eygr->pos(), eygr);
     QFETCH(int, gltextLinks);
-    QCOMPARE(f.gltext->x(), gltextLinks);
-    QCOMPARE(f.gltext->y(), 26);
-    QCOMPARE(f.Zaehler->pos(), QPoint(gltextLinks + 63, 12));
-    QCOMPARE(f.Nenner->pos(), QPoint(gltextLinks + 63, 48));
-    QCOMPARE(f.b_wert_zaehler->pos(), QPoint(gltextLinks + 227, 12));
-    QCOMPARE(f.b_wert_nenner->pos(), QPoint(gltextLinks + 227, 48));
+    QCOMPARE(f.lernsequenz().gltext->x(), gltextLinks);
+    QCOMPARE(f.lernsequenz().gltext->y(), 26);
+    QCOMPARE(f.lernsequenz().Zaehler->pos(), QPoint(gltextLinks + 63, 12));
+    QCOMPARE(f.lernsequenz().Nenner->pos(), QPoint(gltextLinks + 63, 48));
+    QCOMPARE(f.lernsequenz().b_wert_zaehler->pos(), QPoint(gltextLinks + 227, 12));
+    QCOMPARE(f.lernsequenz().b_wert_nenner->pos(), QPoint(gltextLinks + 227, 48));
     QFETCH(QPoint, awSchliessen);
     QCOMPARE(f.auswertung().AWschliessen->pos(), awSchliessen);
     QVERIFY(f.auswertung().AWschliessen->isHidden());
 
     QCOMPARE(f.Edit1->geometry(), r(19, 100, zhgr.width(), 22));
     QCOMPARE(f.aftext->pos(), QPoint(19, 76));
-    // The views' fields, made as when each first opens.
-    f.einfuehrung().machen();
-    f.hinweise().machen();
-    f.auswertung().machen();
     QCOMPARE(f.einfuehrung().Memo1->geometry(), r(19, 50, zhgr.width(), 156));
     QCOMPARE(f.hinweise().Memo2->geometry(), r(19, 50, zhgr.width(), 316));
     QCOMPARE(f.auswertung().protokoll->geometry(), r(19, 34, zhgr.width(), zhgr.height()));
     QCOMPARE(f.auswertung().ueberschrift->pos(), QPoint(19, 10));
     QCOMPARE(f.auswertung().ueberschrift->width(), zhgr.width());
     f.PanelUnterText();
-    QCOMPARE(f.Panel1->y(), 142);
+    QCOMPARE(f.lernsequenz().Panel1->y(), 142);
 
     // All seven menu entries fit the bar; none hides behind its extension.
     for (QAction* a : oberste(f)) {
@@ -215,9 +217,9 @@ void TestStart::neutraleAnsichtNachDemStart()
     for (QWidget* w : std::initializer_list<QWidget*>{f.zhgr,
                                                       f.aftext,
                                                       f.Edit1,
-                                                      f.Panel1,
+                                                      f.lernsequenz().Panel1,
                                                       f.uebPanel,
-                                                      f.loestext,
+                                                      f.lernsequenz().loestext,
                                                       f.ja,
                                                       f.nein,
                                                       f.einfuehrung().Memo1,
@@ -227,8 +229,8 @@ void TestStart::neutraleAnsichtNachDemStart()
                                                       f.einfuehrung().lerfk_spaeter,
                                                       f.bewerten,
                                                       f.PruefTaste,
-                                                      f.exgr,
-                                                      f.eygr,
+                                                      f.lernsequenz().exgr,
+                                                      f.lernsequenz().eygr,
                                                       f.auswertung().protokoll,
                                                       f.auswertung().ueberschrift,
                                                       f.auswertung().AWschliessen})
@@ -361,16 +363,16 @@ void TestStart::enterPrueftMitDerSichtbarenTaste()
     f.bungsaufgaben1->hide();
     f.atyp6->trigger();
     QVERIFY(f.PruefTaste->isVisible());
-    for (ui::SpinEdit* s : f.gleichungsfelder()) test::tippe(s, QStringLiteral("7"));
-    QTest::keyClick(f.Zaehler, Qt::Key_Return);
+    for (ui::SpinEdit* s : f.lernsequenz().gleichungsfelder()) test::tippe(s, QStringLiteral("7"));
+    QTest::keyClick(f.lernsequenz().Zaehler, Qt::Key_Return);
     QVERIFY(!f.PruefTaste->isVisible());
     QVERIFY(f.aufgabe->text().contains(QStringLiteral("Gleichung")));
     // Without a check button in sight Enter does nothing.
     f.endeClick();
     f.Lernsequenz1->trigger();
-    test::tippe(f.Zaehler, QStringLiteral("2"));
-    QTest::keyClick(f.Zaehler, Qt::Key_Return);
-    QCOMPARE(f.Zaehler->wert(), 2);
+    test::tippe(f.lernsequenz().Zaehler, QStringLiteral("2"));
+    QTest::keyClick(f.lernsequenz().Zaehler, Qt::Key_Return);
+    QCOMPARE(f.lernsequenz().Zaehler->wert(), 2);
 }
 
 // Tab runs through the equation from left to right, then the task buttons in
@@ -379,9 +381,20 @@ void TestStart::tabFolgeDurchGleichungUndTasten()
 {
     Fenster g;
     TForm1& f = g.form;
-    const QList<QWidget*> soll = {f.Zaehler,  f.Nenner, f.b_wert_zaehler, f.b_wert_nenner, f.PruefTaste,
-                                  f.bewerten, f.ja,     f.nein,           f.n_versuch,     f.loesung,
-                                  f.weiter,   f.ende};
+    // The equation's fields are made when it first opens.
+    f.Lernsequenz1->trigger();
+    const QList<QWidget*> soll = {f.lernsequenz().Zaehler,
+                                  f.lernsequenz().Nenner,
+                                  f.lernsequenz().b_wert_zaehler,
+                                  f.lernsequenz().b_wert_nenner,
+                                  f.PruefTaste,
+                                  f.bewerten,
+                                  f.ja,
+                                  f.nein,
+                                  f.n_versuch,
+                                  f.loesung,
+                                  f.weiter,
+                                  f.ende};
     // Each follows the one before with nothing between that takes Tab, but
     // the plot (between the equation and the buttons) and the inner parts of
     // the one before.
@@ -436,14 +449,15 @@ void TestStart::ansichtZuruecksetzenIstIdempotent()
 {
     Fenster g;
     TForm1& f = g.form;
-    // Show what the neutral view hides or leaves, as other views do.
+    // Show what the neutral view hides or leaves, as other views do: the
+    // unit sizes as the learning sequence shows them.
+    f.Lernsequenz1->trigger();
+    f.Einheiten->trigger();
     f.zhgr->show();
-    f.Panel1->show();
+    f.lernsequenz().Panel1->show();
     f.uebPanel->show();
     f.hinweise().machen();
     f.hinweise().Memo2->show();
-    f.exgr->show();
-    f.eygr->show();
     f.Einheiten->setEnabled(true);
     f.Steigungsdreieck->setEnabled(true);
     f.Steigungsdreieck->setChecked(true);
@@ -459,9 +473,9 @@ void TestStart::ansichtZuruecksetzenIstIdempotent()
     const QStringList einmal = bild();
     f.AnsichtZuruecksetzen();
     QCOMPARE(bild(), einmal);
-    QVERIFY(f.exgr->isVisible());
-    QVERIFY(f.eygr->isVisible());
-    QVERIFY(!f.zhgr->isVisible() && !f.Panel1->isVisible() && !f.uebPanel->isVisible() &&
+    QVERIFY(f.lernsequenz().exgr->isVisible());
+    QVERIFY(f.lernsequenz().eygr->isVisible());
+    QVERIFY(!f.zhgr->isVisible() && !f.lernsequenz().Panel1->isVisible() && !f.uebPanel->isVisible() &&
             !f.hinweise().Memo2->isVisible());
     QVERIFY(!f.Einheiten->isEnabled() && !f.Steigungsdreieck->isEnabled());
     QVERIFY(f.Steigungsdreieck->isChecked());
@@ -483,18 +497,19 @@ void TestStart::eingabeSperrenLaesstWerte()
 {
     Fenster g;
     TForm1& f = g.form;
-    f.Zaehler->setzeWert(3);
-    f.Nenner->setzeWert(-4);
-    f.EingabeSperren(true);
-    QVERIFY(f.Zaehler->isReadOnly() && f.Nenner->isReadOnly() && f.b_wert_zaehler->isReadOnly() &&
-            f.b_wert_nenner->isReadOnly());
-    QCOMPARE(f.Zaehler->text(), QStringLiteral("3"));
-    QCOMPARE(f.Nenner->text(), QStringLiteral("-4"));
-    QTest::keyClicks(f.Zaehler, QStringLiteral("7"));
-    f.Zaehler->stepBy(1);
-    QCOMPARE(f.Zaehler->wert(), 3);
-    f.EingabeSperren(false);
-    QVERIFY(!f.Zaehler->isReadOnly());
+    f.Lernsequenz1->trigger();
+    f.lernsequenz().Zaehler->setzeWert(3);
+    f.lernsequenz().Nenner->setzeWert(-4);
+    f.lernsequenz().eingabeSperren(true);
+    QVERIFY(f.lernsequenz().Zaehler->isReadOnly() && f.lernsequenz().Nenner->isReadOnly() &&
+            f.lernsequenz().b_wert_zaehler->isReadOnly() && f.lernsequenz().b_wert_nenner->isReadOnly());
+    QCOMPARE(f.lernsequenz().Zaehler->text(), QStringLiteral("3"));
+    QCOMPARE(f.lernsequenz().Nenner->text(), QStringLiteral("-4"));
+    QTest::keyClicks(f.lernsequenz().Zaehler, QStringLiteral("7"));
+    f.lernsequenz().Zaehler->stepBy(1);
+    QCOMPARE(f.lernsequenz().Zaehler->wert(), 3);
+    f.lernsequenz().eingabeSperren(false);
+    QVERIFY(!f.lernsequenz().Zaehler->isReadOnly());
 }
 
 void TestStart::programmendeBeendetDieSchleife()
@@ -567,7 +582,7 @@ void TestStart::qtTexteDeutsch()
         lesen();
         return *eintraege;
     };
-    QCOMPARE(kontextmenue(f.Zaehler),
+    QCOMPARE(kontextmenue(f.lernsequenz().Zaehler),
              (QStringList{"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen",
                           "Löschen", "&Alles auswählen", "&Inkrementieren", "&Dekrementieren"}));
     QCOMPARE(kontextmenue(f.Edit1->viewport()), (QStringList{"&Kopieren", "Alles auswählen"}));

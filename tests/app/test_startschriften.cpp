@@ -58,7 +58,7 @@ void TestStartSchriften::verborgeneAnsichtenBringenIhreSchriftenMit()
     QVERIFY2(!start.isEmpty(), "the menu's font is drawn at the start");
 
     f.Lernsequenz1->trigger();
-    QVERIFY(f.Zaehler->isVisible());
+    QVERIFY(f.lernsequenz().Zaehler->isVisible());
     f.repaint();
     const QSet<QString> gleichung = schriftdateien();
     QVERIFY2(!(gleichung - start).isEmpty(),

@@ -36,8 +36,8 @@ struct Fenster : test::AufgabenFenster {
             // The unit sizes as a learner sets them in the learning sequence.
             form.Lernsequenz1->trigger();
             form.Einheiten->trigger();
-            test::tippe(form.exgr, QString::number(einheit.width()));
-            test::tippe(form.eygr, QString::number(einheit.height()));
+            test::tippe(form.lernsequenz().exgr, QString::number(einheit.width()));
+            test::tippe(form.lernsequenz().eygr, QString::number(einheit.height()));
         }
         if (klausur) {
             for (int k : {0, 1, 2, 3}) env.zufall_.folge.push_back(k);  // kinds 4, 5, 6, 7 in order
@@ -60,8 +60,8 @@ struct Fenster : test::AufgabenFenster {
     // Tab from the last field of the equation, as a learner goes on from it.
     void zumBild()
     {
-        form.b_wert_nenner->setFocus();
-        QTest::keyClick(form.b_wert_nenner, Qt::Key_Tab);
+        form.lernsequenz().b_wert_nenner->setFocus();
+        QTest::keyClick(form.lernsequenz().b_wert_nenner, Qt::Key_Tab);
     }
     // Keys on the focused plot: r l u d (Shift: R L U D), space, enter,
     // esc; "maus" passes the mouse over the plot.
@@ -134,7 +134,7 @@ int andersAlsNeu(const Fenster& w)
 QList<QWidget*> tabRunde(TForm1& f)
 {
     QList<QWidget*> erreicht;
-    f.Zaehler->setFocus();
+    f.lernsequenz().Zaehler->setFocus();
     for (int i = 0; i < 30; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         erreicht << QApplication::focusWidget();
@@ -380,7 +380,7 @@ void TestTastaturzeichnen::nurSolangeGezeichnetWird()
     QCOMPARE(f.aufgabe_z2->text(), urteil);
     QVERIFY(!w.kreuz());
     // Focus that comes back brings no cross-hair either.
-    f.Zaehler->setFocus();
+    f.lernsequenz().Zaehler->setFocus();
     f.Image1->setFocus();
     QVERIFY(!w.kreuz());
 }
@@ -433,8 +433,10 @@ void TestTastaturzeichnen::enterBewertetNurAusDerGleichung()
     QFETCH(bool, bewertet);
     Fenster w(true, QSize(30, 30));
     TForm1& f = w.form;
-    QVERIFY(f.bewerten->isVisible() && f.exgr->isVisible());
-    ui::SpinEdit* s = feld == "exgr" ? f.exgr.get() : feld == "eygr" ? f.eygr.get() : f.b_wert_nenner.get();
+    QVERIFY(f.bewerten->isVisible() && f.lernsequenz().exgr->isVisible());
+    ui::SpinEdit* s = feld == "exgr"   ? f.lernsequenz().exgr
+                      : feld == "eygr" ? f.lernsequenz().eygr
+                                       : f.lernsequenz().b_wert_nenner;
     if (!bewertet) test::tippe(s, QStringLiteral("35"));
     s->setFocus();
     QTest::keyClick(s, Qt::Key_Return);
@@ -472,18 +474,18 @@ void TestTastaturzeichnen::einheitenwechselBeiOffenemStrich()
         w.zumBild();
         w.tasten(QStringLiteral("space r r u"));
         QVERIFY(f.z.maus_unten && rote() > 0);
-        f.exgr->setFocus(Qt::TabFocusReason);
+        f.lernsequenz().exgr->setFocus(Qt::TabFocusReason);
         ansagen.gesagt.clear();
-        test::tippe(f.exgr, QStringLiteral("30"));
+        test::tippe(f.lernsequenz().exgr, QStringLiteral("30"));
         // The keyboard's learner hears that the stroke is gone.
         QCOMPARE(ansagen.gesagt, QStringList{"Anfangspunkt verworfen"});
     } else {
         QTest::mousePress(f.Image1, Qt::LeftButton, Qt::NoModifier, QPoint(ox, oy));
         QTest::mouseMove(f.Image1, QPoint(ox + 60, oy - 30));
         QVERIFY(f.z.maus_unten && rote() > 0);
-        f.exgr->setFocus(Qt::TabFocusReason);
+        f.lernsequenz().exgr->setFocus(Qt::TabFocusReason);
         ansagen.gesagt.clear();
-        QTest::keyClick(f.exgr, Qt::Key_Up);
+        QTest::keyClick(f.lernsequenz().exgr, Qt::Key_Up);
         QCOMPARE(ansagen.gesagt, QStringList{});
     }
     QVERIFY(!f.z.maus_unten);

@@ -136,7 +136,8 @@ void TestVorlesen::uebung()
     const double b = double(f.z.loes_b_zaehler) / f.z.loes_b_nenner;
     if (typ != '1') {
         gegenDieAntwort(f, m, b, QStringLiteral("posed"));
-        f.Zaehler->setzeWert(99), f.Nenner->setzeWert(1), f.b_wert_nenner->setzeWert(1);
+        f.lernsequenz().Zaehler->setzeWert(99), f.lernsequenz().Nenner->setzeWert(1),
+            f.lernsequenz().b_wert_nenner->setzeWert(1);
         w.klick(f.PruefTaste);
         nichtsVerraten(f, QStringLiteral("judged wrong"));
         w.klick(f.loesung);
@@ -150,8 +151,9 @@ void TestVorlesen::uebung()
     w.klick(f.PruefTaste);
     w.klick(f.loesung);
     QVERIFY(f.Image1->accessibleDescription().startsWith(QLatin1String("Gerade y =")));
-    gegenDieAntwort(f, double(f.Zaehler->wert()) / f.Nenner->wert(),
-                    double(f.b_wert_zaehler->wert()) / f.b_wert_nenner->wert(), QStringLiteral("solved"));
+    gegenDieAntwort(f, double(f.lernsequenz().Zaehler->wert()) / f.lernsequenz().Nenner->wert(),
+                    double(f.lernsequenz().b_wert_zaehler->wert()) / f.lernsequenz().b_wert_nenner->wert(),
+                    QStringLiteral("solved"));
 }
 
 // All twelve tasks of a test while each is open.
@@ -182,8 +184,8 @@ void TestVorlesen::ganzerTestMitEinheitenwechsel()
     for (int i = 0; i < 12; ++i) {
         if (f.z.aufgabentyp == '7') {
             const QString wo = QStringLiteral("test task %1").arg(i + 1);
-            test::tippe(f.exgr, QString::number(25 + i));
-            test::tippe(f.eygr, QString::number(35 - i));
+            test::tippe(f.lernsequenz().exgr, QString::number(25 + i));
+            test::tippe(f.lernsequenz().eygr, QString::number(35 - i));
             nichtsVerraten(f, wo);
             const Gleichung loes{f.z.loes_m_zaehler, f.z.loes_m_nenner, f.z.loes_b_zaehler,
                                  f.z.loes_b_nenner};

@@ -70,17 +70,19 @@ struct Blick {
     // Enters the task's correct equation, or one with b off by one.
     void richtigEintragen(bool ganz)
     {
-        form.Zaehler->setzeWert(form.z.loes_m_zaehler);
-        form.Nenner->setzeWert(form.z.loes_m_nenner);
-        form.b_wert_zaehler->setzeWert(form.z.loes_b_zaehler + (ganz ? 0 : form.z.loes_b_nenner));
-        form.b_wert_nenner->setzeWert(form.z.loes_b_nenner);
+        form.lernsequenz().Zaehler->setzeWert(form.z.loes_m_zaehler);
+        form.lernsequenz().Nenner->setzeWert(form.z.loes_m_nenner);
+        form.lernsequenz().b_wert_zaehler->setzeWert(form.z.loes_b_zaehler +
+                                                     (ganz ? 0 : form.z.loes_b_nenner));
+        form.lernsequenz().b_wert_nenner->setzeWert(form.z.loes_b_nenner);
     }
     // A stroke along the given line, lifted by `hoeher` pixels: 2 pixels
     // leaves the line "etwas ungenau" in every class.
     void strich(int hoeher)
     {
-        const double m = double(form.Zaehler->wert()) / form.Nenner->wert();
-        const double b = double(form.b_wert_zaehler->wert()) / form.b_wert_nenner->wert();
+        const double m = double(form.lernsequenz().Zaehler->wert()) / form.lernsequenz().Nenner->wert();
+        const double b =
+            double(form.lernsequenz().b_wert_zaehler->wert()) / form.lernsequenz().b_wert_nenner->wert();
         const auto& z = form.z;
         auto y = [&](int x) { return z.ursprung_y - int(std::lround((m * x + b) * z.einheit_y)) - hoeher; };
         form.Image1MouseDown(z.ursprung_x - 2 * z.einheit_x, y(-2));
@@ -249,8 +251,9 @@ void TestAnsichten::alles_data()
              TForm1& f = b.form;
              f.Lernsequenz1->trigger();
              b.schau("started");
-             f.Zaehler->setzeWert(-3), f.Nenner->setzeWert(4), f.b_wert_zaehler->setzeWert(-7);
-             f.b_wert_nenner->setzeWert(2);
+             f.lernsequenz().Zaehler->setzeWert(-3), f.lernsequenz().Nenner->setzeWert(4),
+                 f.lernsequenz().b_wert_zaehler->setzeWert(-7);
+             f.lernsequenz().b_wert_nenner->setzeWert(2);
              f.Steigungsdreieck->trigger();
              f.Einheiten->trigger();
              b.schau("triangle and unit sizes");

@@ -254,7 +254,7 @@ void TestFensterWm::meldungenMittigNachDemRahmen()
 
     if (fall == 0) {
         f.atyp5->trigger();
-        f.Nenner->setzeWert(0);
+        f.lernsequenz().Nenner->setzeWert(0);
         f.PruefTaste->click();
     } else if (fall <= 2) {
         if (env.druckerVorhanden()) QSKIP("a printer is set up on this desktop");

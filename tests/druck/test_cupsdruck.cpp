@@ -148,9 +148,10 @@ struct Fenster {
         }
         if (z.aufgabentyp == '1') {
             // The line of the equation the panel shows, or one unit higher.
-            const double m = double(form.Zaehler->wert()) / form.Nenner->wert();
+            const double m = double(form.lernsequenz().Zaehler->wert()) / form.lernsequenz().Nenner->wert();
             const double b =
-                double(form.b_wert_zaehler->wert()) / form.b_wert_nenner->wert() + (richtig ? 0 : 1);
+                double(form.lernsequenz().b_wert_zaehler->wert()) / form.lernsequenz().b_wert_nenner->wert() +
+                (richtig ? 0 : 1);
             auto punkt = [&](double x) {
                 return QPoint(ox + int(x * 40), oy - int(std::lround((m * x + b) * 40)));
             };
@@ -159,10 +160,10 @@ struct Fenster {
             QTest::mouseRelease(form.Image1, Qt::LeftButton, Qt::NoModifier, punkt(2));
         } else {
             const int bz = z.loes_b_zaehler + (richtig ? 0 : z.loes_b_nenner);
-            tippe(form.Zaehler, z.loes_m_zaehler);
-            tippe(form.Nenner, z.loes_m_nenner);
-            tippe(form.b_wert_zaehler, bz);
-            tippe(form.b_wert_nenner, z.loes_b_nenner);
+            tippe(form.lernsequenz().Zaehler, z.loes_m_zaehler);
+            tippe(form.lernsequenz().Nenner, z.loes_m_nenner);
+            tippe(form.lernsequenz().b_wert_zaehler, bz);
+            tippe(form.lernsequenz().b_wert_nenner, z.loes_b_nenner);
         }
         klick(form.bewerten);
     }

@@ -46,10 +46,10 @@ int main(int argc, char* argv[])
 
     const auto gleichung = [&f](int z, int n, int bz, int bn) {
         f.Lernsequenz1->trigger();
-        f.Zaehler->setzeWert(z);
-        f.Nenner->setzeWert(n);
-        f.b_wert_zaehler->setzeWert(bz);
-        f.b_wert_nenner->setzeWert(bn);
+        f.lernsequenz().Zaehler->setzeWert(z);
+        f.lernsequenz().Nenner->setzeWert(n);
+        f.lernsequenz().b_wert_zaehler->setzeWert(bz);
+        f.lernsequenz().b_wert_nenner->setzeWert(bn);
     };
     // Kind 1 open, the keyboard on the plot; then danach.
     const auto zumBild = [&f](std::function<void()> danach) {
@@ -57,8 +57,8 @@ int main(int argc, char* argv[])
         f.atyp1->trigger();
         QTimer::singleShot(500, &f, [&f, danach] {
             QApplication::setActiveWindow(&f);
-            f.b_wert_nenner->setFocus();
-            QTest::keyClick(f.b_wert_nenner, Qt::Key_Tab);
+            f.lernsequenz().b_wert_nenner->setFocus();
+            QTest::keyClick(f.lernsequenz().b_wert_nenner, Qt::Key_Tab);
             danach();
         });
     };
@@ -80,9 +80,9 @@ int main(int argc, char* argv[])
              gleichung(3, 4, 1, 2);
              f.Einheiten->trigger();
              f.Steigungsdreieck->trigger();
-             f.exgr->setzeWert(11);
-             f.exgr->setzeWert(12);
-             f.eygr->setzeWert(30);
+             f.lernsequenz().exgr->setzeWert(11);
+             f.lernsequenz().exgr->setzeWert(12);
+             f.lernsequenz().eygr->setzeWert(30);
          }},
         {"hinweise", [&] { f.sieheAnleitungstext1->trigger(); }},
         // The notes opened, closed, the unit sizes shown, the notes again.
@@ -106,15 +106,15 @@ int main(int argc, char* argv[])
              f.einfuehrung().lernerf_kontrolle->click();
              QTimer::singleShot(500, &f, [&f] {
                  QApplication::setActiveWindow(&f);
-                 f.b_wert_nenner->setFocus();
-                 QTest::keyClick(f.b_wert_nenner, Qt::Key_Tab);
+                 f.lernsequenz().b_wert_nenner->setFocus();
+                 QTest::keyClick(f.lernsequenz().b_wert_nenner, Qt::Key_Tab);
                  for (Qt::Key k : {Qt::Key_Space, Qt::Key_Right, Qt::Key_Right, Qt::Key_Up})
                      QTest::keyClick(f.Image1, k);
-                 f.exgr->setFocus(Qt::TabFocusReason);
-                 f.exgr->lineEdit()->selectAll();
-                 QTest::keyClicks(f.exgr, QStringLiteral("30"));
-                 f.b_wert_nenner->setFocus();
-                 QTest::keyClick(f.b_wert_nenner, Qt::Key_Tab);
+                 f.lernsequenz().exgr->setFocus(Qt::TabFocusReason);
+                 f.lernsequenz().exgr->lineEdit()->selectAll();
+                 QTest::keyClicks(f.lernsequenz().exgr, QStringLiteral("30"));
+                 f.lernsequenz().b_wert_nenner->setFocus();
+                 QTest::keyClick(f.lernsequenz().b_wert_nenner, Qt::Key_Tab);
                  for (Qt::Key k : {Qt::Key_Right, Qt::Key_Escape}) QTest::keyClick(f.Image1, k);
                  f.bewerten->click();
              });
@@ -171,19 +171,20 @@ int main(int argc, char* argv[])
                 return;
             }
             if (f.z.aufgabentyp == '1') {
-                const double m = double(f.Zaehler->wert()) / f.Nenner->wert();
+                const double m = double(f.lernsequenz().Zaehler->wert()) / f.lernsequenz().Nenner->wert();
                 const double b =
-                    double(f.b_wert_zaehler->wert()) / f.b_wert_nenner->wert() + (ganz ? 0 : 0.5);
+                    double(f.lernsequenz().b_wert_zaehler->wert()) / f.lernsequenz().b_wert_nenner->wert() +
+                    (ganz ? 0 : 0.5);
                 f.z.maus_x1 = f.z.ursprung_x - 80;
                 f.z.maus_y1 = f.z.ursprung_y - int(std::lround((b - 2 * m) * 40));
                 f.Image1MouseDown(f.z.maus_x1, f.z.maus_y1);
                 f.Image1MouseMove(f.z.ursprung_x + 80, f.z.ursprung_y - int(std::lround((b + 2 * m) * 40)));
                 f.Image1MouseUp();
             } else {
-                f.Zaehler->setzeWert(f.z.loes_m_zaehler);
-                f.Nenner->setzeWert(f.z.loes_m_nenner);
-                f.b_wert_zaehler->setzeWert(f.z.loes_b_zaehler + (ganz ? 0 : 1));
-                f.b_wert_nenner->setzeWert(f.z.loes_b_nenner);
+                f.lernsequenz().Zaehler->setzeWert(f.z.loes_m_zaehler);
+                f.lernsequenz().Nenner->setzeWert(f.z.loes_m_nenner);
+                f.lernsequenz().b_wert_zaehler->setzeWert(f.z.loes_b_zaehler + (ganz ? 0 : 1));
+                f.lernsequenz().b_wert_nenner->setzeWert(f.z.loes_b_nenner);
             }
             f.bewerten->click();
         };
@@ -246,9 +247,9 @@ int main(int argc, char* argv[])
             } else {
                 // Kind 1 is judged without a line drawn; its panel holds the given equation.
                 if (typ != '1') {
-                    f.Zaehler->setzeWert(99);
-                    f.Nenner->setzeWert(1);
-                    f.b_wert_nenner->setzeWert(1);
+                    f.lernsequenz().Zaehler->setzeWert(99);
+                    f.lernsequenz().Nenner->setzeWert(1);
+                    f.lernsequenz().b_wert_nenner->setzeWert(1);
                 }
                 f.PruefTaste->click();
                 if (szene.contains(QLatin1String("loesung"))) f.loesung->click();

@@ -90,8 +90,8 @@ void sceneZeichnen(TForm1& f, Szene s, ui::Leinwand& c)
         d.b_wert = z.b_wert;
         d.beschriftung = f.Beschriftung->isChecked();
         d.steigungsdreieck = f.Steigungsdreieck->isChecked();
-        d.zaehler = f.Zaehler->wert();
-        d.nenner = f.Nenner->wert();
+        d.zaehler = f.lernsequenz().Zaehler->wert();
+        d.nenner = f.lernsequenz().Nenner->wert();
         plot::GeradeZeichnen(c, g, d);
         return;
     }

@@ -279,7 +279,7 @@ void TestZufallsbedienung::offenerDialogSperrtDasHauptfenster()
     const Aktion lernsequenz = menueAktion(l, f.Lernsequenz1);
     QVERIFY(l.schritt(lernsequenz).isEmpty());
     QVERIFY(!l.ausgefuehrt());
-    QVERIFY(!f.Panel1->isVisible());
+    QVERIFY(!f.lernsequenz().Panel1->isVisible());
     Aktion ok;
     ok.art = 9;  // a dialog's button
     QCOMPARE(QString::fromUtf8(aktionstabelle()[9].name), QStringLiteral("Dialogknopf"));
@@ -287,7 +287,7 @@ void TestZufallsbedienung::offenerDialogSperrtDasHauptfenster()
     QVERIFY(l.ausgefuehrt());
     QVERIFY(!l.offenerDialog());
     QVERIFY(l.schritt(lernsequenz).isEmpty());
-    QVERIFY(f.Panel1->isVisible());
+    QVERIFY(f.lernsequenz().Panel1->isVisible());
 }
 
 void TestZufallsbedienung::invariantenFangen_data()
@@ -379,7 +379,7 @@ void TestZufallsbedienung::ansichtInvariantenFangen()
     };
     f.Lernsequenz1->trigger();
     switch (fall) {
-    case 0: test::tippe(f.Zaehler, QStringLiteral("3")); break;
+    case 0: test::tippe(f.lernsequenz().Zaehler, QStringLiteral("3")); break;
     case 1: c.setzePixel(3, 3, Qt::black); break;
     case 2:
         zeichnenStellen(f);
@@ -442,7 +442,7 @@ void TestZufallsbedienung::ansichtInvariantenFangen()
         // picture, wherever it stands.
         f.Info1->trigger();
         QVERIFY(f.InfoBox->isVisible());
-        f.InfoBox->move(f.mapToGlobal(f.Panel1->geometry().topLeft()));
+        f.InfoBox->move(f.mapToGlobal(f.lernsequenz().Panel1->geometry().topLeft()));
         break;
     }
     ui::Leinwand soll(1, 1);
@@ -493,9 +493,10 @@ void TestZufallsbedienung::einheitZeichnetDieGeradeUeberDieAufgabe()
         QVERIFY(l.schritt(menueAktion(l, a)).isEmpty());
     QVERIFY(l.schritt(aktion("Knopf", zielIn(l.knoepfe, f.einfuehrung().lernerf_kontrolle))).isEmpty());
     QCOMPARE(f.z.aufgabentyp, '1');
-    QVERIFY(f.exgr->isVisible());
+    QVERIFY(f.lernsequenz().exgr->isVisible());
     const QImage achsen = f.Image1->leinwand().bild();
-    QVERIFY(l.schritt(aktion("Tippen", zielIn(l.spinEdits, f.exgr), 0, 0, QStringLiteral("20"))).isEmpty());
+    QVERIFY(l.schritt(aktion("Tippen", zielIn(l.spinEdits, f.lernsequenz().exgr), 0, 0, QStringLiteral("20")))
+                .isEmpty());
     QCOMPARE(f.z.einheit_x, 20);
     QVERIFY(f.Image1->leinwand().bild() != achsen);
     QVERIFY(l.bild.einheitGeaendert);
@@ -758,7 +759,7 @@ void TestZufallsbedienung::einheitenfelderDurchDenTest()
     Lauf l({schirm});
     TForm1& f = l.form();
     for (QAction* a : {f.Lernsequenz1, f.Einheiten}) QVERIFY(l.schritt(menueAktion(l, a)).isEmpty());
-    QVERIFY(f.exgr->isVisible() && f.eygr->isVisible());
+    QVERIFY(f.lernsequenz().exgr->isVisible() && f.lernsequenz().eygr->isVisible());
     // Away while a sentence stands at the plot's place, back with the plot.
     bool ohneBild = false;
     bool wiederMitBild = false;
@@ -770,7 +771,7 @@ void TestZufallsbedienung::einheitenfelderDurchDenTest()
                                                   .arg(fehler.join(';'))));
         if (f.Edit1->isVisible()) ohneBild = true;
         if (f.zhgr->isVisible() && f.uebPanel->isVisible()) {
-            QVERIFY(f.exgr->isVisible() && f.eygr->isVisible());
+            QVERIFY(f.lernsequenz().exgr->isVisible() && f.lernsequenz().eygr->isVisible());
             wiederMitBild = wiederMitBild || ohneBild;
         }
     }
@@ -829,8 +830,8 @@ void TestZufallsbedienung::fadenkreuzUndTastenstrichAufDemSchirm()
     Lauf l({QSize(1280, 1024)});
     TForm1& f = l.form();
     QVERIFY(l.schritt(menueAktion(l, f.atyp1)).isEmpty());
-    f.b_wert_nenner->setFocus();
-    QTest::keyClick(f.b_wert_nenner, Qt::Key_Tab);
+    f.lernsequenz().b_wert_nenner->setFocus();
+    QTest::keyClick(f.lernsequenz().b_wert_nenner, Qt::Key_Tab);
     QVERIFY(f.Image1->fadenkreuz());
     ui::Leinwand soll(1, 1);
     Bildgedaechtnis gedaechtnis;

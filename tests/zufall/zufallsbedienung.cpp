@@ -444,8 +444,9 @@ QPoint aufBildfeld(const TForm1& f, double x, double y)
 // Drags the line of the equation the task gives, from x = -1 to x = 2.
 void geradeZiehen(TForm1& f)
 {
-    const double m = static_cast<double>(f.Zaehler->wert()) / f.Nenner->wert();
-    const double b = static_cast<double>(f.b_wert_zaehler->wert()) / f.b_wert_nenner->wert();
+    const double m = static_cast<double>(f.lernsequenz().Zaehler->wert()) / f.lernsequenz().Nenner->wert();
+    const double b =
+        static_cast<double>(f.lernsequenz().b_wert_zaehler->wert()) / f.lernsequenz().b_wert_nenner->wert();
     const plot::Geometrie g = f.geometrie();
     auto punkt = [&](double x) {
         return aufBildfeld(f, static_cast<double>(g.px(x)), static_cast<double>(g.py(m * x + b)));
@@ -467,10 +468,10 @@ bool antworten(Lauf& l, bool richtig)
     if (richtig && z.aufgabentyp == '1') {
         geradeZiehen(f);
     } else if (richtig) {
-        tippe(f.Zaehler, QString::number(z.loes_m_zaehler));
-        tippe(f.Nenner, QString::number(z.loes_m_nenner));
-        tippe(f.b_wert_zaehler, QString::number(z.loes_b_zaehler));
-        tippe(f.b_wert_nenner, QString::number(z.loes_b_nenner));
+        tippe(f.lernsequenz().Zaehler, QString::number(z.loes_m_zaehler));
+        tippe(f.lernsequenz().Nenner, QString::number(z.loes_m_nenner));
+        tippe(f.lernsequenz().b_wert_zaehler, QString::number(z.loes_b_zaehler));
+        tippe(f.lernsequenz().b_wert_nenner, QString::number(z.loes_b_nenner));
     }
     return klicken(pruefen);
 }
@@ -548,7 +549,7 @@ bool einheitBeiZugAusfuehren(Lauf& l, const Aktion& a)
 {
     if (!frei(l) || !l.mausUnten) return false;
     TForm1& f = l.form();
-    ui::SpinEdit* felder[] = {f.exgr.gemacht(), f.eygr.gemacht()};
+    ui::SpinEdit* felder[] = {f.lernsequenz().exgr, f.lernsequenz().eygr};
     ui::SpinEdit* s = felder[a.ziel % 2];
     if (!s || !bedienbar(s)) return false;
     if (a.x == 0) {
@@ -832,7 +833,7 @@ QStringList Lauf::schrittImLauf(const Aktion& a)
     // into its range when its field lost the keyboard, say): that redraws.
     const auto einheiten = [this] {
         QStringList t;
-        for (const ui::SpinEdit* s : {form().exgr.gemacht(), form().eygr.gemacht()})
+        for (const ui::SpinEdit* s : {form().lernsequenz().exgr, form().lernsequenz().eygr})
             if (s) t << s->text();
         return t;
     };
