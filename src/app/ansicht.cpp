@@ -1,6 +1,7 @@
 // View and layout helpers of the main window, its plot and the usage notes.
 #include "app/geraden.h"
 
+#include "app/aufgabenansicht.h"
 #include "app/einfuehrungsansicht.h"
 #include "app/hinweisansicht.h"
 #include "app/lernsequenzansicht.h"
@@ -72,9 +73,11 @@ void TForm1::AnsichtZuruecksetzen()
 void TForm1::neutralVerbergen()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{
-             zhgr, lernsequenz_->Panel1, uebPanel, lernsequenz_->loestext, ja, nein, hinweise_->hilfe,
-             einfuehrung_->lernerf_kontrolle, einfuehrung_->lerfk_spaeter, bewerten, PruefTaste, wegtext,
-             aftext.gemacht(), Edit1.gemacht(), einfuehrung_->Memo1, hinweise_->Memo2})
+             zhgr, lernsequenz_->Panel1, aufgabenpanel_->uebPanel, lernsequenz_->loestext, aufgabenpanel_->ja,
+             aufgabenpanel_->nein, hinweise_->hilfe, einfuehrung_->lernerf_kontrolle,
+             einfuehrung_->lerfk_spaeter, aufgabenpanel_->bewerten, aufgabenpanel_->PruefTaste,
+             aufgabenpanel_->wegtext, aufgabenpanel_->aftext, aufgabenpanel_->Edit1, einfuehrung_->Memo1,
+             hinweise_->Memo2})
         if (w) w->hide();
 }
 
@@ -87,19 +90,23 @@ void TForm1::MenueFreigeben(bool frei)
 
 void TForm1::PanelUnterBild() { lernsequenz_->unterBild(zhgr->geometry()); }
 
-void TForm1::PanelUnterText() { lernsequenz_->unterText(Edit1->y() + Edit1->height()); }
+void TForm1::PanelUnterText()
+{
+    lernsequenz_->unterText(aufgabenpanel_->Edit1->y() + aufgabenpanel_->Edit1->height());
+}
 
 void TForm1::aufgabeAnordnen()
 {
-    if (!Edit1->isHidden()) {
-        Edit1->hoeheAnpassen(22);
+    if (aufgabenpanel_->Edit1 && !aufgabenpanel_->Edit1->isHidden()) {
+        aufgabenpanel_->Edit1->hoeheAnpassen(22);
         PanelUnterText();
-        uebPanel->move(uebPanel->x(), lernsequenz_->Panel1->y());
+        aufgabenpanel_->uebPanel->move(aufgabenpanel_->uebPanel->x(), lernsequenz_->Panel1->y());
     }
 
     // Back to the sentences and places the task gave, where a flow of ours
     // still stands.
-    ui::Label* const labels[] = {aufgabe, aufgabe_z2, aufgabe_z3};
+    ui::Label* const labels[] = {aufgabenpanel_->aufgabe, aufgabenpanel_->aufgabe_z2,
+                                 aufgabenpanel_->aufgabe_z3};
     std::vector<std::size_t> zeilen;
     for (std::size_t i = 0; i < 3; ++i) {
         ui::Label* l = labels[i];
@@ -115,9 +122,9 @@ void TForm1::aufgabeAnordnen()
                      [&](std::size_t a, std::size_t b) { return labels[a]->y() < labels[b]->y(); });
 
     std::vector<QRect> knoepfe;
-    for (QPushButton* k : uebPanel->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+    for (QPushButton* k : aufgabenpanel_->uebPanel->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
         if (!k->isHidden()) knoepfe.push_back(k->geometry());
-    const QRect innen = uebPanel->contentsRect();
+    const QRect innen = aufgabenpanel_->uebPanel->contentsRect();
     constexpr int rand = 8;     // left margin of every line, as the task places them
     constexpr int abstand = 5;  // between a line and a button beside it
     // The right end of a line standing in rows y .. y+h-1.
@@ -148,7 +155,7 @@ void TForm1::aufgabeAnordnen()
         const QStringList teile =
             umbrechen(l->text(), fm, [&](int n) { return rechtsBis(y + n * h, h) - rand + 1; });
         l->setzeText(teile.join(QLatin1Char('\n')));
-        l->move(mittig ? (uebPanel->width() - l->width()) / 2 : rand, y);
+        l->move(mittig ? (aufgabenpanel_->uebPanel->width() - l->width()) / 2 : rand, y);
         zeilenplaetze_[i].flussY = y;
         y += l->height();
     }

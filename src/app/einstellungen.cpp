@@ -1,6 +1,7 @@
 // The plot settings of the menu "Einstellungen" and the unit-size edits.
 #include "app/geraden.h"
 
+#include "app/aufgabenansicht.h"
 #include "app/lernsequenzansicht.h"
 
 #include "tasks/aufgabe.h"

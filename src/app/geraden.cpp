@@ -1,5 +1,6 @@
 #include "app/geraden.h"
 
+#include "app/aufgabenansicht.h"
 #include "app/aufgabenseite.h"
 #include "app/auswertungsansicht.h"
 #include "app/einfuehrungsansicht.h"
@@ -35,15 +36,6 @@
 namespace qavo {
 
 namespace {
-
-QPushButton* knopf(const QString& text, int breite, int hoehe, QWidget* eltern)
-{
-    auto* k = new QPushButton(text, eltern);
-    k->resize(breite, hoehe);
-    // Enter presses the button that has the focus, as Space does.
-    k->setAutoDefault(true);
-    return k;
-}
 
 // The test's dialogs answer the test: every button goes through its flow.
 auto testEreignis(Kontrolle& kontrolle, ablauf::Ereignis e)
@@ -94,35 +86,10 @@ void TForm1::komponentenErzeugen()
 
     lernsequenz_ = std::make_unique<Lernsequenzansicht>(client_, klasse_);
 
-    uebPanel = new ui::Panel(client_);
-    uebPanel->setzeFarbe(ui::silber());
-    aufgabe = new ui::Label(QString(), uebPanel);
-    aufgabe->move(8, 12);
-    const QFont arial13 = ui::schriftPixel(QStringLiteral("Arial"), 13);
-    aufgabe_z2 = new ui::Label(QStringLiteral("  Aufgabe "), uebPanel);
-    aufgabe_z2->setzeSchrift(arial13);
-    aufgabe_z2->setzeFarbe(ui::silber());
-    aufgabe_z2->move(8, 32);
-    aufgabe_z3 = new ui::Label(QStringLiteral("aufgabe_z3"), uebPanel);
-    aufgabe_z3->setzeSchrift(arial13);
-    aufgabe_z3->setzeFarbe(ui::silber());
-    aufgabe_z3->move(8, 50);
+    aufgabenpanel_ = std::make_unique<Aufgabenansicht>(client_, klasse_);
     // In the client area, which is always shown: a message also comes when
     // no task panel is.
     ansage = new ui::Ansage(client_);
-    PruefTaste = knopf(QStringLiteral("überprüfen"), 113, 24, uebPanel);
-    n_versuch = knopf(QStringLiteral("neuer Versuch"), 113, 24, uebPanel);
-    loesung = knopf(QStringLiteral("Lösung zeigen"), 113, 24, uebPanel);
-    ende = knopf(QStringLiteral("Ende"), 105, 24, uebPanel);
-    bewerten = knopf(QStringLiteral("Bewerten"), 113, 24, uebPanel);
-    nein = knopf(QStringLiteral("Nein"), 65, 24, uebPanel);
-    ja = knopf(QStringLiteral("Ja"), 65, 24, uebPanel);
-    weiter = knopf(QStringLiteral("neue Aufgabe"), 105, 24, uebPanel);
-    loesungsweg = knopf(QStringLiteral("Lösungsweg"), 113, 24, uebPanel);
-    for (QPushButton* k : {PruefTaste, n_versuch, loesung, ende, bewerten, nein, ja, weiter, loesungsweg})
-        k->move(k->x(), 54);
-
-    Edit1.machenMit([this] { aufgabenfelderMachen(); });
     einfuehrung_ = std::make_unique<Einfuehrungsansicht>(client_, klasse_);
     auswertung_ = std::make_unique<Auswertungsansicht>(client_, klasse_);
 
@@ -130,12 +97,9 @@ void TForm1::komponentenErzeugen()
     Image1 = new ui::Bildfeld(1, 1, zhgr);
     Image1->move(4, 4);
 
-    aftext.machenMit([this] { aufgabenfelderMachen(); });
-
     hinweise_ = std::make_unique<Hinweisansicht>(client_, klasse_);
 
     // What a screen reader says for controls without a text of their own.
-    uebPanel->setAccessibleName(QStringLiteral("Aufgabe"));
     zhgr->setAccessibleName(QStringLiteral("Koordinatensystem"));
     Image1->setAccessibleName(QStringLiteral("Koordinatensystem"));
     hintergrund->setAccessibleName(QStringLiteral("Hintergrund"));
@@ -158,7 +122,9 @@ void TForm1::tabFolgeSetzen()
         folge.assign(felder.begin(), felder.end());
     }
     folge.insert(folge.end(),
-                 {Image1, PruefTaste, bewerten, ja, nein, n_versuch, loesung, weiter, ende, loesungsweg});
+                 {Image1, aufgabenpanel_->PruefTaste, aufgabenpanel_->bewerten, aufgabenpanel_->ja,
+                  aufgabenpanel_->nein, aufgabenpanel_->n_versuch, aufgabenpanel_->loesung,
+                  aufgabenpanel_->weiter, aufgabenpanel_->ende, aufgabenpanel_->loesungsweg});
     // setTabOrder passes over a widget that takes no focus; the plot takes
     // it only while a line is to be drawn.
     Image1->setFocusPolicy(Qt::TabFocus);
@@ -170,10 +136,11 @@ void TForm1::stapeln()
 {
     // Later ones lie on top, as they would had all been made at start.
     for (QWidget* w : std::initializer_list<QWidget*>{
-             hintergrund, lernsequenz_->Panel1, uebPanel, ansage, Edit1.gemacht(), einfuehrung_->Memo1,
-             einfuehrung_->lernerf_kontrolle, auswertung_->protokoll, auswertung_->ueberschrift,
-             auswertung_->AWschliessen, einfuehrung_->lerfk_spaeter, zhgr, lernsequenz_->exgr,
-             lernsequenz_->eygr, aftext.gemacht(), hinweise_->hilfe, hinweise_->Memo2})
+             hintergrund, lernsequenz_->Panel1, aufgabenpanel_->uebPanel, ansage, aufgabenpanel_->Edit1,
+             einfuehrung_->Memo1, einfuehrung_->lernerf_kontrolle, auswertung_->protokoll,
+             auswertung_->ueberschrift, auswertung_->AWschliessen, einfuehrung_->lerfk_spaeter, zhgr,
+             lernsequenz_->exgr, lernsequenz_->eygr, aufgabenpanel_->aftext, hinweise_->hilfe,
+             hinweise_->Memo2})
         if (w) w->raise();
 }
 
@@ -199,25 +166,6 @@ void TForm1::einheitenfelderMachen()
     stapeln();
 }
 
-void TForm1::aufgabenfelderMachen()
-{
-    auto* satz = new ui::Satzfeld(QStringLiteral("Edit1"), client_);
-    Edit1.setzen(satz);
-    satz->hide();
-    ui::setzeHintergrund(satz, ui::tooltipFarbe());
-    satz->setGeometry(zhgr->x(), 100, zhgr->width(), 22);
-    satz->setAccessibleName(QStringLiteral("Aufgabentext"));
-
-    auto* titel = new ui::Zeile(QStringLiteral(" Aufgabe :"), client_);
-    aftext.setzen(titel);
-    titel->hide();
-    titel->resize(73, 24);
-    ui::setzeHintergrund(titel, ui::tooltipFarbe());
-    titel->move(satz->x(), 76);
-    titel->setAccessibleName(QStringLiteral("Aufgabe"));
-    stapeln();
-}
-
 template <class Ansicht>
 void TForm1::machen(Ansicht& ansicht)
 {
@@ -229,6 +177,13 @@ void TForm1::machen(Ansicht& ansicht)
 template void TForm1::machen(Einfuehrungsansicht&);
 template void TForm1::machen(Auswertungsansicht&);
 template void TForm1::machen(Hinweisansicht&);
+
+void TForm1::aufgabenfelderMachen()
+{
+    if (aufgabenpanel_->satzGemacht()) return;
+    aufgabenpanel_->satzMachen();
+    stapeln();
+}
 
 void TForm1::zwischendialogMachen()
 {
@@ -353,7 +308,7 @@ void TForm1::verbinden()
     connect(Lernerfolgskontrolle1, &QAction::triggered, this, &TForm1::Lernerfolgskontrolle1Click);
     connect(einfuehrung_->lerfk_spaeter, &QPushButton::clicked, this, &TForm1::lerfk_spaeterClick);
     connect(einfuehrung_->lernerf_kontrolle, &QPushButton::clicked, this, &TForm1::lernerf_kontrolleClick);
-    connect(bewerten, &QPushButton::clicked, this, &TForm1::bewertenClick);
+    connect(aufgabenpanel_->bewerten, &QPushButton::clicked, this, &TForm1::bewertenClick);
     connect(auswertung_->AWschliessen, &QPushButton::clicked, this, &TForm1::AWschliessenClick);
     connect(Drucker1, &QAction::triggered, this, &TForm1::Drucker1Click);
     Timer1->beimTick = [this] { Timer1Timer(); };
@@ -378,18 +333,20 @@ void TForm1::verbinden()
     connect(Image1, &ui::Bildfeld::mausHoch, this, [this] { Image1MouseUp(); });
     connect(Image1, &ui::Bildfeld::taste, this, &TForm1::Image1KeyDown);
     connect(Image1, &ui::Bildfeld::fokus, this, &TForm1::Image1Fokus);
-    connect(PruefTaste, &QPushButton::clicked, this, &TForm1::PruefTasteClick);
-    connect(n_versuch, &QPushButton::clicked, this, &TForm1::n_versuchClick);
-    connect(loesung, &QPushButton::clicked, this, &TForm1::loesungClick);
-    connect(weiter, &QPushButton::clicked, this, &TForm1::weiterClick);
-    connect(ende, &QPushButton::clicked, this, &TForm1::endeClick);
-    connect(loesungsweg, &QPushButton::clicked, this, &TForm1::loesungswegClick);
-    connect(ja, &QPushButton::clicked, this, &TForm1::jaClick);
-    connect(nein, &QPushButton::clicked, this, &TForm1::neinClick);
+    connect(aufgabenpanel_->PruefTaste, &QPushButton::clicked, this, &TForm1::PruefTasteClick);
+    connect(aufgabenpanel_->n_versuch, &QPushButton::clicked, this, &TForm1::n_versuchClick);
+    connect(aufgabenpanel_->loesung, &QPushButton::clicked, this, &TForm1::loesungClick);
+    connect(aufgabenpanel_->weiter, &QPushButton::clicked, this, &TForm1::weiterClick);
+    connect(aufgabenpanel_->ende, &QPushButton::clicked, this, &TForm1::endeClick);
+    connect(aufgabenpanel_->loesungsweg, &QPushButton::clicked, this, &TForm1::loesungswegClick);
+    connect(aufgabenpanel_->ja, &QPushButton::clicked, this, &TForm1::jaClick);
+    connect(aufgabenpanel_->nein, &QPushButton::clicked, this, &TForm1::neinClick);
 
     // After each of these has done its step, the task's lines are laid out.
     for (QAction* a : atyp) connect(a, &QAction::triggered, this, &TForm1::aufgabeAnordnen);
-    for (QPushButton* k : {PruefTaste, n_versuch, loesung, weiter, ja, nein, bewerten, loesungsweg})
+    for (QPushButton* k : {aufgabenpanel_->PruefTaste, aufgabenpanel_->n_versuch, aufgabenpanel_->loesung,
+                           aufgabenpanel_->weiter, aufgabenpanel_->ja, aufgabenpanel_->nein,
+                           aufgabenpanel_->bewerten, aufgabenpanel_->loesungsweg})
         connect(k, &QPushButton::clicked, this, &TForm1::aufgabeAnordnen);
 }
 
@@ -419,13 +376,12 @@ void TForm1::FormCreate()
     Image1->neueGroesse(W - 50, H - 169);
     Image1->move(4, 4);
     PanelUnterBild();
-    uebPanel->resize(zhgr->width() / 2, 85);
 
-    paarVerteilen(ja, nein);
-    paarVerteilen(weiter, ende);
-    paarVerteilen(loesung, n_versuch);
-    PruefTaste->move(n_versuch->x(), PruefTaste->y());
-    bewerten->move(n_versuch->x(), bewerten->y());
+    paarVerteilen(aufgabenpanel_->ja, aufgabenpanel_->nein);
+    paarVerteilen(aufgabenpanel_->weiter, aufgabenpanel_->ende);
+    paarVerteilen(aufgabenpanel_->loesung, aufgabenpanel_->n_versuch);
+    aufgabenpanel_->PruefTaste->move(aufgabenpanel_->n_versuch->x(), aufgabenpanel_->PruefTaste->y());
+    aufgabenpanel_->bewerten->move(aufgabenpanel_->n_versuch->x(), aufgabenpanel_->bewerten->y());
 
     lernsequenz_->anordnen();
     Einheiten->setChecked(false);
@@ -459,7 +415,7 @@ void TForm1::FormCreate()
 
 void TForm1::paarVerteilen(QPushButton* a, QPushButton* b)
 {
-    z.abstand = (uebPanel->width() - a->width() - b->width()) / 3;
+    z.abstand = (aufgabenpanel_->uebPanel->width() - a->width() - b->width()) / 3;
     a->move(z.abstand, a->y());
     b->move(2 * z.abstand + a->width(), b->y());
 }
@@ -512,7 +468,7 @@ void TForm1::keyPressEvent(QKeyEvent* e)
                 return s && (s == fokus || s->isAncestorOf(fokus));
             });
         if (imGleichungsfeld)
-            for (QPushButton* k : {PruefTaste, bewerten})
+            for (QPushButton* k : {aufgabenpanel_->PruefTaste, aufgabenpanel_->bewerten})
                 if (k->isVisible() && k->isEnabled()) {
                     k->click();
                     return;
@@ -538,7 +494,8 @@ void TForm1::menueOeffnen()
         return;
     }
     QString zurueck;
-    for (QPushButton* k : {ende, einfuehrung_->lerfk_spaeter, hinweise_->hilfe, auswertung_->AWschliessen})
+    for (QPushButton* k :
+         {aufgabenpanel_->ende, einfuehrung_->lerfk_spaeter, hinweise_->hilfe, auswertung_->AWschliessen})
         if (k->isVisible()) {
             zurueck = QStringLiteral(" Zurück geht es mit „%1“.").arg(k->text());
             break;

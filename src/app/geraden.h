@@ -48,6 +48,7 @@ namespace qavo {
 class Kontrolle;
 class Auswertungsansicht;
 class Einfuehrungsansicht;
+class Aufgabenansicht;
 class Hinweisansicht;
 class Lernsequenzansicht;
 class TForm2;
@@ -66,30 +67,11 @@ public:
 
     ProgrammZustand z;
 
-    // Controls, in the order of their creation (later ones lie on top). The
-    // text fields and the test's dialogs are made when first used, and take
-    // their place in that order.
+    // The window's own controls; the views' are theirs (see stapeln()).
     QLabel* hintergrund = nullptr;
-    ui::Panel* uebPanel = nullptr;
-    ui::Label* aufgabe = nullptr;
-    ui::Label* aufgabe_z2 = nullptr;
-    ui::Label* aufgabe_z3 = nullptr;
     ui::Ansage* ansage = nullptr;  // verdicts and what opens, for a screen reader
-    QPushButton* PruefTaste = nullptr;
-    QPushButton* n_versuch = nullptr;
-    QPushButton* loesung = nullptr;
-    QPushButton* ende = nullptr;
-    QPushButton* bewerten = nullptr;
-    QPushButton* nein = nullptr;
-    QPushButton* ja = nullptr;
-    QPushButton* weiter = nullptr;
-    QPushButton* loesungsweg = nullptr;  // "Lösungsweg", in practice after a verdict or the solution
-    // The worked solution's steps, under the task's panels or over the plot.
-    QLabel* wegtext = nullptr;
-    ui::BeiBedarf<ui::Satzfeld> Edit1;
     ui::Panel* zhgr = nullptr;
     ui::Bildfeld* Image1 = nullptr;
-    ui::BeiBedarf<ui::Zeile> aftext;
     std::unique_ptr<ui::Zeitgeber> Timer1;  // one-shot, 1500 ms: the step between test tasks
     std::unique_ptr<ui::Zeitgeber> Timer2;  // periodic: the test's minute clock
     QFont FontDialog1Font;                  // the font dialog's current choice
@@ -245,6 +227,7 @@ public:
     Einfuehrungsansicht& einfuehrung() const { return *einfuehrung_; }
     Auswertungsansicht& auswertung() const { return *auswertung_; }
     Lernsequenzansicht& lernsequenz() const { return *lernsequenz_; }
+    Aufgabenansicht& aufgabenpanel() const { return *aufgabenpanel_; }
     // The menu entry of a task kind; nullptr for a code without a kind.
     QAction* aufgabeAction(char typ) const;
 
@@ -260,9 +243,8 @@ private:
     // window manager has framed it.
     void fensterPlatzieren();
     void komponentenErzeugen();
-    // The makers of the controls made when first used.
-    // The equation's spin edits and the unit sizes, made and wired when
-    // first needed; once.
+    // The views' controls made when first needed, wired and stacked; once:
+    // the equation's spin edits, the unit sizes, a task's sentence.
     void gleichungsfelderMachen();
     void einheitenfelderMachen();
     void aufgabenfelderMachen();
@@ -315,6 +297,7 @@ private:
     Schirmklasse klasse_;
     // Made with the client area, in the order of their controls.
     std::unique_ptr<Lernsequenzansicht> lernsequenz_;
+    std::unique_ptr<Aufgabenansicht> aufgabenpanel_;
     std::unique_ptr<Einfuehrungsansicht> einfuehrung_;
     std::unique_ptr<Auswertungsansicht> auswertung_;
     std::unique_ptr<Hinweisansicht> hinweise_;

@@ -1,6 +1,7 @@
 // The equation panel's change handlers and the learning sequence.
 #include "app/geraden.h"
 
+#include "app/aufgabenansicht.h"
 #include "app/lernsequenzansicht.h"
 
 #include "ui/spinedit.h"
@@ -78,7 +79,7 @@ void TForm1::Lernsequenz1Click()
     Einheiten->setEnabled(true);
     l.breiteSetzen(true);
     zhgr->show();
-    uebPanel->hide();
+    aufgabenpanel_->uebPanel->hide();
     l.Panel1->show();
     l.anordnen();
     GeradeZeichnen();

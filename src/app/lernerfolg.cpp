@@ -2,6 +2,7 @@
 // the test's driver, and the window as the driver sees it.
 #include "app/testseite.h"
 
+#include "app/aufgabenansicht.h"
 #include "app/auswertungsansicht.h"
 #include "app/einfuehrungsansicht.h"
 #include "app/lernsequenzansicht.h"
@@ -65,8 +66,8 @@ void TForm1::Testseite::einfuehrungZeigen(std::span<const std::string_view> zeil
 {
     f_.machen(*f_.einfuehrung_);
     f_.einfuehrung_->oeffnen(zeilen);
-    f_.aufgabe_z2->move(8, f_.aufgabe_z2->y());
-    f_.aufgabe_z3->move(8, f_.aufgabe_z3->y());
+    f_.aufgabenpanel_->aufgabe_z2->move(8, f_.aufgabenpanel_->aufgabe_z2->y());
+    f_.aufgabenpanel_->aufgabe_z3->move(8, f_.aufgabenpanel_->aufgabe_z3->y());
     f_.lernsequenz_->Panel1->setzeFarbe(ui::buttonFarbe());
     // The introduction read to the learner.
     f_.ansage->sagen(f_.einfuehrung_->Memo1->toPlainText().simplified());

@@ -156,11 +156,11 @@ void TestAnsagen::aufgabeOeffnet()
                              .arg(z.zufall_1)),
             qPrintable(t));
     } else {
-        QVERIFY2(t.startsWith(f.Edit1->text().simplified()), qPrintable(t));
+        QVERIFY2(t.startsWith(f.aufgabenpanel().Edit1->text().simplified()), qPrintable(t));
     }
 
     if (typ == '8') {
-        QCOMPARE(QApplication::focusWidget(), f.ja);
+        QCOMPARE(QApplication::focusWidget(), f.aufgabenpanel().ja);
         return;
     }
     if (typ == '1') {
@@ -186,7 +186,8 @@ void TestAnsagen::altesBildGehoertNichtDazu()
     f.Lernsequenz1->trigger();
     f.atyp6->trigger();
     QVERIFY(f.zhgr->isVisible());
-    QVERIFY2(a.gesagt.last().startsWith(f.Edit1->text().simplified()), qPrintable(a.gesagt.last()));
+    QVERIFY2(a.gesagt.last().startsWith(f.aufgabenpanel().Edit1->text().simplified()),
+             qPrintable(a.gesagt.last()));
 }
 
 // A whole test by keys: each task told with its number when it opens, the
@@ -275,10 +276,10 @@ void TestAnsagen::zurueckImHauptfenster()
     test::Ansagen a(f.ansage);
     if (weg == "Ende") {
         w.stelle(f.atyp8);
-        QTest::keyClick(f.ja, Qt::Key_Space);
-        QCOMPARE(QApplication::focusWidget(), f.weiter);
-        QVERIFY(w.tabBis(f.ende));
-        QTest::keyClick(f.ende, Qt::Key_Space);
+        QTest::keyClick(f.aufgabenpanel().ja, Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), f.aufgabenpanel().weiter);
+        QVERIFY(w.tabBis(f.aufgabenpanel().ende));
+        QTest::keyClick(f.aufgabenpanel().ende, Qt::Key_Space);
     } else if (weg == "später") {
         f.Lernerfolgskontrolle1->trigger();
         QVERIFY(w.tabBis(f.einfuehrung().lerfk_spaeter));
@@ -328,7 +329,7 @@ void TestAnsagen::f10()
     TForm1& f = w.form;
     test::Ansagen a(f.ansage);
     if (wo == "offen" || wo == "beantwortet") w.stelle(f.atyp8);
-    if (wo == "beantwortet") QTest::keyClick(f.ja, Qt::Key_Space);
+    if (wo == "beantwortet") QTest::keyClick(f.aufgabenpanel().ja, Qt::Key_Space);
     if (wo == "angeboten" || wo == "test") f.Lernerfolgskontrolle1->trigger();
     if (wo == "test") QTest::keyClick(f.einfuehrung().lernerf_kontrolle, Qt::Key_Space);
     a.gesagt.clear();
@@ -370,7 +371,8 @@ void TestAnsagen::fensterteileSindGruppen()
     Fenster w;
     TForm1& f = w.form;
     w.stelle(f.atyp7);
-    for (QWidget* p : std::initializer_list<QWidget*>{f.lernsequenz().Panel1, f.uebPanel, f.zhgr}) {
+    for (QWidget* p :
+         std::initializer_list<QWidget*>{f.lernsequenz().Panel1, f.aufgabenpanel().uebPanel, f.zhgr}) {
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(p);
         QCOMPARE(i->role(), QAccessible::Grouping);
     }
@@ -386,9 +388,9 @@ void TestAnsagen::fensterteileSindGruppen()
         }
     };
     lesen(QAccessible::queryAccessibleInterface(&f));
-    for (const QString& teil :
-         {f.aufgabe->text(), f.aufgabe_z2->text(), f.lernsequenz().Zaehler->accessibleName(),
-          f.Image1->accessibleName(), f.PruefTaste->text()})
+    for (const QString& teil : {f.aufgabenpanel().aufgabe->text(), f.aufgabenpanel().aufgabe_z2->text(),
+                                f.lernsequenz().Zaehler->accessibleName(), f.Image1->accessibleName(),
+                                f.aufgabenpanel().PruefTaste->text()})
         QVERIFY2(gefunden.contains(teil), qPrintable(teil));
 }
 

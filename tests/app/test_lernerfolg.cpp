@@ -74,10 +74,10 @@ struct Fenster : test::Fenster {
         const TForm1& f = form;
         switch (f.z.aufgabentyp) {
         case '1': geradeZeichnen(); break;
-        case '8': klick(f.z.punkt_auf_gerade ? form.ja : form.nein); return;
+        case '8': klick(f.z.punkt_auf_gerade ? form.aufgabenpanel().ja : form.aufgabenpanel().nein); return;
         default: tippen(f.z.loes_m_zaehler, f.z.loes_m_nenner, f.z.loes_b_zaehler, f.z.loes_b_nenner);
         }
-        klick(form.bewerten);
+        klick(form.aufgabenpanel().bewerten);
     }
     // After the answer: the feedback time, then "nächste Aufgabe" where the
     // dialog comes.
@@ -172,15 +172,15 @@ void TestLernerfolg::ganzerTest()
         QVERIFY(w.menueGesperrt());
         arten += QChar(f.z.aufgabentyp);
         if (f.z.aufgabentyp != '8') {
-            QCOMPARE(f.bewerten->text(), QStringLiteral("Bewerten"));
-            QVERIFY(f.bewerten->isVisible() && !f.PruefTaste->isVisible());
+            QCOMPARE(f.aufgabenpanel().bewerten->text(), QStringLiteral("Bewerten"));
+            QVERIFY(f.aufgabenpanel().bewerten->isVisible() && !f.aufgabenpanel().PruefTaste->isVisible());
         }
         w.richtigAntworten();
-        QCOMPARE(f.aufgabe_z2->farbe(), kLime);
-        QVERIFY(f.aufgabe_z2->text().startsWith(f.z.aufgabentyp == '8' ? "  Das war richtig."
-                                                                       : "  Das ist richtig !"));
+        QCOMPARE(f.aufgabenpanel().aufgabe_z2->farbe(), kLime);
+        QVERIFY(f.aufgabenpanel().aufgabe_z2->text().startsWith(
+            f.z.aufgabentyp == '8' ? "  Das war richtig." : "  Das ist richtig !"));
         QCOMPARE(f.z.rest_aufgaben, 12 - nr);
-        QVERIFY(!f.bewerten->isVisible());
+        QVERIFY(!f.aufgabenpanel().bewerten->isVisible());
         QVERIFY(w.timer1().aktiv());
         QCOMPARE(w.timer1().intervall(), 1500);
 
@@ -190,7 +190,7 @@ void TestLernerfolg::ganzerTest()
             QCOMPARE(f.Form2->Aufgabenzahl->text(), QString::number(12 - nr));
             QCOMPARE(f.Form2->Label1->isVisible(), nr < 11);
             QCOMPARE(f.Form2->Label2->isVisible(), nr == 11);
-            QVERIFY(!f.uebPanel->isVisible());
+            QVERIFY(!f.aufgabenpanel().uebPanel->isVisible());
             // The window system's close command counts as "nächste Aufgabe".
             if (nr == 5)
                 f.Form2->reject();
@@ -305,13 +305,14 @@ void TestLernerfolg::teilpunkte()
     }
     const qsizetype zeilenVorher = w.protokoll().size();
     test::Ansagen gehoert(f.ansage);
-    w.klick(f.bewerten);
+    w.klick(f.aufgabenpanel().bewerten);
     QCOMPARE(f.z.punkte, punkte);
-    QCOMPARE(f.aufgabe_z2->text(), text);
+    QCOMPARE(f.aufgabenpanel().aufgabe_z2->text(), text);
     QCOMPARE(gehoert.gesagt, QStringList{text.trimmed()});
-    QCOMPARE(f.aufgabe_z2->farbe(), punkte > 0 ? kLime : kRot);
-    QCOMPARE(f.aufgabe_z2->x(), (f.uebPanel->width() - f.aufgabe_z2->width()) / 2);
-    QCOMPARE(f.aufgabe->text(), QString());
+    QCOMPARE(f.aufgabenpanel().aufgabe_z2->farbe(), punkte > 0 ? kLime : kRot);
+    QCOMPARE(f.aufgabenpanel().aufgabe_z2->x(),
+             (f.aufgabenpanel().uebPanel->width() - f.aufgabenpanel().aufgabe_z2->width()) / 2);
+    QCOMPARE(f.aufgabenpanel().aufgabe->text(), QString());
     QVERIFY(!f.z.zeichnen_an);
     QVERIFY(f.lernsequenz().Zaehler->isReadOnly());
     const QStringList p = w.protokoll();
@@ -345,7 +346,7 @@ void TestLernerfolg::abbrechen()
     QVERIFY(!f.Form2->isVisible());
     QVERIFY(f.z.abbruch);
     QCOMPARE(f.z.aufgaben_nr, 3);
-    QVERIFY(!f.uebPanel->isVisible() && !f.zhgr->isVisible());
+    QVERIFY(!f.aufgabenpanel().uebPanel->isVisible() && !f.zhgr->isVisible());
     QVERIFY(w.menueFrei());
     QVERIFY(!f.Form3->isVisible());
     QCOMPARE(w.protokoll().size(), 1 + 3 * 5);  // no footer
@@ -363,7 +364,7 @@ void TestLernerfolg::zeitUmBeiOffenerAufgabe()
     for (int i = 0; i < 30; ++i) w.timer2().ticken();
     QVERIFY(f.z.zeit_um);
     QVERIFY(!w.timer2().aktiv());
-    QVERIFY(f.bewerten->isVisible() || f.ja->isVisible());
+    QVERIFY(f.aufgabenpanel().bewerten->isVisible() || f.aufgabenpanel().ja->isVisible());
     w.richtigAntworten();
     QCOMPARE(f.z.rest_aufgaben, 5);
     w.timer1().ticken();
@@ -436,7 +437,7 @@ void TestLernerfolg::fensterSchliessenBeendetJedesWarten()
         w.richtigAntworten();
         if (bisZumEnde || warten != "rueckmeldung") w.weiter();
     }
-    if (warten == "aufgabe") QVERIFY(f.bewerten->isVisible());
+    if (warten == "aufgabe") QVERIFY(f.aufgabenpanel().bewerten->isVisible());
     if (warten == "form2") {
         // Back before the dialog: answer, then the feedback time ends.
         w.richtigAntworten();

@@ -80,7 +80,8 @@ void TestLernsequenz::startwerteUndAnsicht()
     QCOMPARE(f.z.alt_nenner, 1);
     QCOMPARE(f.z.alt_b_nenner, 1);
     QVERIFY(!f.z.sperre);
-    QVERIFY(f.zhgr->isVisible() && f.lernsequenz().Panel1->isVisible() && !f.uebPanel->isVisible());
+    QVERIFY(f.zhgr->isVisible() && f.lernsequenz().Panel1->isVisible() &&
+            !f.aufgabenpanel().uebPanel->isVisible());
     QVERIFY(f.Einheiten->isEnabled() && f.Steigungsdreieck->isEnabled());
     QCOMPARE(f.lernsequenz().Panel1->geometry(), QRect(19, 546, 908, 85));
     QCOMPARE(f.lernsequenz().gltext->width(), 286);
@@ -199,7 +200,7 @@ void TestLernsequenz::sperreSchaltetDieHandlerStumm()
     tippe(f.lernsequenz().Nenner, QStringLiteral("0"));
     QCOMPARE(f.lernsequenz().Nenner->text(), QStringLiteral("0"));
     QCOMPARE(f.z.m_wert, aufgabe_m);
-    QTest::mouseClick(f.ende, Qt::LeftButton);
+    QTest::mouseClick(f.aufgabenpanel().ende, Qt::LeftButton);
     QVERIFY(f.z.sperre);  // only the learning sequence clears it
 
     f.Lernsequenz1->trigger();
@@ -266,7 +267,7 @@ void TestLernsequenz::nieEinQuotientMitNenner0()
     tippe(f.lernsequenz().Zaehler, QStringLiteral("7"));
     tippe(f.lernsequenz().b_wert_zaehler, QStringLiteral("-4"));
     QCOMPARE(f.lernsequenz().Nenner->text(), QStringLiteral("0"));
-    QTest::mouseClick(f.ende, Qt::LeftButton);
+    QTest::mouseClick(f.aufgabenpanel().ende, Qt::LeftButton);
     bool endlich = true;
     for (ui::SpinEdit* s : f.lernsequenz().gleichungsfelder())
         QObject::connect(s, &ui::SpinEdit::geaendert, &f, [&] {

@@ -125,6 +125,7 @@ void TestStart::layoutNachBildschirmklasse()
     // The views' fields, made as when each first opens.
     f.lernsequenz().gleichungMachen();
     f.lernsequenz().einheitenMachen(f.z.einheit_x, f.z.einheit_y);
+    f.aufgabenpanel().satzMachen();
     f.einfuehrung().machen();
     f.hinweise().machen();
     f.auswertung().machen();
@@ -143,17 +144,19 @@ void TestStart::layoutNachBildschirmklasse()
     QFETCH(QRect, panel1);
     QCOMPARE(f.lernsequenz().Panel1->geometry(), panel1);
     QFETCH(int, uebBreite);
-    QCOMPARE(f.uebPanel->width(), uebBreite);
-    QCOMPARE(f.uebPanel->height(), 85);
+    QCOMPARE(f.aufgabenpanel().uebPanel->width(), uebBreite);
+    QCOMPARE(f.aufgabenpanel().uebPanel->height(), 85);
     QFETCH(QPoint, jaNein);
-    QCOMPARE(QPoint(f.ja->x(), f.nein->x()), jaNein);
+    QCOMPARE(QPoint(f.aufgabenpanel().ja->x(), f.aufgabenpanel().nein->x()), jaNein);
     QFETCH(QPoint, weiterEnde);
-    QCOMPARE(QPoint(f.weiter->x(), f.ende->x()), weiterEnde);
+    QCOMPARE(QPoint(f.aufgabenpanel().weiter->x(), f.aufgabenpanel().ende->x()), weiterEnde);
     QFETCH(QPoint, loesungVersuch);
-    QCOMPARE(QPoint(f.loesung->x(), f.n_versuch->x()), loesungVersuch);
-    QCOMPARE(f.PruefTaste->x(), loesungVersuch.y());
-    QCOMPARE(f.bewerten->x(), loesungVersuch.y());
-    for (QPushButton* k : {f.PruefTaste, f.n_versuch, f.loesung, f.ende, f.bewerten, f.nein, f.ja, f.weiter})
+    QCOMPARE(QPoint(f.aufgabenpanel().loesung->x(), f.aufgabenpanel().n_versuch->x()), loesungVersuch);
+    QCOMPARE(f.aufgabenpanel().PruefTaste->x(), loesungVersuch.y());
+    QCOMPARE(f.aufgabenpanel().bewerten->x(), loesungVersuch.y());
+    for (QPushButton* k : {f.aufgabenpanel().PruefTaste, f.aufgabenpanel().n_versuch,
+                           f.aufgabenpanel().loesung, f.aufgabenpanel().ende, f.aufgabenpanel().bewerten,
+                           f.aufgabenpanel().nein, f.aufgabenpanel().ja, f.aufgabenpanel().weiter})
         QCOMPARE(k->y(), 54);
     QFETCH(QPoint, kontrolleSpaeter);
     QCOMPARE(QPoint(f.einfuehrung().lernerf_kontrolle->x(), f.einfuehrung().lerfk_spaeter->x()),
@@ -174,8 +177,8 @@ void TestStart::layoutNachBildschirmklasse()
     QCOMPARE(f.auswertung().AWschliessen->pos(), awSchliessen);
     QVERIFY(f.auswertung().AWschliessen->isHidden());
 
-    QCOMPARE(f.Edit1->geometry(), r(19, 100, zhgr.width(), 22));
-    QCOMPARE(f.aftext->pos(), QPoint(19, 76));
+    QCOMPARE(f.aufgabenpanel().Edit1->geometry(), r(19, 100, zhgr.width(), 22));
+    QCOMPARE(f.aufgabenpanel().aftext->pos(), QPoint(19, 76));
     QCOMPARE(f.einfuehrung().Memo1->geometry(), r(19, 50, zhgr.width(), 156));
     QCOMPARE(f.hinweise().Memo2->geometry(), r(19, 50, zhgr.width(), 316));
     QCOMPARE(f.auswertung().protokoll->geometry(), r(19, 34, zhgr.width(), zhgr.height()));
@@ -215,20 +218,20 @@ void TestStart::neutraleAnsichtNachDemStart()
     TForm1& f = g.form;
     QVERIFY(f.isVisible());
     for (QWidget* w : std::initializer_list<QWidget*>{f.zhgr,
-                                                      f.aftext,
-                                                      f.Edit1,
+                                                      f.aufgabenpanel().aftext,
+                                                      f.aufgabenpanel().Edit1,
                                                       f.lernsequenz().Panel1,
-                                                      f.uebPanel,
+                                                      f.aufgabenpanel().uebPanel,
                                                       f.lernsequenz().loestext,
-                                                      f.ja,
-                                                      f.nein,
+                                                      f.aufgabenpanel().ja,
+                                                      f.aufgabenpanel().nein,
                                                       f.einfuehrung().Memo1,
                                                       f.hinweise().Memo2,
                                                       f.hinweise().hilfe,
                                                       f.einfuehrung().lernerf_kontrolle,
                                                       f.einfuehrung().lerfk_spaeter,
-                                                      f.bewerten,
-                                                      f.PruefTaste,
+                                                      f.aufgabenpanel().bewerten,
+                                                      f.aufgabenpanel().PruefTaste,
                                                       f.lernsequenz().exgr,
                                                       f.lernsequenz().eygr,
                                                       f.auswertung().protokoll,
@@ -362,11 +365,11 @@ void TestStart::enterPrueftMitDerSichtbarenTaste()
     f.bungsaufgaben1->popup(QPoint());
     f.bungsaufgaben1->hide();
     f.atyp6->trigger();
-    QVERIFY(f.PruefTaste->isVisible());
+    QVERIFY(f.aufgabenpanel().PruefTaste->isVisible());
     for (ui::SpinEdit* s : f.lernsequenz().gleichungsfelder()) test::tippe(s, QStringLiteral("7"));
     QTest::keyClick(f.lernsequenz().Zaehler, Qt::Key_Return);
-    QVERIFY(!f.PruefTaste->isVisible());
-    QVERIFY(f.aufgabe->text().contains(QStringLiteral("Gleichung")));
+    QVERIFY(!f.aufgabenpanel().PruefTaste->isVisible());
+    QVERIFY(f.aufgabenpanel().aufgabe->text().contains(QStringLiteral("Gleichung")));
     // Without a check button in sight Enter does nothing.
     f.endeClick();
     f.Lernsequenz1->trigger();
@@ -383,18 +386,11 @@ void TestStart::tabFolgeDurchGleichungUndTasten()
     TForm1& f = g.form;
     // The equation's fields are made when it first opens.
     f.Lernsequenz1->trigger();
-    const QList<QWidget*> soll = {f.lernsequenz().Zaehler,
-                                  f.lernsequenz().Nenner,
-                                  f.lernsequenz().b_wert_zaehler,
-                                  f.lernsequenz().b_wert_nenner,
-                                  f.PruefTaste,
-                                  f.bewerten,
-                                  f.ja,
-                                  f.nein,
-                                  f.n_versuch,
-                                  f.loesung,
-                                  f.weiter,
-                                  f.ende};
+    const QList<QWidget*> soll = {
+        f.lernsequenz().Zaehler,       f.lernsequenz().Nenner,       f.lernsequenz().b_wert_zaehler,
+        f.lernsequenz().b_wert_nenner, f.aufgabenpanel().PruefTaste, f.aufgabenpanel().bewerten,
+        f.aufgabenpanel().ja,          f.aufgabenpanel().nein,       f.aufgabenpanel().n_versuch,
+        f.aufgabenpanel().loesung,     f.aufgabenpanel().weiter,     f.aufgabenpanel().ende};
     // Each follows the one before with nothing between that takes Tab, but
     // the plot (between the equation and the buttons) and the inner parts of
     // the one before.
@@ -455,7 +451,7 @@ void TestStart::ansichtZuruecksetzenIstIdempotent()
     f.Einheiten->trigger();
     f.zhgr->show();
     f.lernsequenz().Panel1->show();
-    f.uebPanel->show();
+    f.aufgabenpanel().uebPanel->show();
     f.hinweise().machen();
     f.hinweise().Memo2->show();
     f.Einheiten->setEnabled(true);
@@ -475,8 +471,8 @@ void TestStart::ansichtZuruecksetzenIstIdempotent()
     QCOMPARE(bild(), einmal);
     QVERIFY(f.lernsequenz().exgr->isVisible());
     QVERIFY(f.lernsequenz().eygr->isVisible());
-    QVERIFY(!f.zhgr->isVisible() && !f.lernsequenz().Panel1->isVisible() && !f.uebPanel->isVisible() &&
-            !f.hinweise().Memo2->isVisible());
+    QVERIFY(!f.zhgr->isVisible() && !f.lernsequenz().Panel1->isVisible() &&
+            !f.aufgabenpanel().uebPanel->isVisible() && !f.hinweise().Memo2->isVisible());
     QVERIFY(!f.Einheiten->isEnabled() && !f.Steigungsdreieck->isEnabled());
     QVERIFY(f.Steigungsdreieck->isChecked());
     QVERIFY(!f.z.klausur);
@@ -585,7 +581,8 @@ void TestStart::qtTexteDeutsch()
     QCOMPARE(kontextmenue(f.lernsequenz().Zaehler),
              (QStringList{"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen",
                           "Löschen", "&Alles auswählen", "&Inkrementieren", "&Dekrementieren"}));
-    QCOMPARE(kontextmenue(f.Edit1->viewport()), (QStringList{"&Kopieren", "Alles auswählen"}));
+    QCOMPARE(kontextmenue(f.aufgabenpanel().Edit1->viewport()),
+             (QStringList{"&Kopieren", "Alles auswählen"}));
 
     bool zu = false;
     echt.schriftWaehlen(&f, QFont(), [&zu](std::optional<QFont>) { zu = true; });

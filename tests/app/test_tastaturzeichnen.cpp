@@ -236,13 +236,13 @@ void TestTastaturzeichnen::strichWieMitDerMaus()
     QVERIFY(f.Image1->hasFocus());
 
     if (klausur) {
-        for (Fenster* x : {&maus, &w}) x->klick(x->form.bewerten);
+        for (Fenster* x : {&maus, &w}) x->klick(x->form.aufgabenpanel().bewerten);
         QCOMPARE(f.auswertung().zeilen(), maus.form.auswertung().zeilen());
         QCOMPARE(f.z.punkte, maus.form.z.punkte);
-        QCOMPARE(f.aufgabe_z2->text(), maus.form.aufgabe_z2->text());
+        QCOMPARE(f.aufgabenpanel().aufgabe_z2->text(), maus.form.aufgabenpanel().aufgabe_z2->text());
     } else {
-        for (Fenster* x : {&maus, &w}) x->klick(x->form.PruefTaste);
-        QCOMPARE(f.aufgabe->text(), maus.form.aufgabe->text());
+        for (Fenster* x : {&maus, &w}) x->klick(x->form.aufgabenpanel().PruefTaste);
+        QCOMPARE(f.aufgabenpanel().aufgabe->text(), maus.form.aufgabenpanel().aufgabe->text());
     }
 }
 
@@ -319,10 +319,10 @@ void TestTastaturzeichnen::fadenkreuzNurMitFokus()
 
     // Tab on: the cross-hair goes, the stroke stays for the way back.
     QTest::keyClick(f.Image1, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), f.PruefTaste);
+    QCOMPARE(QApplication::focusWidget(), f.aufgabenpanel().PruefTaste);
     QVERIFY(!w.kreuz());
     QVERIFY(!blau(QPoint(ox + 40 + 10, oy)));
-    QTest::keyClick(f.PruefTaste, Qt::Key_Backtab);
+    QTest::keyClick(f.aufgabenpanel().PruefTaste, Qt::Key_Backtab);
     QVERIFY(f.Image1->hasFocus());
     QCOMPARE(w.kreuz(), QPoint(ox + 40, oy));
     w.tasten("r u enter");
@@ -345,17 +345,17 @@ void TestTastaturzeichnen::nurSolangeGezeichnetWird()
         QVERIFY(tabRunde(f).contains(f.Image1));
         w.zumBild();
         w.tasten("r u");
-        w.klick(f.PruefTaste);
+        w.klick(f.aufgabenpanel().PruefTaste);
         QVERIFY(!tabRunde(f).contains(f.Image1));
         // neuer Versuch: Tab reaches the plot again, the cross-hair at the origin.
-        w.klick(f.n_versuch);
+        w.klick(f.aufgabenpanel().n_versuch);
         QVERIFY(tabRunde(f).contains(f.Image1));
         w.zumBild();
         QCOMPARE(w.kreuz(), QPoint(ox, oy));
-        w.klick(f.PruefTaste);
-        w.klick(f.loesung);
+        w.klick(f.aufgabenpanel().PruefTaste);
+        w.klick(f.aufgabenpanel().loesung);
         QVERIFY(!tabRunde(f).contains(f.Image1));
-        w.klick(f.ende);
+        w.klick(f.aufgabenpanel().ende);
         f.Lernsequenz1->trigger();
         QVERIFY(f.zhgr->isVisible());
         QVERIFY(!tabRunde(f).contains(f.Image1));
@@ -366,18 +366,18 @@ void TestTastaturzeichnen::nurSolangeGezeichnetWird()
     TForm1& f = w.form;
     w.zumBild();
     w.tasten("space r r u");
-    QAccessibleInterface* taste = QAccessible::queryAccessibleInterface(f.bewerten);
+    QAccessibleInterface* taste = QAccessible::queryAccessibleInterface(f.aufgabenpanel().bewerten);
     taste->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_VERIFY(!f.z.zeichnen_an);
     QVERIFY(f.Image1->hasFocus());
     QVERIFY(!w.kreuz());
     const QImage vorher = w.bild();
-    const QString urteil = f.aufgabe_z2->text();
+    const QString urteil = f.aufgabenpanel().aufgabe_z2->text();
     for (Qt::Key k : {Qt::Key_Space, Qt::Key_Right, Qt::Key_Return, Qt::Key_Escape})
         QTest::keyClick(f.Image1, k);
     QVERIFY(!f.z.maus_unten);
     QCOMPARE(w.bild(), vorher);
-    QCOMPARE(f.aufgabe_z2->text(), urteil);
+    QCOMPARE(f.aufgabenpanel().aufgabe_z2->text(), urteil);
     QVERIFY(!w.kreuz());
     // Focus that comes back brings no cross-hair either.
     f.lernsequenz().Zaehler->setFocus();
@@ -398,9 +398,9 @@ void TestTastaturzeichnen::testAufgabeEndetMitDemKreuz()
         w.tasten(m > 0 ? "space r r u space" : "space r d space");
         QCOMPARE(f.z.m_wert, m);
         QTest::keyClick(f.Image1, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f.bewerten);
+        QCOMPARE(QApplication::focusWidget(), f.aufgabenpanel().bewerten);
         w.eins();  // the second task's equation
-        QTest::keyClick(f.bewerten, Qt::Key_Space);
+        QTest::keyClick(f.aufgabenpanel().bewerten, Qt::Key_Space);
         QVERIFY(!f.z.zeichnen_an);
         QVERIFY(QApplication::focusWidget() != f.Image1);
         QVERIFY(!w.kreuz());
@@ -433,15 +433,15 @@ void TestTastaturzeichnen::enterBewertetNurAusDerGleichung()
     QFETCH(bool, bewertet);
     Fenster w(true, QSize(30, 30));
     TForm1& f = w.form;
-    QVERIFY(f.bewerten->isVisible() && f.lernsequenz().exgr->isVisible());
+    QVERIFY(f.aufgabenpanel().bewerten->isVisible() && f.lernsequenz().exgr->isVisible());
     ui::SpinEdit* s = feld == "exgr"   ? f.lernsequenz().exgr
                       : feld == "eygr" ? f.lernsequenz().eygr
                                        : f.lernsequenz().b_wert_nenner;
     if (!bewertet) test::tippe(s, QStringLiteral("35"));
     s->setFocus();
     QTest::keyClick(s, Qt::Key_Return);
-    QCOMPARE(!f.bewerten->isVisible(), bewertet);
-    QCOMPARE(f.aufgabe_z2->text().contains(QLatin1String("Punkten")), bewertet);
+    QCOMPARE(!f.aufgabenpanel().bewerten->isVisible(), bewertet);
+    QCOMPARE(f.aufgabenpanel().aufgabe_z2->text().contains(QLatin1String("Punkten")), bewertet);
     if (!bewertet) QCOMPARE(feld == "exgr" ? f.z.einheit_x : f.z.einheit_y, 35);
 }
 
@@ -498,7 +498,7 @@ void TestTastaturzeichnen::einheitenwechselBeiOffenemStrich()
         QTest::mouseMove(f.Image1, QPoint(ox + 90, oy - 60));
         QTest::mouseRelease(f.Image1, Qt::LeftButton, Qt::NoModifier, QPoint(ox + 90, oy - 60));
     }
-    w.klick(f.bewerten);
+    w.klick(f.aufgabenpanel().bewerten);
     QCOMPARE(rote(), 0);
 }
 

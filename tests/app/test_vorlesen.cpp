@@ -97,7 +97,7 @@ void gegenDieAntwort(const TForm1& f, double m, double b, const QString& wo)
 void weiterImTest(test::AufgabenFenster& w, int i)
 {
     TForm1& f = w.form;
-    w.klick(f.z.aufgabentyp == '8' ? f.ja : f.bewerten);
+    w.klick(f.z.aufgabentyp == '8' ? f.aufgabenpanel().ja : f.aufgabenpanel().bewerten);
     w.env.zeitgeberListe.at(0)->ticken();
     if (i < 11) w.env.antworte(ui::ModalErgebnis::Ok);
 }
@@ -138,9 +138,9 @@ void TestVorlesen::uebung()
         gegenDieAntwort(f, m, b, QStringLiteral("posed"));
         f.lernsequenz().Zaehler->setzeWert(99), f.lernsequenz().Nenner->setzeWert(1),
             f.lernsequenz().b_wert_nenner->setzeWert(1);
-        w.klick(f.PruefTaste);
+        w.klick(f.aufgabenpanel().PruefTaste);
         nichtsVerraten(f, QStringLiteral("judged wrong"));
-        w.klick(f.loesung);
+        w.klick(f.aufgabenpanel().loesung);
         gegenDieAntwort(f, m, b, QStringLiteral("solved"));
         if (typ == '7')
             QCOMPARE(f.Image1->accessibleDescription(), QStringLiteral("Gerade y = 0.75·x - 0.5"));
@@ -148,8 +148,8 @@ void TestVorlesen::uebung()
     }
     // The drawing task: bare axes until the solution draws the given line.
     QCOMPARE(f.Image1->accessibleDescription(), QStringLiteral("Koordinatenachsen ohne Gerade"));
-    w.klick(f.PruefTaste);
-    w.klick(f.loesung);
+    w.klick(f.aufgabenpanel().PruefTaste);
+    w.klick(f.aufgabenpanel().loesung);
     QVERIFY(f.Image1->accessibleDescription().startsWith(QLatin1String("Gerade y =")));
     gegenDieAntwort(f, double(f.lernsequenz().Zaehler->wert()) / f.lernsequenz().Nenner->wert(),
                     double(f.lernsequenz().b_wert_zaehler->wert()) / f.lernsequenz().b_wert_nenner->wert(),

@@ -128,15 +128,15 @@ Gang uebung(char typ)
         b.stelle(eintrag);
         b.schau(n + "posed");
         if (typ == '8') {
-            (f.z.punkt_auf_gerade ? f.nein : f.ja)->click();
+            (f.z.punkt_auf_gerade ? f.aufgabenpanel().nein : f.aufgabenpanel().ja)->click();
             b.schau(n + "answered wrong");
-            f.loesungsweg->click();
+            f.aufgabenpanel().loesungsweg->click();
             b.schau(n + "its way after the wrong answer");
-            f.weiter->click();
+            f.aufgabenpanel().weiter->click();
             b.schau(n + "posed again");
-            (f.z.punkt_auf_gerade ? f.ja : f.nein)->click();
+            (f.z.punkt_auf_gerade ? f.aufgabenpanel().ja : f.aufgabenpanel().nein)->click();
             b.schau(n + "answered right");
-            f.loesungsweg->click();
+            f.aufgabenpanel().loesungsweg->click();
             b.schau(n + "its way after the right answer");
             return;
         }
@@ -146,20 +146,20 @@ Gang uebung(char typ)
         } else {
             b.richtigEintragen(false);
         }
-        f.PruefTaste->click();
+        f.aufgabenpanel().PruefTaste->click();
         b.schau(n + "judged wrong");
-        f.loesungsweg->click();
+        f.aufgabenpanel().loesungsweg->click();
         b.schau(n + "its way after the wrong answer");
-        f.loesung->click();
+        f.aufgabenpanel().loesung->click();
         b.schau(n + "solved with the way open");
-        f.weiter->click();
+        f.aufgabenpanel().weiter->click();
         if (typ == '1')
             b.strich(0);
         else
             b.richtigEintragen(true);
-        f.PruefTaste->click();
+        f.aufgabenpanel().PruefTaste->click();
         b.schau(n + "judged right");
-        f.loesungsweg->click();
+        f.aufgabenpanel().loesungsweg->click();
         b.schau(n + "its way after the right answer");
     };
 }
@@ -177,13 +177,13 @@ void ganzerTest(Blick& b)
             QStringLiteral("test task %1 (kind %2) ").arg(i).arg(QChar::fromLatin1(f.z.aufgabentyp));
         b.schau(n + "posed");
         if (f.z.aufgabentyp == '8') {
-            f.ja->click();
+            f.aufgabenpanel().ja->click();
         } else {
             if (f.z.aufgabentyp == '1')
                 b.strich(-12);
             else
                 b.richtigEintragen(false);
-            f.bewerten->click();
+            f.aufgabenpanel().bewerten->click();
         }
         b.schau(n + "scored");
         b.env.zeitgeberListe.at(0)->ticken();

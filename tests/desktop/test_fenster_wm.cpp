@@ -255,7 +255,7 @@ void TestFensterWm::meldungenMittigNachDemRahmen()
     if (fall == 0) {
         f.atyp5->trigger();
         f.lernsequenz().Nenner->setzeWert(0);
-        f.PruefTaste->click();
+        f.aufgabenpanel().PruefTaste->click();
     } else if (fall <= 2) {
         if (env.druckerVorhanden()) QSKIP("a printer is set up on this desktop");
         f.AuswertungDrucken([] {});

@@ -82,8 +82,8 @@ int main(int argc, char* argv[])
     maus(f.Image1, QEvent::MouseMove, (von + nach) / 2);
     maus(f.Image1, QEvent::MouseMove, nach);
     maus(f.Image1, QEvent::MouseButtonRelease, nach);
-    f.PruefTaste->click();
-    const QString urteil = f.aufgabe->text();
+    f.aufgabenpanel().PruefTaste->click();
+    const QString urteil = f.aufgabenpanel().aufgabe->text();
     std::printf("urteil \"%s\"\n", qPrintable(urteil));
     melde(urteil == QStringLiteral("  Das ist richtig !  "), "Aufgabe beantwortet");
 

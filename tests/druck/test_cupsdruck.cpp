@@ -143,7 +143,7 @@ struct Fenster {
     {
         const ProgrammZustand& z = form.z;
         if (z.aufgabentyp == '8') {
-            klick(z.punkt_auf_gerade == richtig ? form.ja : form.nein);
+            klick(z.punkt_auf_gerade == richtig ? form.aufgabenpanel().ja : form.aufgabenpanel().nein);
             return;
         }
         if (z.aufgabentyp == '1') {
@@ -165,7 +165,7 @@ struct Fenster {
             tippe(form.lernsequenz().b_wert_zaehler, bz);
             tippe(form.lernsequenz().b_wert_nenner, z.loes_b_nenner);
         }
-        klick(form.bewerten);
+        klick(form.aufgabenpanel().bewerten);
     }
     // The whole test: every third answer wrong, each followed by the
     // feedback time and "nächste Aufgabe"; ends at the result dialog.

@@ -116,7 +116,7 @@ int main(int argc, char* argv[])
                  f.lernsequenz().b_wert_nenner->setFocus();
                  QTest::keyClick(f.lernsequenz().b_wert_nenner, Qt::Key_Tab);
                  for (Qt::Key k : {Qt::Key_Right, Qt::Key_Escape}) QTest::keyClick(f.Image1, k);
-                 f.bewerten->click();
+                 f.aufgabenpanel().bewerten->click();
              });
          }},
         // Kind 1 with a line drawn and a new stroke held: the red segment over
@@ -167,7 +167,7 @@ int main(int argc, char* argv[])
     if (szene.startsWith(QLatin1String("test"))) {
         auto antworten = [&](bool ganz) {
             if (f.z.aufgabentyp == '8') {
-                (f.z.punkt_auf_gerade == ganz ? f.ja : f.nein)->click();
+                (f.z.punkt_auf_gerade == ganz ? f.aufgabenpanel().ja : f.aufgabenpanel().nein)->click();
                 return;
             }
             if (f.z.aufgabentyp == '1') {
@@ -186,7 +186,7 @@ int main(int argc, char* argv[])
                 f.lernsequenz().b_wert_zaehler->setzeWert(f.z.loes_b_zaehler + (ganz ? 0 : 1));
                 f.lernsequenz().b_wert_nenner->setzeWert(f.z.loes_b_nenner);
             }
-            f.bewerten->click();
+            f.aufgabenpanel().bewerten->click();
         };
         auto naechste = [&] {
             env.zeitgeberListe.at(0)->ticken();
@@ -243,7 +243,7 @@ int main(int argc, char* argv[])
         eintrag->trigger();
         if (!szene.endsWith(QLatin1String("offen"))) {
             if (typ == '8') {
-                (f.z.punkt_auf_gerade ? f.nein : f.ja)->click();
+                (f.z.punkt_auf_gerade ? f.aufgabenpanel().nein : f.aufgabenpanel().ja)->click();
             } else {
                 // Kind 1 is judged without a line drawn; its panel holds the given equation.
                 if (typ != '1') {
@@ -251,10 +251,10 @@ int main(int argc, char* argv[])
                     f.lernsequenz().Nenner->setzeWert(1);
                     f.lernsequenz().b_wert_nenner->setzeWert(1);
                 }
-                f.PruefTaste->click();
-                if (szene.contains(QLatin1String("loesung"))) f.loesung->click();
+                f.aufgabenpanel().PruefTaste->click();
+                if (szene.contains(QLatin1String("loesung"))) f.aufgabenpanel().loesung->click();
             }
-            if (szene.endsWith(QLatin1String("-weg"))) f.loesungsweg->click();
+            if (szene.endsWith(QLatin1String("-weg"))) f.aufgabenpanel().loesungsweg->click();
         }
         return app.exec();
     }

@@ -45,13 +45,15 @@ Szene szene(const TForm1& f)
 {
     const ProgrammZustand& z = f.z;
     // Without the task panel the plot is the learning sequence's.
-    if (!f.uebPanel->isVisible()) return Szene::Gerade;
-    if (f.wegtext && f.wegtext->isVisible() && f.wegtext->parentWidget() == f.zhgr) return Szene::Weg;
+    if (!f.aufgabenpanel().uebPanel->isVisible()) return Szene::Gerade;
+    if (f.aufgabenpanel().wegtext && f.aufgabenpanel().wegtext->isVisible() &&
+        f.aufgabenpanel().wegtext->parentWidget() == f.zhgr)
+        return Szene::Weg;
     switch (z.aufgabentyp) {
     case '1':
         // A line stands once one was drawn (loes_* describe it) or the
         // solution was shown, the only way to "neue Aufgabe" without one.
-        return z.loes_m_nenner != 0 || f.weiter->isVisible() ? Szene::Gerade : Szene::Achsen;
+        return z.loes_m_nenner != 0 || f.aufgabenpanel().weiter->isVisible() ? Szene::Gerade : Szene::Achsen;
     case '2':
     case '3': return Szene::Punkte;
     case '7': return Szene::Gerade;

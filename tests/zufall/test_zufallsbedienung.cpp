@@ -414,7 +414,7 @@ void TestZufallsbedienung::ansichtInvariantenFangen()
         QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(100, 100));
         QTest::mouseMove(f.Image1, QPoint(300, 170));
         QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(300, 170));
-        QTest::mouseClick(f.PruefTaste, Qt::LeftButton);
+        QTest::mouseClick(f.aufgabenpanel().PruefTaste, Qt::LeftButton);
         break;
     case 9:
         stellen(f.atyp4);
@@ -474,10 +474,10 @@ void TestZufallsbedienung::senkrechterStrichBleibtBisZumNeuzeichnen()
     Bildgedaechtnis ohne;
     ui::Leinwand soll(1, 1);
     QVERIFY(!bildPruefen(f, soll, ohne).isEmpty());
-    QVERIFY(l.schritt(aktion("Knopf", zielIn(l.knoepfe, f.PruefTaste))).isEmpty());
-    QVERIFY(f.n_versuch->isVisible());
+    QVERIFY(l.schritt(aktion("Knopf", zielIn(l.knoepfe, f.aufgabenpanel().PruefTaste))).isEmpty());
+    QVERIFY(f.aufgabenpanel().n_versuch->isVisible());
     QCOMPARE(l.bild.striche.size(), std::size_t{1});
-    QVERIFY(l.schritt(aktion("Knopf", zielIn(l.knoepfe, f.n_versuch))).isEmpty());
+    QVERIFY(l.schritt(aktion("Knopf", zielIn(l.knoepfe, f.aufgabenpanel().n_versuch))).isEmpty());
     QVERIFY(l.bild.striche.empty());
 }
 
@@ -662,7 +662,7 @@ void TestZufallsbedienung::loslassenNachTastenurteilBeendetDenZug()
     zeichnenStellen(f);
     QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(100, 100));
     QTest::mouseMove(f.Image1, QPoint(300, 150));
-    leertaste(f.PruefTaste);
+    leertaste(f.aufgabenpanel().PruefTaste);
     QVERIFY(!f.z.zeichnen_an);
     QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(300, 150));
     QVERIFY(!f.z.maus_unten);
@@ -680,9 +680,9 @@ void TestZufallsbedienung::gehaltenerKnopfZeichnetNichtInNeuerAufgabe()
     TForm1& f = w.form;
     zeichnenStellen(f);
     QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(100, 100));
-    leertaste(f.PruefTaste);  // nothing drawn: wrong
-    leertaste(f.loesung);
-    leertaste(f.weiter);
+    leertaste(f.aufgabenpanel().PruefTaste);  // nothing drawn: wrong
+    leertaste(f.aufgabenpanel().loesung);
+    leertaste(f.aufgabenpanel().weiter);
     QCOMPARE(f.z.aufgabentyp, '1');
     QVERIFY(f.z.zeichnen_an);
     QVERIFY(!f.z.maus_unten);
@@ -705,11 +705,11 @@ void TestZufallsbedienung::loslassenOhneZugDieserAufgabeZeichnetNichts()
     QTest::mouseMove(f.Image1, QPoint(300, 110));
     QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(300, 110));
     QVERIFY(f.z.loes_m_nenner != 0);
-    QTest::mouseClick(f.PruefTaste, Qt::LeftButton);
-    QVERIFY2(f.n_versuch->isVisible(), "the stroke must miss the task's line");
+    QTest::mouseClick(f.aufgabenpanel().PruefTaste, Qt::LeftButton);
+    QVERIFY2(f.aufgabenpanel().n_versuch->isVisible(), "the stroke must miss the task's line");
 
     QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(200, 200));
-    leertaste(f.n_versuch);
+    leertaste(f.aufgabenpanel().n_versuch);
     QVERIFY(f.z.zeichnen_an);
     QCOMPARE(f.z.loes_m_nenner, 0);
     const QImage vorher = f.Image1->leinwand().bild();
@@ -769,8 +769,8 @@ void TestZufallsbedienung::einheitenfelderDurchDenTest()
                                                   .arg(f.z.aufgaben_nr)
                                                   .arg(QChar::fromLatin1(f.z.aufgabentyp))
                                                   .arg(fehler.join(';'))));
-        if (f.Edit1->isVisible()) ohneBild = true;
-        if (f.zhgr->isVisible() && f.uebPanel->isVisible()) {
+        if (f.aufgabenpanel().Edit1 && f.aufgabenpanel().Edit1->isVisible()) ohneBild = true;
+        if (f.zhgr->isVisible() && f.aufgabenpanel().uebPanel->isVisible()) {
             QVERIFY(f.lernsequenz().exgr->isVisible() && f.lernsequenz().eygr->isVisible());
             wiederMitBild = wiederMitBild || ohneBild;
         }

@@ -462,8 +462,10 @@ bool antworten(Lauf& l, bool richtig)
 {
     TForm1& f = l.form();
     const ProgrammZustand& z = f.z;
-    if (z.aufgabentyp == '8') return klicken(richtig == z.punkt_auf_gerade ? f.ja : f.nein);
-    QPushButton* pruefen = bedienbar(f.bewerten) ? f.bewerten : f.PruefTaste;
+    if (z.aufgabentyp == '8')
+        return klicken(richtig == z.punkt_auf_gerade ? f.aufgabenpanel().ja : f.aufgabenpanel().nein);
+    QPushButton* pruefen =
+        bedienbar(f.aufgabenpanel().bewerten) ? f.aufgabenpanel().bewerten : f.aufgabenpanel().PruefTaste;
     if (!bedienbar(pruefen)) return false;
     if (richtig && z.aufgabentyp == '1') {
         geradeZiehen(f);
@@ -529,9 +531,10 @@ bool voranAusfuehren(Lauf& l, const Aktion& a)
         // right first, the notes); from the free menu only now and then into
         // the test: the learning sequence, the practice and the settings
         // need time of their own.
-        for (QPushButton* k : {f.ende, f.hinweise().hilfe, f.loesung})
+        for (QPushButton* k : {f.aufgabenpanel().ende, f.hinweise().hilfe, f.aufgabenpanel().loesung})
             if (klicken(k)) return true;
-        if (bedienbar(f.PruefTaste) || bedienbar(f.ja)) return antworten(l, true);
+        if (bedienbar(f.aufgabenpanel().PruefTaste) || bedienbar(f.aufgabenpanel().ja))
+            return antworten(l, true);
         return a.ziel % 6 == 0 && menueWaehlen(l, f.Lernerfolgskontrolle1);
     default: return false;
     }
@@ -907,8 +910,8 @@ QStringList invariantenPruefen(TForm1& f)
     const Phase phase = f.kontrolle().ablauf().phase;
     const bool test = phase == Phase::Angeboten || phase == Phase::AufgabeOffen ||
                       phase == Phase::Rueckmeldung || phase == Phase::Zwischendialog;
-    const bool gesperrt =
-        sichtbar(f.uebPanel) || sichtbar(f.hinweise().Memo2) || sichtbar(f.auswertung().protokoll) || test;
+    const bool gesperrt = sichtbar(f.aufgabenpanel().uebPanel) || sichtbar(f.hinweise().Memo2) ||
+                          sichtbar(f.auswertung().protokoll) || test;
     const QList<QAction*> oben = f.menuBar()->actions();
     for (QAction* a : oben) {
         if (a->isEnabled() != oben.front()->isEnabled())
