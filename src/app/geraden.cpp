@@ -57,8 +57,6 @@ TForm1::TForm1(ui::Umgebung& umgebung, QWidget* eltern)
     menueErzeugen();
     FormCreate();
     InfoBox = new TInfoBox(umgebung_.bildschirm(), this);
-    Form2.machenMit([this] { zwischendialogMachen(); });
-    Form3.machenMit([this] { ergebnisdialogMachen(); });
     testseite_ = std::make_unique<Testseite>(*this);
     kontrolle_ = std::make_unique<Kontrolle>(*testseite_, z, umgebung_.zufall());
     // Wired after the start-up values are written: a plot drawn before the
@@ -187,7 +185,8 @@ void TForm1::aufgabenfelderMachen()
 
 void TForm1::zwischendialogMachen()
 {
-    Form2.setzen(new TForm2(umgebung_, this));
+    if (Form2) return;
+    Form2 = new TForm2(umgebung_, this);
     connect(Form2, &TForm2::naechsteAufgabe, this,
             testEreignis(*kontrolle_, ablauf::Ereignis::NaechsteAufgabe));
     connect(Form2, &TForm2::abbrechen, this, [this] {
@@ -198,7 +197,8 @@ void TForm1::zwischendialogMachen()
 
 void TForm1::ergebnisdialogMachen()
 {
-    Form3.setzen(new TForm3(umgebung_, this));
+    if (Form3) return;
+    Form3 = new TForm3(umgebung_, this);
     connect(Form3, &TForm3::auswertungZeigen, this,
             testEreignis(*kontrolle_, ablauf::Ereignis::AuswertungZeigen));
     connect(Form3, &TForm3::auswertungDrucken, this,

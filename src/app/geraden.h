@@ -3,7 +3,6 @@
 #include "app/schirmklasse.h"
 #include "model/aufgabentypen.h"
 #include "model/zustand.h"
-#include "ui/beibedarf.h"
 
 #include <QFont>
 #include <QMainWindow>
@@ -108,8 +107,11 @@ public:
     QAction* Programmende1 = nullptr;
 
     TInfoBox* InfoBox = nullptr;
-    ui::BeiBedarf<TForm2> Form2;  // between the test's tasks
-    ui::BeiBedarf<TForm3> Form3;  // the test's result
+    // The test's dialogs, made and wired when first shown, by these; once.
+    TForm2* Form2 = nullptr;  // between the test's tasks
+    TForm3* Form3 = nullptr;  // the test's result
+    void zwischendialogMachen();
+    void ergebnisdialogMachen();
 
     // Start-up and end.
     void FormCreate();
@@ -251,8 +253,6 @@ private:
     // A view's controls made when it first opens, stacked in their place.
     template <class Ansicht>
     void machen(Ansicht& ansicht);
-    void zwischendialogMachen();
-    void ergebnisdialogMachen();
     // The client area's controls stacked in their order of creation, the
     // ones made so far: the same whatever view was opened first.
     void stapeln();

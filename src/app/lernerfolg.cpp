@@ -98,10 +98,15 @@ void TForm1::Testseite::timer2Starten(std::int32_t ms) { f_.Timer2->starten(ms);
 
 void TForm1::Testseite::timer2Stoppen() { f_.Timer2->stoppen(); }
 
-void TForm1::Testseite::zwischendialogZeigen(std::int32_t rest) { f_.Form2->zeigen(rest); }
+void TForm1::Testseite::zwischendialogZeigen(std::int32_t rest)
+{
+    f_.zwischendialogMachen();
+    f_.Form2->zeigen(rest);
+}
 
 void TForm1::Testseite::ergebnisdialogZeigen(std::int32_t anzahl, std::int32_t punkte)
 {
+    f_.ergebnisdialogMachen();
     f_.Form3->zeigen(anzahl, punkte);
 }
 

@@ -373,7 +373,7 @@ void TestLoesungsweg::imTestKeinWeg()
         QVERIFY(!f.form.aufgabenpanel().loesungsweg->isVisible());
         QVERIFY(!f.wegSichtbar());
         f.env.zeitgeberListe.at(0)->ticken();
-        if (f.form.Form2.gemacht() && f.form.Form2->isVisible()) f.env.antworte(ui::ModalErgebnis::Ok);
+        if (f.form.Form2 && f.form.Form2->isVisible()) f.env.antworte(ui::ModalErgebnis::Ok);
     }
 }
 

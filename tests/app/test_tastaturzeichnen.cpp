@@ -406,7 +406,7 @@ void TestTastaturzeichnen::testAufgabeEndetMitDemKreuz()
         QVERIFY(!w.kreuz());
         QVERIFY(!tabRunde(f).contains(f.Image1));
         w.env.zeitgeberListe.at(0)->ticken();
-        QVERIFY(f.Form2->isVisible());
+        QVERIFY((f.Form2 && f.Form2->isVisible()));
         w.klick(f.Form2->Button1);
         QCOMPARE(f.z.aufgabentyp, m > 0 ? '1' : '4');
     }

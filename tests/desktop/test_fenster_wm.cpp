@@ -206,6 +206,8 @@ void TestFensterWm::testdialogeMittigNachDemRahmen()
     TForm1 f(env);
     ohneInfoBox(f);
 
+    f.zwischendialogMachen();
+    f.ergebnisdialogMachen();
     f.Form2->zeigen(3);
     mittigAufDemSchirm(f.Form2->winId(), s, "between-tasks dialog");
     QCOMPARE(f.Form2->size(), QSize(282, 107));

@@ -176,9 +176,9 @@ struct Fenster {
         for (int i = 0; i < 12; ++i) {
             antworten(i % 3 != 1);
             env.test.zeitgeberListe.at(0)->ticken();
-            if (form.Form2->isVisible()) env.test.antworte(ModalErgebnis::Ok);
+            if ((form.Form2 && form.Form2->isVisible())) env.test.antworte(ModalErgebnis::Ok);
         }
-        QVERIFY(form.Form3->isVisible());
+        QVERIFY((form.Form3 && form.Form3->isVisible()));
     }
     bool menueFrei() const
     {
@@ -263,7 +263,7 @@ void TestCupsDruck::druckDurchDieWarteschlange()
     // Printed: no question, no file offered, the dialog back.
     QVERIFY2(w.env.test.fragen.empty(),
              qPrintable(w.env.test.fragen.empty() ? QString() : w.env.test.fragen[0].text));
-    QVERIFY(w.form.Form3->isVisible());
+    QVERIFY((w.form.Form3 && w.form.Form3->isVisible()));
     QVERIFY(w.menueFrei());
     QVERIFY2(warteAufAuftraege(vorher + 1), "the job did not complete");
     QCOMPARE(auftraege("not-completed"), 0);
@@ -372,7 +372,7 @@ void TestCupsDruck::warteschlangeNimmtNichts()
     QVERIFY2(
         w.env.test.fragen[0].text.startsWith(QStringLiteral("Die Auswertung konnte nicht gedruckt werden.")),
         qPrintable(w.env.test.fragen[0].text));
-    QVERIFY(w.form.Form3->isVisible());
+    QVERIFY((w.form.Form3 && w.form.Form3->isVisible()));
     QVERIFY(w.menueFrei());
     QCOMPARE(auftraege("all"), vorher);
 
@@ -414,7 +414,7 @@ void TestCupsDruck::keinPlatzFuerDenAuftrag()
     QVERIFY(
         w.env.test.fragen[0].text.startsWith(QStringLiteral("Die Auswertung konnte nicht gedruckt werden.")));
     QCOMPARE(auftraege("all"), vorher);
-    QVERIFY(w.form.Form3->isVisible());
+    QVERIFY((w.form.Form3 && w.form.Form3->isVisible()));
 }
 
 // A printer instance ("queue/instance": the queue with the user's own

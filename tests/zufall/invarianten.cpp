@@ -313,8 +313,8 @@ QStringList ablaufPruefen(TForm1& f, bool druckLaeuft)
     genau(f.Timer1->aktiv(), p == Phase::Rueckmeldung, QStringLiteral("Timer1 läuft:"));
     genau(f.Timer2->aktiv(), f.z.rest_minuten > 0,
           QStringLiteral("Timer2 läuft bei rest_minuten %1:").arg(f.z.rest_minuten));
-    genau(f.Form2->isVisible(), p == Phase::Zwischendialog, QStringLiteral("Form2 sichtbar:"));
-    genau(f.Form3->isVisible(), p == Phase::Ergebnisdialog && !druckLaeuft,
+    genau((f.Form2 && f.Form2->isVisible()), p == Phase::Zwischendialog, QStringLiteral("Form2 sichtbar:"));
+    genau((f.Form3 && f.Form3->isVisible()), p == Phase::Ergebnisdialog && !druckLaeuft,
           QStringLiteral("Form3 sichtbar:"));
     genau(f.auswertung().protokoll && f.auswertung().protokoll->isVisible() &&
               f.auswertung().AWschliessen->isVisible(),

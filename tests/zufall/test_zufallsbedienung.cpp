@@ -422,8 +422,14 @@ void TestZufallsbedienung::ansichtInvariantenFangen()
         break;
     case 10: f.Timer1->starten(1500); break;
     case 11: f.Timer2->starten(60000); break;
-    case 12: f.Form2->show(); break;
-    case 13: f.Form3->show(); break;
+    case 12:
+        f.zwischendialogMachen();
+        f.Form2->show();
+        break;
+    case 13:
+        f.ergebnisdialogMachen();
+        f.Form3->show();
+        break;
     case 14:
         f.auswertung().machen();
         f.auswertung().protokoll->show();
@@ -434,6 +440,7 @@ void TestZufallsbedienung::ansichtInvariantenFangen()
         f.hinweise().hilfe->show();
         break;
     case 16:
+        f.zwischendialogMachen();
         f.Form2->Button2->move(f.Form2->width() - 20, f.Form2->Button2->y());
         f.Form2->show();
         break;
@@ -448,7 +455,7 @@ void TestZufallsbedienung::ansichtInvariantenFangen()
     ui::Leinwand soll(1, 1);
     Bildgedaechtnis gedaechtnis;
     QStringList fehler = bildPruefen(f, soll, gedaechtnis) + ablaufPruefen(f, false) + sichtbarFehler(&f);
-    if (f.Form2->isVisible()) fehler += sichtbarFehler(f.Form2);
+    if ((f.Form2 && f.Form2->isVisible())) fehler += sichtbarFehler(f.Form2);
     const QString alle = fehler.join(QLatin1Char(';'));
     if (meldung.isEmpty())
         QVERIFY2(fehler.isEmpty(), qPrintable(alle));

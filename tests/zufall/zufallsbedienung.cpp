@@ -874,7 +874,7 @@ QStringList Lauf::schrittImLauf(const Aktion& a)
         // control over another's text: in the window and the dialog shown.
         for (QWidget* fenster :
              {static_cast<QWidget*>(&f), static_cast<QWidget*>(f.Form2), static_cast<QWidget*>(f.Form3)})
-            if (fenster->isVisible()) fehler << sichtbarFehler(fenster);
+            if (fenster && fenster->isVisible()) fehler << sichtbarFehler(fenster);
         // A drag over the plot lasts from a press to its release; without a
         // held button no move may draw, and the canvas copies.
         if (!form().z.maus_unten) tastenZug = false;
