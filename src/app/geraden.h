@@ -123,22 +123,13 @@ public:
     // View and layout helpers.
     void AnsichtZuruecksetzen();
     void MenueFreigeben(bool frei);
-    void PanelUnterBild();
     void PanelUnterText();
-    // After every step of a task: the task text line as high as its sentence
-    // needs, the panels under it, and the task panel's lines where each can
-    // be read whole. Lines stand where the task put them while they fit;
-    // otherwise they are broken into lines that flow from the panel's top,
-    // beside the buttons where they reach down to them.
-    void aufgabeAnordnen();
 
     // The plot: geometry from the state; clear, axes, full redraw, markers.
     plot::Geometrie geometrie() const;
     void BildLoeschen();
     void AchsenZeichnen();
     void GeradeZeichnen();
-    // The drawn line's equation in words, for the plot's description.
-    QString geradenText() const;
     void PunktMarkieren(char buchstabe, double x, double y);
 
     // Equation entry and the learning sequence.
@@ -174,11 +165,6 @@ public:
     void atyp7Click();
     void atyp8Click();
     void AufgabeStellen();
-    // A task just posed: the keyboard where its answer begins, and what a
-    // sighted learner sees of it told to a screen reader.
-    void aufgabeVorstellen();
-    // The equation panel's four values as an equation, "y = 3/4·x - 1/2".
-    QString gleichungText() const;
     void Image1MouseDown(int x, int y);
     void Image1MouseMove(int x, int y);
     void Image1MouseUp();
@@ -222,7 +208,6 @@ public:
     Kontrolle& kontrolle() { return *kontrolle_; }
 
     ui::Umgebung& umgebung() { return umgebung_; }
-    Schirmklasse schirmklasse() const { return klasse_; }
 
     // The views, each with its controls.
     Hinweisansicht& hinweise() const { return *hinweise_; }
@@ -241,6 +226,21 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The equation panel under the plot.
+    void PanelUnterBild();
+    // After every step of a task: the task text line as high as its sentence
+    // needs, the panels under it, and the task panel's lines where each can
+    // be read whole. Lines stand where the task put them while they fit;
+    // otherwise they are broken into lines that flow from the panel's top,
+    // beside the buttons where they reach down to them.
+    void aufgabeAnordnen();
+    // The drawn line's equation in words, for the plot's description.
+    QString geradenText() const;
+    // A task just posed: the keyboard where its answer begins, and what a
+    // sighted learner sees of it told to a screen reader.
+    void aufgabeVorstellen();
+    // The equation panel's four values as an equation, "y = 3/4·x - 1/2".
+    QString gleichungText() const;
     // Outer size and place of the window, frame included, now and once the
     // window manager has framed it.
     void fensterPlatzieren();
