@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
+#include <QPixmapCache>
 #include <QRegion>
 
 #include <benchmark/benchmark.h>
@@ -85,48 +86,55 @@ void boden(QImage& bild, const Geometrie& g, int extra)
     for (int x = 0; x < extra; ++x) mitte[x] = qRgb(0, 128, 0);
 }
 
-// The floor at a ratio above 1: the fill of the device image, each dot's
-// device pixels, and `extra` stores along the middle row.
+// The floor at a ratio above 1: the fill of the device image, the dots'
+// device pixels row by row (every half and whole column with every half and
+// whole row in silver, then the whole-unit crossings in black, each device
+// row's pixels stored straight), and a line of floor(r) device rows, `extra`
+// stores, along the middle.
 struct Massstab {
-    explicit Massstab(const Leinwand& c)
+    Massstab(const Leinwand& c, const Geometrie& g)
     {
         for (int x = 0; x <= c.breite(); ++x) spalten.push_back(int(c.geraet(x)));
         for (int y = 0; y <= c.hoehe(); ++y) zeilen.push_back(int(c.geraet(y)));
+        const int ex = g.einheit_x, ey = g.einheit_y, hx = ex / 2, hy = ey / 2;
+        const int ox = g.ursprung_x, oy = g.ursprung_y;
+        for (int i = 1; i <= g.anz_x; ++i) {
+            halbUndGanzSpalten.insert(halbUndGanzSpalten.end(),
+                                      {ox + i * ex - hx, ox + i * ex, ox - i * ex + hx, ox - i * ex});
+            ganzeSpalten.insert(ganzeSpalten.end(), {ox + i * ex, ox - i * ex});
+        }
+        for (int j = 1; j <= g.anz_y; ++j) {
+            halbUndGanzZeilen.insert(halbUndGanzZeilen.end(),
+                                     {oy + j * ey - hy, oy + j * ey, oy - j * ey + hy, oy - j * ey});
+            ganzeZeilen.insert(ganzeZeilen.end(), {oy + j * ey, oy - j * ey});
+        }
     }
     std::vector<int> spalten, zeilen;  // D(x), D(y)
+    std::vector<int> halbUndGanzSpalten, halbUndGanzZeilen, ganzeSpalten, ganzeZeilen;
 };
 
-void bodenGeraet(QImage& bild, const Massstab& massstab, const Geometrie& g, int extra)
+void bodenGeraet(QImage& bild, const Massstab& m, const Geometrie& g, int extra)
 {
     bild.fill(qRgb(255, 255, 255));
-    const int ex = g.einheit_x, ey = g.einheit_y, hx = ex / 2, hy = ey / 2;
-    const int ox = g.ursprung_x, oy = g.ursprung_y;
-    const QRgb silber = qRgb(192, 192, 192);
-    const int* sp = massstab.spalten.data();
-    const int* ze = massstab.zeilen.data();
     uchar* daten = bild.bits();
     const qsizetype zeile = bild.bytesPerLine();
-    auto block = [&](int x, int y) {
-        const int i0 = sp[x], i1 = sp[x + 1];
-        for (int j = ze[y]; j < ze[y + 1]; ++j) {
-            QRgb* z = reinterpret_cast<QRgb*>(daten + j * zeile);
-            for (int i = i0; i < i1; ++i) z[i] = silber;
-        }
+    const int* sp = m.spalten.data();
+    const int* ze = m.zeilen.data();
+    auto kreuzungen = [&](const std::vector<int>& spalten, const std::vector<int>& zeilen, QRgb farbe) {
+        for (int y : zeilen)
+            for (int j = ze[y]; j < ze[y + 1]; ++j) {
+                QRgb* z = reinterpret_cast<QRgb*>(daten + j * zeile);
+                for (int x : spalten)
+                    for (int i = sp[x]; i < sp[x + 1]; ++i) z[i] = farbe;
+            }
     };
-    for (int j = 1; j <= g.anz_y; ++j) {
-        const int zeilen[4] = {oy + j * ey - hy, oy + j * ey, oy - j * ey + hy, oy - j * ey};
-        for (int i = 1; i <= g.anz_x; ++i) {
-            const int spalten[4] = {ox + i * ex - hx, ox + i * ex, ox - i * ex + hx, ox - i * ex};
-            for (int z : zeilen)
-                for (int s : spalten) block(s, z);
-            block(spalten[1], zeilen[1]);
-            block(spalten[3], zeilen[1]);
-            block(spalten[1], zeilen[3]);
-            block(spalten[3], zeilen[3]);
-        }
+    kreuzungen(m.halbUndGanzSpalten, m.halbUndGanzZeilen, qRgb(192, 192, 192));
+    kreuzungen(m.ganzeSpalten, m.ganzeZeilen, qRgb(0, 0, 0));
+    const int breite = bild.width();
+    for (int j = ze[g.ursprung_y]; extra > 0; ++j, extra -= breite) {
+        QRgb* z = reinterpret_cast<QRgb*>(daten + j * zeile);
+        for (int x = 0; x < std::min(extra, breite); ++x) z[x] = qRgb(0, 128, 0);
     }
-    QRgb* mitte = reinterpret_cast<QRgb*>(bild.scanLine(ze[oy]));
-    for (int x = 0; x < extra; ++x) mitte[x % bild.width()] = qRgb(0, 128, 0);
 }
 
 void achsen(benchmark::State& state, Fall f)
@@ -146,7 +154,7 @@ void bodenAchsen(benchmark::State& state, Fall f)
 {
     const Geometrie g = geometrie(f);
     const Leinwand leer(f.breite, f.hoehe, f.verhaeltnis);
-    const Massstab massstab(leer);
+    const Massstab massstab(leer, g);
     QImage bild = leer.bild();
     for (auto _ : state) {
         if (f.verhaeltnis == 1.0)
@@ -182,7 +190,7 @@ void bodenGerade(benchmark::State& state, Fall f)
 {
     const Geometrie g = geometrie(f);
     const Leinwand leer(f.breite, f.hoehe, f.verhaeltnis);
-    const Massstab massstab(leer);
+    const Massstab massstab(leer, g);
     QImage bild = leer.bild();
     for (auto _ : state) {
         // The line: floor(r) device pixels on each device column.
@@ -225,6 +233,41 @@ void tastendruck(benchmark::State& state)
         form.Image1->repaint();
     }
     state.counters["gemalt_je_taste"] =
+        benchmark::Counter(static_cast<double>(zaehlen.malen) / static_cast<double>(state.iterations()));
+}
+
+// The whole window rendered into an image of its size in the learning
+// sequence, large class, with the equation panel's spin edits: the style
+// paints every control anew, as the program has it, keeping no pictures in
+// Qt's pixmap cache. Its floor (stilbilder): the same with that cache at Qt's
+// default limit, where the style copies each control from the picture it kept.
+void fensterMalen(benchmark::State& state, bool stilbilder)
+{
+    qavo::test::TestUmgebung env(QSize(1280, 1024));
+    qavo::TForm1 form(env);
+    form.show();
+    env.antworte(qavo::ui::ModalErgebnis::Ok);
+    form.Lernsequenz1->trigger();
+    form.Steigungsdreieck->trigger();
+    QCoreApplication::processEvents();
+    const int grenze = QPixmapCache::cacheLimit();
+    if (stilbilder) QPixmapCache::setCacheLimit(10240);
+    // Counts a spin edit's paint events, so the figure shows the controls were painted.
+    struct Zaehlen : QObject {
+        int malen = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint) ++malen;
+            return false;
+        }
+    } zaehlen;
+    form.lernsequenz().Zaehler->installEventFilter(&zaehlen);
+    QImage bild(form.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) form.render(&bild);
+    benchmark::DoNotOptimize(bild.constBits());
+    QPixmapCache::setCacheLimit(grenze);
+    QPixmapCache::clear();
+    state.counters["zaehler_gemalt"] =
         benchmark::Counter(static_cast<double>(zaehlen.malen) / static_cast<double>(state.iterations()));
 }
 
@@ -373,6 +416,8 @@ int main(int argc, char** argv)
 
     benchmark::RegisterBenchmark("Taste/gross_40/zaehler_mit_dreieck", tastendruck)
         ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Fenster/gross_40", fensterMalen, false)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BodenFenster/gross_40", fensterMalen, true)->Unit(benchmark::kMicrosecond);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -6,6 +6,8 @@ set -eu
 cd "$(dirname "$0")/.."
 sh tools/setup.sh
 jobs="$(nproc)"
+# Ninja for a build folder made here; one made before keeps its generator.
+export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 
 # Every C++ file as the checked-in .clang-format writes it.
 find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print | sort | xargs clang-format --dry-run --Werror

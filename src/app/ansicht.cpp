@@ -67,7 +67,6 @@ void TForm1::AnsichtZuruecksetzen()
     Einheiten->setEnabled(false);
     neutralVerbergen();
     ansage->verstummen();
-    z.klausur = false;
 }
 
 void TForm1::neutralVerbergen()

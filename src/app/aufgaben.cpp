@@ -10,6 +10,7 @@
 #include "model/aufgabentypen.h"
 #include "model/loesungsweg.h"
 #include "model/protokoll.h"
+#include "model/testbuch.h"
 #include "plot/plot.h"
 #include "tasks/aufgabe.h"
 #include "ui/bildfeld.h"
@@ -327,7 +328,7 @@ void TForm1::Aufgabenseite::fehlermeldung(std::string_view meldung, std::string_
     f_.umgebung_.fehlermeldung(&f_, text(meldung), text(titel));
 }
 
-void TForm1::Aufgabenseite::ProtokollSchreiben() { f_.ProtokollSchreiben(); }
+void TForm1::Aufgabenseite::ProtokollSchreiben(const Testbuch& buch) { f_.ProtokollSchreiben(buch); }
 
 void TForm1::bungsaufgaben1Click()
 {
@@ -358,10 +359,12 @@ void TForm1::atyp6Click() { aufgabeWaehlen(aufgabentypen[5].code); }
 void TForm1::atyp7Click() { aufgabeWaehlen(aufgabentypen[6].code); }
 void TForm1::atyp8Click() { aufgabeWaehlen(aufgabentypen[7].code); }
 
-void TForm1::AufgabeStellen()
+void TForm1::AufgabeStellen() { aufgabeOeffnen(nullptr); }
+
+void TForm1::aufgabeOeffnen(Testbuch* buch)
 {
     aufgabeVerlassen();
-    aufgabe_ = aufgaben::aufgabeFuer(z.aufgabentyp, *aufgabenseite_);
+    aufgabe_ = aufgaben::aufgabeFuer(z.aufgabentyp, *aufgabenseite_, buch);
     if (!aufgabe_) return;
     aufgabe_->stellen();
     aufgabeVorstellen();
@@ -385,7 +388,8 @@ void TForm1::aufgabeVorstellen()
     // What a sighted learner takes in at a glance, in reading order: the
     // question, a given equation, the picture, the sentence, what to do.
     QStringList satz;
-    if (z.klausur) satz << QStringLiteral("Aufgabe %1 von %2.").arg(z.aufgaben_nr).arg(testplan::aufgaben);
+    if (const Testbuch* buch = aufgabe_->testbuch())
+        satz << QStringLiteral("Aufgabe %1 von %2.").arg(buch->aufgaben_nr).arg(testplan::aufgaben);
     satz << aufgabenpanel_->aufgabe->text();
     if (l.Panel1->isVisible() && l.Zaehler->isReadOnly())
         satz << QStringLiteral("Gleichung: %1.").arg(gleichungText());
@@ -579,22 +583,22 @@ void TForm1::wegtextSetzen(const std::vector<QRect>& freihalten, std::size_t pun
     aufgabenpanel_->wegtext->setGeometry(gewaehlt ? *gewaehlt : innen);
 }
 
-void TForm1::jaClick()
+void TForm1::jaClick() { antworten(true); }
+
+void TForm1::neinClick() { antworten(false); }
+
+void TForm1::antworten(bool jaGesagt)
 {
-    if (aufgabe_) aufgabe_->antworten(true);
-    if (z.klausur) kontrolle_->ereignis(ablauf::Ereignis::Bewertet);
+    if (!aufgabe_) return;
+    aufgabe_->antworten(jaGesagt);
+    // Outside a test's open task the test waits for no answer.
+    kontrolle_->ereignis(ablauf::Ereignis::Bewertet);
 }
 
-void TForm1::neinClick()
-{
-    if (aufgabe_) aufgabe_->antworten(false);
-    if (z.klausur) kontrolle_->ereignis(ablauf::Ereignis::Bewertet);
-}
-
-void TForm1::ProtokollSchreiben()
+void TForm1::ProtokollSchreiben(const Testbuch& buch)
 {
     machen(*auswertung_);
-    for (const std::string& zeile : qavo::ProtokollSchreiben(z))
+    for (const std::string& zeile : qavo::ProtokollSchreiben(buch))
         auswertung_->protokoll->zeileHinzufuegen(text(zeile));
 }
 

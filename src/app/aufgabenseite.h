@@ -42,7 +42,7 @@ public:
     void wegZeigen(const Loesungsweg& weg) override;
     void wegVerbergen() override;
     void fehlermeldung(std::string_view meldung, std::string_view titel) override;
-    void ProtokollSchreiben() override;
+    void ProtokollSchreiben(const Testbuch& buch) override;
 
 private:
     TForm1& f_;

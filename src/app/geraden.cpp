@@ -51,6 +51,7 @@ TForm1::TForm1(ui::Umgebung& umgebung, QWidget* eltern)
       klasse_(schirmklasseFuer(umgebung.bildschirm().width())),
       aufgabenseite_(std::make_unique<Aufgabenseite>(*this))
 {
+    ui::stilbilderNichtBehalten();
     setWindowTitle(QStringLiteral("Qavo - lineare Funktionen"));
     setFont(ui::schriftPixel(QStringLiteral("System"), 13));
     komponentenErzeugen();
@@ -58,7 +59,7 @@ TForm1::TForm1(ui::Umgebung& umgebung, QWidget* eltern)
     FormCreate();
     InfoBox = new TInfoBox(umgebung_.bildschirm(), this);
     testseite_ = std::make_unique<Testseite>(*this);
-    kontrolle_ = std::make_unique<Kontrolle>(*testseite_, z, umgebung_.zufall());
+    kontrolle_ = std::make_unique<Kontrolle>(*testseite_, umgebung_.zufall());
     // Wired after the start-up values are written: a plot drawn before the
     // origin is known would never be shown.
     verbinden();
@@ -394,8 +395,6 @@ void TForm1::FormCreate()
     z.anz_y = g.anz_y;
 
     z.zeichnen_an = false;
-    z.sperre = false;
-    z.programm_ende = false;
     Timer1->stoppen();
     Timer2->stoppen();
 
@@ -415,9 +414,9 @@ void TForm1::FormCreate()
 
 void TForm1::paarVerteilen(QPushButton* a, QPushButton* b)
 {
-    z.abstand = (aufgabenpanel_->uebPanel->width() - a->width() - b->width()) / 3;
-    a->move(z.abstand, a->y());
-    b->move(2 * z.abstand + a->width(), b->y());
+    const int abstand = (aufgabenpanel_->uebPanel->width() - a->width() - b->width()) / 3;
+    a->move(abstand, a->y());
+    b->move(2 * abstand + a->width(), b->y());
 }
 
 void TForm1::FormActivate()
@@ -458,9 +457,10 @@ void TForm1::resizeEvent(QResizeEvent* e)
 void TForm1::keyPressEvent(QKeyEvent* e)
 {
     // Enter in the equation panel checks the answer with whichever check
-    // button the task shows. Elsewhere it is no answer: in a unit-size field
-    // it only confirms the size, which holds as typed.
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    // button the task shows, where the open task takes it as its answer.
+    // Elsewhere it is no answer: in a unit-size field it only confirms the
+    // size, which holds as typed.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && aufgabe_ && aufgabe_->enterPrueft()) {
         const QWidget* fokus = QApplication::focusWidget();
         const auto felder = lernsequenz_->gleichungsfelder();
         const bool imGleichungsfeld =

@@ -45,11 +45,13 @@ class Aufgabe;
 namespace qavo {
 
 class Kontrolle;
+class Aufgabenansicht;
 class Auswertungsansicht;
 class Einfuehrungsansicht;
-class Aufgabenansicht;
 class Hinweisansicht;
 class Lernsequenzansicht;
+class Testansicht;
+struct Testbuch;
 class TForm2;
 class TForm3;
 class TInfoBox;
@@ -190,7 +192,7 @@ public:
     void menueVerlassen();
 
     // The test protocol memo: appends the current task's block.
-    void ProtokollSchreiben();
+    void ProtokollSchreiben(const Testbuch& buch);
 
     // The learning-success test: offer, start, scoring, the two timers, the
     // evaluation and its printout. The flow itself is `kontrolle()`.
@@ -206,6 +208,8 @@ public:
     // danach runs once when the learner is through with it.
     void AuswertungDrucken(std::function<void()> danach);
     Kontrolle& kontrolle() { return *kontrolle_; }
+    // The window as the test's driver sees it: what poses a test task.
+    Testansicht& testansicht();
 
     ui::Umgebung& umgebung() { return umgebung_; }
 
@@ -275,6 +279,11 @@ private:
     // the marked points.
     void wegtextSetzen(const std::vector<QRect>& freihalten, std::size_t punkte);
     void aufgabeWaehlen(char typ);
+    // Poses a task of the kind in aufgabentyp; buch: the test's, or nullptr
+    // for practice.
+    void aufgabeOeffnen(Testbuch* buch);
+    // "Ja" or "Nein": the open task answered, and the test told of it.
+    void antworten(bool jaGesagt);
     // The set-up handler of each kind, indexed as the table of kinds.
     static constexpr std::array<void (TForm1::*)(), aufgabentypen.size()> aufgabeHandler{
         &TForm1::atyp1Click, &TForm1::atyp2Click, &TForm1::atyp3Click, &TForm1::atyp4Click,

@@ -24,16 +24,18 @@ void quotient(const ui::SpinEdit* zaehler, const ui::SpinEdit* nenner, double& w
 
 }  // namespace
 
+// While a task is open the fields are its answer, read when it is checked:
+// a change there draws nothing. Without one they are the learning sequence's.
 void TForm1::ZaehlerChange()
 {
-    if (z.sperre) return;
+    if (aufgabe_) return;
     quotient(lernsequenz_->Zaehler, lernsequenz_->Nenner, z.m_wert);
     GeradeZeichnen();
 }
 
 void TForm1::b_wert_zaehlerChange()
 {
-    if (z.sperre) return;
+    if (aufgabe_) return;
     quotient(lernsequenz_->b_wert_zaehler, lernsequenz_->b_wert_nenner, z.b_wert);
     GeradeZeichnen();
 }
@@ -50,7 +52,7 @@ void TForm1::b_wert_nennerChange()
 
 void TForm1::nennerChange(const ui::SpinEdit* zaehler, ui::SpinEdit* nenner, std::int32_t& alt, double& wert)
 {
-    if (z.sperre) return;
+    if (aufgabe_) return;
     // Step over 0 in the direction the user came from. Writing the edit runs
     // this handler again, nested, with the new value.
     if (nenner->wert() == 0) nenner->setzeWert(alt > 0 ? -1 : 1);
@@ -66,7 +68,6 @@ void TForm1::Lernsequenz1Click()
     gleichungsfelderMachen();
     Lernsequenzansicht& l = *lernsequenz_;
     l.eingabeSperren(false);
-    z.sperre = false;
     l.Zaehler->setzeWert(0);
     l.Nenner->setzeWert(1);
     z.alt_nenner = 1;

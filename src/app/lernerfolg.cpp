@@ -11,6 +11,7 @@
 #include "assessment/kontrolle.h"
 #include "assessment/unit2.h"
 #include "assessment/unit3.h"
+#include "model/testbuch.h"
 #include "tasks/aufgabe.h"
 #include "ui/steuerelemente.h"
 #include "ui/umgebung.h"
@@ -41,7 +42,9 @@ void TForm1::AWschliessenClick() { kontrolle_->ereignis(Ereignis::AuswertungSchl
 
 void TForm1::bewertenClick()
 {
-    if (aufgabe_) aufgabe_->bewerten();
+    // Only a task the test posed is scored.
+    if (!aufgabe_ || !aufgabe_->testbuch()) return;
+    aufgabe_->bewerten();
     kontrolle_->ereignis(Ereignis::Bewertet);
 }
 
@@ -57,6 +60,8 @@ QAction* TForm1::aufgabeAction(char typ) const
     const std::optional<std::size_t> i = aufgabenIndex(typ);
     return i ? atyp[*i] : nullptr;
 }
+
+Testansicht& TForm1::testansicht() { return *testseite_; }
 
 void TForm1::Testseite::AnsichtZuruecksetzen() { f_.AnsichtZuruecksetzen(); }
 
@@ -86,10 +91,11 @@ void TForm1::Testseite::protokollZeile(std::string_view zeile)
     f_.auswertung_->protokoll->zeileHinzufuegen(ui::text(zeile));
 }
 
-void TForm1::Testseite::aufgabeStellen(char typ)
+void TForm1::Testseite::aufgabeStellen(char typ, Testbuch& buch)
 {
-    // As the learner would choose it: the entry's own handler runs.
-    if (QAction* eintrag = f_.aufgabeAction(typ)) eintrag->trigger();
+    f_.z.aufgabentyp = typ;
+    f_.aufgabeOeffnen(&buch);
+    f_.aufgabeAnordnen();
 }
 
 void TForm1::Testseite::timer1Starten(std::int32_t ms) { f_.Timer1->starten(ms); }

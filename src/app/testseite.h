@@ -16,7 +16,7 @@ public:
     void einfuehrungVerbergen() override;
     void protokollLeeren() override;
     void protokollZeile(std::string_view zeile) override;
-    void aufgabeStellen(char typ) override;
+    void aufgabeStellen(char typ, Testbuch& buch) override;
     void timer1Starten(std::int32_t ms) override;
     void timer2Starten(std::int32_t ms) override;
     void timer2Stoppen() override;

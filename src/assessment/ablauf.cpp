@@ -3,7 +3,6 @@
 #include "model/auswertung.h"
 #include "model/protokoll.h"
 #include "model/zufall.h"
-#include "model/zustand.h"
 
 namespace qavo::ablauf {
 
@@ -15,80 +14,78 @@ Wirkung menue(bool an) { return {.art = Art::MenueFreigeben, .an = an}; }
 
 Wirkung protokollZeile(std::string zeile) { return {.art = Art::ProtokollZeile, .zeile = std::move(zeile)}; }
 
-Wirkung ergebnisdialog(const ProgrammZustand& z)
+Wirkung ergebnisdialog(const Testablauf& t)
 {
-    return {
-        .art = Art::ErgebnisdialogZeigen, .anzahl = testplan::aufgaben - z.rest_aufgaben, .punkte = z.punkte};
+    return {.art = Art::ErgebnisdialogZeigen,
+            .anzahl = testplan::aufgaben - t.rest_aufgaben,
+            .punkte = t.buch.punkte};
 }
 
 // Grade, footer lines and the result dialog.
-void ergebnisteil(Testablauf& t, ProgrammZustand& z, std::vector<Wirkung>& w)
+void ergebnisteil(Testablauf& t, std::vector<Wirkung>& w)
 {
-    z.note = std::string(NoteBerechnen(z.punkte));
-    for (std::string& zeile : protokollFusszeilen(z.punkte, z.note))
+    t.note = std::string(NoteBerechnen(t.buch.punkte));
+    for (std::string& zeile : protokollFusszeilen(t.buch.punkte, t.note))
         w.push_back(protokollZeile(std::move(zeile)));
-    w.push_back(ergebnisdialog(z));
+    w.push_back(ergebnisdialog(t));
     t.phase = Phase::Ergebnisdialog;
 }
 
 // The between-tasks step is over: the next task, or the end.
-void weiter(Testablauf& t, ProgrammZustand& z, std::vector<Wirkung>& w)
+void weiter(Testablauf& t, std::vector<Wirkung>& w)
 {
-    if (t.gestellt < testplan::aufgaben && !z.zeit_um && !z.abbruch) {
+    if (t.gestellt < testplan::aufgaben && !t.zeit_um && !t.abbruch) {
         w.push_back({.art = Art::AufgabeStellen, .typ = t.reihenfolge[std::size_t(t.gestellt)]});
         ++t.gestellt;
         t.phase = Phase::AufgabeOffen;
-    } else if (z.abbruch) {
+    } else if (t.abbruch) {
         t.phase = Phase::KeinTest;
     } else {
-        ergebnisteil(t, z, w);
+        ergebnisteil(t, w);
     }
 }
 
-void starten(Testablauf& t, ProgrammZustand& z, Zufall& zufall, std::vector<Wirkung>& w)
+void starten(Testablauf& t, Zufall& zufall, std::vector<Wirkung>& w)
 {
     w.push_back(nur(Art::AnsichtZuruecksetzen));
-    w.push_back(nur(Art::KlausurAn));
-    z.punkte = 0;
-    z.rest_aufgaben = testplan::aufgaben;
-    z.rest_minuten = testplan::minuten;
+    t.buch.punkte = 0;
+    t.rest_aufgaben = testplan::aufgaben;
+    t.rest_minuten = testplan::minuten;
     w.push_back({.art = Art::Timer2Starten, .ms = minuteMs});
-    z.zeit_um = false;
-    z.abbruch = false;
+    t.zeit_um = false;
+    t.abbruch = false;
     w.push_back(protokollZeile(" "));
     t.reihenfolge = reihenfolgeZiehen(zufall);
     t.gestellt = 0;
-    weiter(t, z, w);
+    weiter(t, w);
 }
 
 // Timer1 fired: the task disappears, and Form2 follows while tasks are left.
-void rueckmeldungVorbei(Testablauf& t, ProgrammZustand& z, std::vector<Wirkung>& w)
+void rueckmeldungVorbei(Testablauf& t, std::vector<Wirkung>& w)
 {
     w.push_back(nur(Art::AnsichtZuruecksetzen));
-    if (z.rest_aufgaben > 0) {
-        w.push_back({.art = Art::Form2Zeigen, .anzahl = z.rest_aufgaben});
+    if (t.rest_aufgaben > 0) {
+        w.push_back({.art = Art::Form2Zeigen, .anzahl = t.rest_aufgaben});
         t.phase = Phase::Zwischendialog;
         return;
     }
-    w.push_back(nur(Art::KlausurAn));
-    weiter(t, z, w);
+    weiter(t, w);
 }
 
-void zwischendialogZu(Testablauf& t, ProgrammZustand& z, bool abbrechen, std::vector<Wirkung>& w)
+void zwischendialogZu(Testablauf& t, bool abbrechen, std::vector<Wirkung>& w)
 {
     if (abbrechen) {
-        z.abbruch = true;
+        t.abbruch = true;
         w.push_back(menue(true));
     }
-    w.push_back(nur(Art::KlausurAn));
-    weiter(t, z, w);
+    weiter(t, w);
 }
 
-void minute(ProgrammZustand& z, std::vector<Wirkung>& w)
+void minute(Testablauf& t, std::vector<Wirkung>& w)
 {
-    --z.rest_minuten;
-    if (z.rest_minuten == 0) {
-        z.zeit_um = true;
+    --t.rest_minuten;
+    if (t.rest_minuten == 0) {
+        t.zeit_um = true;
         w.push_back(nur(Art::Timer2Stoppen));
     }
 }
@@ -116,18 +113,17 @@ std::array<char, aufgabenImTest> reihenfolgeZiehen(Zufall& zufall)
     return r;
 }
 
-std::vector<Wirkung> schritt(Testablauf& t, ProgrammZustand& z, Ereignis e, Zufall& zufall)
+std::vector<Wirkung> schritt(Testablauf& t, Ereignis e, Zufall& zufall)
 {
     std::vector<Wirkung> w;
     if (t.phase == Phase::Programmende) return w;
     if (e == Ereignis::Programmende) {
-        z.programm_ende = true;
         t.phase = Phase::Programmende;
         w.push_back(nur(Art::ProgrammBeenden));
         return w;
     }
     if (e == Ereignis::Timer2) {
-        minute(z, w);
+        minute(t, w);
         return w;
     }
 
@@ -137,7 +133,7 @@ std::vector<Wirkung> schritt(Testablauf& t, ProgrammZustand& z, Ereignis e, Zufa
             w.push_back(nur(Art::AnsichtZuruecksetzen));
             w.push_back(menue(false));
             w.push_back(nur(Art::EinfuehrungZeigen));
-            z.aufgaben_nr = 0;
+            t.buch.aufgaben_nr = 0;
             w.push_back(nur(Art::ProtokollLeeren));
             t.phase = Phase::Angeboten;
         }
@@ -148,22 +144,22 @@ std::vector<Wirkung> schritt(Testablauf& t, ProgrammZustand& z, Ereignis e, Zufa
             w.push_back(menue(true));
             t.phase = Phase::KeinTest;
         } else if (e == Ereignis::Starten) {
-            starten(t, z, zufall, w);
+            starten(t, zufall, w);
         }
         break;
     case Phase::AufgabeOffen:
         if (e == Ereignis::Bewertet) {
             w.push_back({.art = Art::Timer1Starten, .ms = rueckmeldungMs});
-            --z.rest_aufgaben;
+            --t.rest_aufgaben;
             t.phase = Phase::Rueckmeldung;
         }
         break;
     case Phase::Rueckmeldung:
-        if (e == Ereignis::Timer1) rueckmeldungVorbei(t, z, w);
+        if (e == Ereignis::Timer1) rueckmeldungVorbei(t, w);
         break;
     case Phase::Zwischendialog:
         if (e == Ereignis::NaechsteAufgabe || e == Ereignis::Abbrechen) {
-            zwischendialogZu(t, z, e == Ereignis::Abbrechen, w);
+            zwischendialogZu(t, e == Ereignis::Abbrechen, w);
         }
         break;
     case Phase::Ergebnisdialog:
@@ -176,11 +172,11 @@ std::vector<Wirkung> schritt(Testablauf& t, ProgrammZustand& z, Ereignis e, Zufa
         case Ereignis::AuswertungDrucken:
             w.push_back(nur(Art::Drucken));
             w.push_back(menue(true));
-            w.push_back(ergebnisdialog(z));
+            w.push_back(ergebnisdialog(t));
             break;
         case Ereignis::ErgebnisdialogZu:
             w.push_back(menue(true));
-            w.push_back(ergebnisdialog(z));
+            w.push_back(ergebnisdialog(t));
             break;
         case Ereignis::Beenden:
             w.push_back(menue(true));
@@ -194,7 +190,7 @@ std::vector<Wirkung> schritt(Testablauf& t, ProgrammZustand& z, Ereignis e, Zufa
         if (e == Ereignis::AuswertungSchliessen) {
             w.push_back(nur(Art::AuswertungVerbergen));
             w.push_back(menue(true));
-            w.push_back(ergebnisdialog(z));
+            w.push_back(ergebnisdialog(t));
             t.phase = Phase::Ergebnisdialog;
         }
         break;

@@ -7,12 +7,10 @@
 #include <vector>
 
 #include "model/aufgabentypen.h"
+#include "model/testbuch.h"
 
 namespace qavo {
-
-struct ProgrammZustand;
 class Zufall;
-
 }  // namespace qavo
 
 // The learning-success test as a phase machine. Each event of the windows
@@ -70,17 +68,14 @@ enum class Ereignis {
 };
 
 enum class Art {
-    AnsichtZuruecksetzen,  // the window's neutral view; it clears klausur
-    // klausur := on. An effect rather than a write of the step: it must come
-    // after the view reset that precedes it in the same list.
-    KlausurAn,
+    AnsichtZuruecksetzen,  // the window's neutral view
     MenueFreigeben,        // an
     EinfuehrungZeigen,     // Memo1 with `einfuehrung`, the two buttons, aufgabe_z2/_z3 at left 8,
                            // Panel1 in button face
     EinfuehrungVerbergen,  // Memo1 and the two buttons
     ProtokollLeeren,
     ProtokollZeile,  // zeile is added to the protocol memo
-    AufgabeStellen,  // trigger the menu entry of typ ('1', '4' .. '8') in test mode
+    AufgabeStellen,  // a test task of typ ('1', '4' .. '8'), booked in the test's Testbuch
     Timer1Starten,   // ms, fires once
     Timer2Starten,   // ms, periodic; a running timer starts over, so a new test's first minute is whole
     Timer2Stoppen,
@@ -104,11 +99,18 @@ struct Wirkung {
     friend bool operator==(const Wirkung&, const Wirkung&) = default;
 };
 
-// The test's own memory besides the program state.
+// The test's memory: its phase, its counters, and the book its tasks
+// write (their number, the points, the open task's protocol block).
 struct Testablauf {
     Phase phase = Phase::KeinTest;
     std::array<char, aufgabenImTest> reihenfolge{};  // kinds of the tasks in the order posed
     std::int32_t gestellt = 0;                       // tasks posed so far
+    std::int32_t rest_aufgaben = 0;                  // not yet answered
+    std::int32_t rest_minuten = 0;
+    bool zeit_um = false;
+    bool abbruch = false;  // "abbrechen" in Form2
+    std::string note;      // the grade, once the result is shown
+    Testbuch buch;
 };
 
 // The test plan's order: its first pair, the mixed pairs in a random order,
@@ -116,10 +118,8 @@ struct Testablauf {
 // and drawn again while already taken, so every order is equally likely.
 std::array<char, aufgabenImTest> reihenfolgeZiehen(Zufall& zufall);
 
-// One step. Reads and writes the test's flags in z (klausur only through
-// its effects, which must follow the view reset they come with); draws the
-// order from zufall on Starten. An event the phase does not wait for
-// changes nothing and returns no effect.
-std::vector<Wirkung> schritt(Testablauf& t, ProgrammZustand& z, Ereignis e, Zufall& zufall);
+// One step; draws the order from zufall on Starten. An event the phase
+// does not wait for changes nothing and returns no effect.
+std::vector<Wirkung> schritt(Testablauf& t, Ereignis e, Zufall& zufall);
 
 }  // namespace qavo::ablauf

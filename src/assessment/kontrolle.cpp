@@ -1,18 +1,14 @@
 #include "assessment/kontrolle.h"
 
 #include "assessment/testansicht.h"
-#include "model/zustand.h"
 
 namespace qavo {
 
 using ablauf::Art;
 
-Kontrolle::Kontrolle(Testansicht& ansicht, ProgrammZustand& z, Zufall& zufall)
-    : ansicht_(ansicht), z_(z), zufall_(zufall)
-{
-}
+Kontrolle::Kontrolle(Testansicht& ansicht, Zufall& zufall) : ansicht_(ansicht), zufall_(zufall) {}
 
-void Kontrolle::ereignis(ablauf::Ereignis e) { ausfuehren(ablauf::schritt(ablauf_, z_, e, zufall_), 0); }
+void Kontrolle::ereignis(ablauf::Ereignis e) { ausfuehren(ablauf::schritt(ablauf_, e, zufall_), 0); }
 
 void Kontrolle::ausfuehren(std::vector<ablauf::Wirkung> w, std::size_t ab)
 {
@@ -20,13 +16,12 @@ void Kontrolle::ausfuehren(std::vector<ablauf::Wirkung> w, std::size_t ab)
         const ablauf::Wirkung& x = w[i];
         switch (x.art) {
         case Art::AnsichtZuruecksetzen: ansicht_.AnsichtZuruecksetzen(); break;
-        case Art::KlausurAn: z_.klausur = true; break;
         case Art::MenueFreigeben: ansicht_.MenueFreigeben(x.an); break;
         case Art::EinfuehrungZeigen: ansicht_.einfuehrungZeigen(ablauf::einfuehrung); break;
         case Art::EinfuehrungVerbergen: ansicht_.einfuehrungVerbergen(); break;
         case Art::ProtokollLeeren: ansicht_.protokollLeeren(); break;
         case Art::ProtokollZeile: ansicht_.protokollZeile(x.zeile); break;
-        case Art::AufgabeStellen: ansicht_.aufgabeStellen(x.typ); break;
+        case Art::AufgabeStellen: ansicht_.aufgabeStellen(x.typ, ablauf_.buch); break;
         case Art::Timer1Starten: ansicht_.timer1Starten(x.ms); break;
         case Art::Timer2Starten: ansicht_.timer2Starten(x.ms); break;
         case Art::Timer2Stoppen: ansicht_.timer2Stoppen(); break;

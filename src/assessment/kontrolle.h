@@ -9,7 +9,6 @@ namespace qavo {
 
 class Testansicht;
 class Zufall;
-struct ProgrammZustand;
 
 // Carries the test's flow out on a Testansicht: each event goes through the
 // phase machine, and the effects it returns are done here, in order.
@@ -17,8 +16,8 @@ struct ProgrammZustand;
 // back as the next event.
 class Kontrolle {
 public:
-    // ansicht, z and zufall outlive the driver.
-    Kontrolle(Testansicht& ansicht, ProgrammZustand& z, Zufall& zufall);
+    // ansicht and zufall outlive the driver.
+    Kontrolle(Testansicht& ansicht, Zufall& zufall);
 
     void ereignis(ablauf::Ereignis e);
     const ablauf::Testablauf& ablauf() const { return ablauf_; }
@@ -29,7 +28,6 @@ private:
     void ausfuehren(std::vector<ablauf::Wirkung> w, std::size_t ab);
 
     Testansicht& ansicht_;
-    ProgrammZustand& z_;
     Zufall& zufall_;
     ablauf::Testablauf ablauf_;
 };

@@ -7,6 +7,8 @@
 
 namespace qavo {
 
+struct Testbuch;
+
 // What the learning-success test needs of the screen. The main window
 // implements it; the test's driver (Kontrolle) sees nothing else of it.
 // Nothing here waits or returns an answer: what the learner does next (a
@@ -16,7 +18,7 @@ class Testansicht {
 public:
     virtual ~Testansicht() = default;
 
-    // The neutral view; it clears klausur and ends an open task.
+    // The neutral view; it ends an open task.
     virtual void AnsichtZuruecksetzen() = 0;
     // Enables or disables every entry of the menu bar.
     virtual void MenueFreigeben(bool frei) = 0;
@@ -30,9 +32,10 @@ public:
     virtual void protokollLeeren() = 0;
     virtual void protokollZeile(std::string_view zeile) = 0;
 
-    // Poses a task of the kind as its menu entry does; klausur is on, so it
-    // is a test task, answered by "Bewerten" or "Ja"/"Nein" (Bewertet).
-    virtual void aufgabeStellen(char typ) = 0;
+    // Poses a test task of the kind, which books its number, points and
+    // protocol block in buch: answered by "Bewerten" or "Ja"/"Nein"
+    // (Bewertet). buch outlives the task.
+    virtual void aufgabeStellen(char typ, Testbuch& buch) = 0;
 
     // Timer1 ticks once after ms (Timer1); Timer2 every ms from now on
     // (Timer2), or no more.

@@ -3,6 +3,7 @@
 #include "model/aufgabentypen.h"
 #include "model/protokoll.h"
 #include "model/spaltentext.h"
+#include "model/testbuch.h"
 #include "model/wuerfeln.h"
 #include "model/zufall.h"
 #include "model/zustand.h"
@@ -191,26 +192,27 @@ std::optional<GezeichneteGerade> strichAuswerten(std::int32_t x1, std::int32_t y
     return g;
 }
 
-Aufgabenstellung aufgabeBerechnen(ProgrammZustand& z, Zufall& r)
+Aufgabenstellung aufgabeBerechnen(ProgrammZustand& z, Zufall& r, Testbuch* buch)
 {
     const Aufgabentyp* t = aufgabentypVon(z.aufgabentyp);
     if (!t) return {};
     // Test mode: the task's number and its column of the protocol.
-    const bool protokoll = z.klausur && t->imTest;
-    const std::int32_t nr = protokoll ? ++z.aufgaben_nr : 0;
+    Testbuch* protokoll = t->imTest ? buch : nullptr;
+    const std::int32_t nr = protokoll ? ++protokoll->aufgaben_nr : 0;
 
     if (t->gegeben == Gegeben::Gleichung) {
         // No line drawn yet; m_wert and b_wert keep the line drawn last.
         loesungSetzen(z, {});
         if (protokoll)
-            protokollSetzen(z, aufgabenspalteTyp1(nr, z.zufall_1, z.zufall_2, z.zufall_3, z.zufall_4));
+            protokollSetzen(*protokoll,
+                            aufgabenspalteTyp1(nr, z.zufall_1, z.zufall_2, z.zufall_3, z.zufall_4));
         return {};
     }
     if (t->gegeben == Gegeben::Gerade) {
         z.m_wert = static_cast<double>(z.zufall_1) / z.zufall_2;
         z.b_wert = static_cast<double>(z.zufall_3) / z.zufall_4;
         loesungSetzen(z, kuerzenUndNormieren({z.zufall_1, z.zufall_2, z.zufall_3, z.zufall_4}));
-        if (protokoll) protokollSetzen(z, aufgabenspalteTyp7(nr));
+        if (protokoll) protokollSetzen(*protokoll, aufgabenspalteTyp7(nr));
         return {};
     }
 
@@ -226,34 +228,29 @@ Aufgabenstellung aufgabeBerechnen(ProgrammZustand& z, Zufall& r)
         z.punkt_auf_gerade = c.aufGerade;
         s.c = c.c;
         s.text = aufgabentextTyp8(a, b, c.c);
-        if (protokoll) protokollSetzen(z, aufgabenspalteTyp8(nr, a.x, a.y, b.x, b.y, s.c.x, s.c.y));
+        if (protokoll) protokollSetzen(*protokoll, aufgabenspalteTyp8(nr, a.x, a.y, b.x, b.y, s.c.x, s.c.y));
         return s;
     }
 
     loesungSetzen(z, l.bruch);
-    z.punkt_a_x = a.x;
-    z.punkt_a_y = a.y;
     // The givens stand in Edit1 where the plot is hidden, else as marks.
     const bool alsText = t->bild == Bild::Keins;
     const bool markiert = t->bild == Bild::Punkte;
     switch (t->gegeben) {
     case Gegeben::ZweiPunkteBAufYAchse:
-        z.punkt_b_x = 0;
         if (alsText) s.text = aufgabentextTyp4(a, z.zufall_3, z.zufall_4);
         if (markiert)
             s.marken = {{'A', double(a.x), double(a.y)}, {'B', 0.0, double(z.zufall_3) / z.zufall_4}};
-        if (protokoll) protokollSetzen(z, aufgabenspalteTyp4(nr, a.x, a.y, z.zufall_3, z.zufall_4));
+        if (protokoll) protokollSetzen(*protokoll, aufgabenspalteTyp4(nr, a.x, a.y, z.zufall_3, z.zufall_4));
         break;
     case Gegeben::ZweiPunkte:
-        z.punkt_b_x = b.x;
-        z.punkt_b_y = b.y;
         if (alsText) s.text = aufgabentextTyp5(a, b);
         if (markiert) s.marken = {{'A', double(a.x), double(a.y)}, {'B', double(b.x), double(b.y)}};
-        if (protokoll) protokollSetzen(z, aufgabenspalteTyp5(nr, a.x, a.y, b.x, b.y));
+        if (protokoll) protokollSetzen(*protokoll, aufgabenspalteTyp5(nr, a.x, a.y, b.x, b.y));
         break;
     default:  // a point and the slope
         if (alsText) s.text = aufgabentextTyp6(a, z.zufall_3, z.zufall_4);
-        if (protokoll) protokollSetzen(z, aufgabenspalteTyp6(nr, a.x, a.y, z.zufall_3, z.zufall_4));
+        if (protokoll) protokollSetzen(*protokoll, aufgabenspalteTyp6(nr, a.x, a.y, z.zufall_3, z.zufall_4));
         break;
     }
     return s;

@@ -11,6 +11,7 @@ namespace qavo {
 
 class Zufall;
 struct ProgrammZustand;
+struct Testbuch;
 
 // The maths of the tasks with given points: types '2' to '6' and '8'.
 // Points are whole-number coordinates (x | y) in plot units.
@@ -92,9 +93,9 @@ struct Aufgabenstellung {
 // z.aufgabentyp '1' .. '8' (other codes: nothing). Writes m_wert, b_wert
 // (not for '1': they keep the line drawn last); loes_m_zaehler ..
 // loes_b_nenner (type '1': all 0, no line drawn yet; type '7': the drawn
-// line) and punkt_a_x .. punkt_b_y of types '2' .. '6'; punkt_auf_gerade of
-// type '8', whose C is drawn from r. In test mode it counts aufgaben_nr up
-// and writes prot_zeile1 .. prot_zeile3.
-Aufgabenstellung aufgabeBerechnen(ProgrammZustand& z, Zufall& r);
+// line); punkt_auf_gerade of type '8', whose C is drawn from r. Posed by
+// the test (buch given) it counts the book's aufgaben_nr up and writes its
+// prot_zeile1 .. prot_zeile3.
+Aufgabenstellung aufgabeBerechnen(ProgrammZustand& z, Zufall& r, Testbuch* buch);
 
 }  // namespace qavo

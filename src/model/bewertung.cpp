@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "model/aufgabentypen.h"
-#include "model/zustand.h"
+#include "model/testbuch.h"
 
 namespace qavo {
 
@@ -89,10 +89,10 @@ Bewertung bewertungBerechnen(char typ, const Gleichung& eingabe, const Gleichung
     return b;
 }
 
-void bewertungVerbuchen(ProgrammZustand& z, const Bewertung& b)
+void bewertungVerbuchen(Testbuch& buch, const Bewertung& b)
 {
-    z.punkte += b.punkte;
-    protokollAnhaengen(z, b.protokoll);
+    buch.punkte += b.punkte;
+    protokollAnhaengen(buch, b.protokoll);
 }
 
 }  // namespace qavo

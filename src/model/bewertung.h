@@ -9,7 +9,7 @@
 
 namespace qavo {
 
-struct ProgrammZustand;
+struct Testbuch;
 
 // The score of one test answer of kinds '1' and '4' .. '7' ("Bewerten").
 struct Bewertung {
@@ -31,6 +31,6 @@ Bewertung bewertungBerechnen(char typ, const Gleichung& eingabe, const Gleichung
 
 // Adds the points to punkte and appends the answer columns to prot_zeile1
 // .. 3; the block is then ready for ProtokollSchreiben.
-void bewertungVerbuchen(ProgrammZustand& z, const Bewertung& b);
+void bewertungVerbuchen(Testbuch& buch, const Bewertung& b);
 
 }  // namespace qavo

@@ -2,7 +2,7 @@
 
 #include "model/aufgabentypen.h"
 #include "model/spaltentext.h"
-#include "model/zustand.h"
+#include "model/testbuch.h"
 
 namespace qavo {
 
@@ -21,23 +21,23 @@ const std::string wieLautetAB = "     Wie lautet die Gleichung der Geraden durch
 
 }  // namespace
 
-void protokollSetzen(ProgrammZustand& z, ProtokollBlock aufgabe)
+void protokollSetzen(Testbuch& buch, ProtokollBlock aufgabe)
 {
-    z.prot_zeile1 = std::move(aufgabe.zeile1);
-    z.prot_zeile2 = std::move(aufgabe.zeile2);
-    z.prot_zeile3 = std::move(aufgabe.zeile3);
+    buch.prot_zeile1 = std::move(aufgabe.zeile1);
+    buch.prot_zeile2 = std::move(aufgabe.zeile2);
+    buch.prot_zeile3 = std::move(aufgabe.zeile3);
 }
 
-void protokollAnhaengen(ProgrammZustand& z, const ProtokollBlock& antwort)
+void protokollAnhaengen(Testbuch& buch, const ProtokollBlock& antwort)
 {
-    z.prot_zeile1 += antwort.zeile1;
-    z.prot_zeile2 += antwort.zeile2;
-    z.prot_zeile3 += antwort.zeile3;
+    buch.prot_zeile1 += antwort.zeile1;
+    buch.prot_zeile2 += antwort.zeile2;
+    buch.prot_zeile3 += antwort.zeile3;
 }
 
-std::array<std::string, 5> ProtokollSchreiben(const ProgrammZustand& z)
+std::array<std::string, 5> ProtokollSchreiben(const Testbuch& buch)
 {
-    return {z.prot_zeile1, z.prot_zeile2, z.prot_zeile3, " ", " "};
+    return {buch.prot_zeile1, buch.prot_zeile2, buch.prot_zeile3, " ", " "};
 }
 
 ProtokollBlock aufgabenspalteTyp1(std::int32_t nr, std::int32_t z1, std::int32_t z2, std::int32_t z3,

@@ -9,7 +9,7 @@
 
 namespace qavo {
 
-struct ProgrammZustand;
+struct Testbuch;
 
 // The test protocol: fixed-width columns of UTF-8 text, positions counted in
 // characters from 0 (see spaltentext.h).
@@ -37,13 +37,13 @@ struct ProtokollBlock {
 };
 
 // Writes a task column into prot_zeile1 .. prot_zeile3.
-void protokollSetzen(ProgrammZustand& z, ProtokollBlock aufgabe);
+void protokollSetzen(Testbuch& buch, ProtokollBlock aufgabe);
 // Appends answer pieces to prot_zeile1 .. prot_zeile3.
-void protokollAnhaengen(ProgrammZustand& z, const ProtokollBlock& antwort);
+void protokollAnhaengen(Testbuch& buch, const ProtokollBlock& antwort);
 
 // The lines to append to the protocol memo for one scored task:
 // prot_zeile1, prot_zeile2, prot_zeile3 and two lines of one blank.
-std::array<std::string, 5> ProtokollSchreiben(const ProgrammZustand& z);
+std::array<std::string, 5> ProtokollSchreiben(const Testbuch& buch);
 
 // Task columns; nr is the new aufgaben_nr (already counted up).
 // Kind 1: the given equation y = z1/z2·x + z3/z4 as three 47-character lines.

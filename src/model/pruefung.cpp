@@ -4,7 +4,7 @@
 
 #include "model/aufgabentypen.h"
 #include "model/protokoll.h"
-#include "model/zustand.h"
+#include "model/testbuch.h"
 
 namespace qavo {
 
@@ -89,10 +89,10 @@ JaNeinUrteil jaNeinBewerten(bool antwortJa, bool punktAufGerade, bool klausur)
     return u;
 }
 
-void jaNeinVerbuchen(ProgrammZustand& z, const JaNeinUrteil& u)
+void jaNeinVerbuchen(Testbuch& buch, const JaNeinUrteil& u)
 {
-    z.punkte += u.punkte;
-    z.prot_zeile3 += u.protokollstueck;
+    buch.punkte += u.punkte;
+    buch.prot_zeile3 += u.protokollstueck;
 }
 
 }  // namespace qavo

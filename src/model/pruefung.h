@@ -9,7 +9,7 @@
 
 namespace qavo {
 
-struct ProgrammZustand;
+struct Testbuch;
 
 // Verdict backgrounds.
 inline constexpr Farbe farbeRichtig = farben::lime;
@@ -65,6 +65,6 @@ struct JaNeinUrteil {
 JaNeinUrteil jaNeinBewerten(bool antwortJa, bool punktAufGerade, bool klausur);
 // Test mode: adds the points to punkte and appends the piece to prot_zeile3;
 // the block is then ready for ProtokollSchreiben.
-void jaNeinVerbuchen(ProgrammZustand& z, const JaNeinUrteil& u);
+void jaNeinVerbuchen(Testbuch& buch, const JaNeinUrteil& u);
 
 }  // namespace qavo

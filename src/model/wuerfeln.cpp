@@ -23,7 +23,7 @@ void normierenUndKuerzen(std::int32_t& zaehler, std::int32_t& nenner)
 
 std::int32_t zufallZwischen(Zufall& r, std::int32_t lo, std::int32_t hi) { return lo + r.zahl(hi - lo + 1); }
 
-void AufgabeWuerfeln(ProgrammZustand& z, Zufall& r)
+void AufgabeWuerfeln(ProgrammZustand& z, Zufall& r, bool klausur)
 {
     const Aufgabentyp* typ = aufgabentypVon(z.aufgabentyp);
     if (!typ) return;
@@ -70,7 +70,7 @@ void AufgabeWuerfeln(ProgrammZustand& z, Zufall& r)
         // The test leaves out thirds, which the grid cannot show exactly.
         do {
             z.zufall_4 = zufallZwischen(r, -4, 4);
-        } while (z.klausur ? !ohneDreien(z.zufall_4) : z.zufall_4 == 0);
+        } while (klausur ? !ohneDreien(z.zufall_4) : z.zufall_4 == 0);
         break;
     }
 

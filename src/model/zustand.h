@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace qavo {
 
@@ -16,11 +15,10 @@ struct ProgrammZustand {
     std::int32_t anz_x = 0;  // whole units from the origin to the right edge
     std::int32_t anz_y = 0;  // ... and to the bottom edge
 
-    // Main window metrics by screen class; abstand is layout scratch.
+    // Main window metrics by screen class.
     std::int32_t fenster_breite = 0;
     std::int32_t fenster_hoehe = 0;
     std::int32_t fenster_anhebung = 0;
-    std::int32_t abstand = 0;
 
     // The line drawn by the plot.
     double m_wert = 0.0;
@@ -29,7 +27,6 @@ struct ProgrammZustand {
     // Equation entry: last handled denominators decide the step over 0.
     std::int32_t alt_nenner = 0;
     std::int32_t alt_b_nenner = 0;
-    bool sperre = false;  // mutes the equation panel while a task is open
 
     // Tasks. aufgabentyp is '1'..'8', or '\0' before any task.
     char aufgabentyp = '\0';
@@ -41,10 +38,6 @@ struct ProgrammZustand {
     std::int32_t loes_m_nenner = 0;
     std::int32_t loes_b_zaehler = 0;
     std::int32_t loes_b_nenner = 0;
-    std::int32_t punkt_a_x = 0;
-    std::int32_t punkt_a_y = 0;
-    std::int32_t punkt_b_x = 0;
-    std::int32_t punkt_b_y = 0;
     bool punkt_auf_gerade = false;
 
     // Drawing a line with the mouse, in image pixels.
@@ -54,20 +47,6 @@ struct ProgrammZustand {
     std::int32_t maus_y1 = 0;
     std::int32_t maus_x2 = 0;
     std::int32_t maus_y2 = 0;
-
-    // The test.
-    bool klausur = false;
-    std::int32_t rest_aufgaben = 0;
-    std::int32_t rest_minuten = 0;
-    std::int32_t aufgaben_nr = 0;
-    bool zeit_um = false;
-    bool abbruch = false;
-    bool programm_ende = false;
-    std::int32_t punkte = 0;
-    std::string prot_zeile1;
-    std::string prot_zeile2;
-    std::string prot_zeile3;
-    std::string note;
 };
 
 }  // namespace qavo

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <array>
 #include <vector>
 
 namespace qavo::plot {
@@ -20,6 +21,18 @@ bool beschriftet(int n, int anz)
     for (int k : kBeschriftet)
         if (k == n) return true;
     return false;
+}
+
+// The text of a label n, -40 <= n <= 40, made once: every redraw writes the
+// same few dozen.
+const QString& zahl(int n)
+{
+    static const std::array<QString, 81> texte = [] {
+        std::array<QString, 81> t;
+        for (int i = -40; i <= 40; ++i) t[static_cast<std::size_t>(i + 40)] = QString::number(i);
+        return t;
+    }();
+    return texte[static_cast<std::size_t>(n + 40)];
 }
 
 // Pen strokes with both ends included.
@@ -86,8 +99,8 @@ void AchsenZeichnen(ui::Leinwand& c, const Geometrie& g, bool beschriftung)
         senkrecht(c, ox - n * ex + hx, oy - 1, oy + 1);
         senkrecht(c, ox - n * ex, oy - 2, oy + 2);
         if (beschriftung && beschriftet(n, g.anz_x)) {
-            c.textAus(ox + n * ex - 2, oy + 4, QString::number(n));
-            c.textAus(ox - n * ex - 5, oy + 4, QString::number(-n));
+            c.textAus(ox + n * ex - 2, oy + 4, zahl(n));
+            c.textAus(ox - n * ex - 5, oy + 4, zahl(-n));
         }
     }
 
@@ -97,8 +110,8 @@ void AchsenZeichnen(ui::Leinwand& c, const Geometrie& g, bool beschriftung)
         waagerecht(c, oy + n * ey - hy, ox - 1, ox + 1);
         waagerecht(c, oy + n * ey, ox - 2, ox + 2);
         if (beschriftung && beschriftet(n, g.anz_y)) {
-            c.textAus(ox + 6, oy - n * ey - 8, QString::number(n));
-            c.textAus(ox + 6, oy + n * ey - 8, QString::number(-n));
+            c.textAus(ox + 6, oy - n * ey - 8, zahl(n));
+            c.textAus(ox + 6, oy + n * ey - 8, zahl(-n));
         }
     }
 

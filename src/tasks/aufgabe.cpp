@@ -46,8 +46,8 @@ void Aufgabe::gleichungBewerten()
     // Kind '1': the panel holds the given equation, loes_* the drawn line.
     const Bewertung b = bewertungBerechnen(z.aufgabentyp, f_.eingabe(), loesungVon(z), z.m_wert, z.b_wert);
     f_.urteilZeigen(Zeile::Zweite, b.text, b.farbe, true);
-    bewertungVerbuchen(z, b);
-    f_.ProtokollSchreiben();
+    bewertungVerbuchen(*buch_, b);
+    f_.ProtokollSchreiben(*buch_);
 }
 
 void Aufgabe::wegZeigen()
@@ -75,14 +75,14 @@ bool Aufgabe::wegSchliessen()
     return true;
 }
 
-std::unique_ptr<Aufgabe> aufgabeFuer(char typ, Aufgabenfenster& fenster)
+std::unique_ptr<Aufgabe> aufgabeFuer(char typ, Aufgabenfenster& fenster, Testbuch* buch)
 {
     const Aufgabentyp* t = aufgabentypVon(typ);
     if (!t) return nullptr;
     switch (t->familie) {
-    case Familie::GeradeZeichnen: return std::make_unique<Zeichenaufgabe>(fenster, *t);
-    case Familie::GleichungFinden: return std::make_unique<Gleichungsaufgabe>(fenster, *t);
-    case Familie::PunktPruefen: return std::make_unique<Punktaufgabe>(fenster, *t);
+    case Familie::GeradeZeichnen: return std::make_unique<Zeichenaufgabe>(fenster, *t, buch);
+    case Familie::GleichungFinden: return std::make_unique<Gleichungsaufgabe>(fenster, *t, buch);
+    case Familie::PunktPruefen: return std::make_unique<Punktaufgabe>(fenster, *t, buch);
     }
     return nullptr;
 }

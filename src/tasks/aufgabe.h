@@ -8,6 +8,7 @@
 
 namespace qavo {
 struct Aufgabentyp;
+struct Testbuch;
 struct Weggaben;
 struct Urteil;
 }  // namespace qavo
@@ -23,14 +24,21 @@ enum class Taste { Links, Rechts, Hoch, Runter, Setzen, Abbrechen };
 // only called when its button or hook is there for it.
 class Aufgabe {
 public:
-    // The window outlives the task; typ is the kind's row of the table.
-    Aufgabe(Aufgabenfenster& fenster, const Aufgabentyp& typ) : f_(fenster), typ_(typ) {}
+    // The window outlives the task; typ is the kind's row of the table. A
+    // task posed by the test books in buch, which outlives it; a practice
+    // task has none.
+    Aufgabe(Aufgabenfenster& fenster, const Aufgabentyp& typ, Testbuch* buch)
+        : f_(fenster), typ_(typ), buch_(buch)
+    {
+    }
     virtual ~Aufgabe() = default;
     Aufgabe(const Aufgabe&) = delete;
     Aufgabe& operator=(const Aufgabe&) = delete;
 
     // Poses a new task of the kind in aufgabentyp.
     virtual void stellen() = 0;
+    // The test's book, if the test posed the task.
+    const Testbuch* testbuch() const { return buch_; }
     virtual void pruefen() {}        // "überprüfen"
     virtual void neuerVersuch() {}   // "neuer Versuch"
     virtual void loesungZeigen() {}  // "Lösung zeigen"
@@ -56,6 +64,10 @@ public:
     virtual void loslassen() {}
     virtual void abbrechen() {}
 
+    // Enter in a field of the equation panel: whether it answers the task,
+    // as the check button it shows ("überprüfen", "Bewerten") does.
+    virtual bool enterPrueft() const { return false; }
+
     // The keyboard on the plot. bildFokus tells that the plot took (true)
     // or lost the focus; taste is a key pressed there, fein with Shift, and
     // returns whether the task acted on it (the key goes no further).
@@ -79,12 +91,14 @@ protected:
 
     Aufgabenfenster& f_;
     const Aufgabentyp& typ_;
+    Testbuch* const buch_;
 
 private:
     bool wegOffen_ = false;
 };
 
 // The task object of the kind's family; nullptr for a code without a kind.
-std::unique_ptr<Aufgabe> aufgabeFuer(char typ, Aufgabenfenster& fenster);
+// buch: the test's book for a test task, nullptr for practice.
+std::unique_ptr<Aufgabe> aufgabeFuer(char typ, Aufgabenfenster& fenster, Testbuch* buch);
 
 }  // namespace qavo::aufgaben

@@ -11,6 +11,7 @@
 namespace qavo {
 struct Loesungsweg;
 struct ProgrammZustand;
+struct Testbuch;
 class Zufall;
 namespace ui {
 class Leinwand;
@@ -73,7 +74,7 @@ public:
 
     // The equation panel: the four spin edits as m and b.
     virtual Gleichung eingabe() const = 0;
-    // Writes the spin edits; a task sets sperre first, so nothing is redrawn.
+    // Writes the spin edits; while a task is open nothing is redrawn.
     virtual void eingabeSetzen(const Gleichung& g) = 0;
     virtual void eingabeSperren(bool gesperrt) = 0;
     virtual void eingabeFokus() = 0;
@@ -123,9 +124,9 @@ public:
 
     // The modal error box; the task goes on when it is closed.
     virtual void fehlermeldung(std::string_view text, std::string_view titel) = 0;
-    // The test: appends prot_zeile1 .. prot_zeile3 and two blank lines to
-    // the protocol.
-    virtual void ProtokollSchreiben() = 0;
+    // The test: appends the book's prot_zeile1 .. prot_zeile3 and two blank
+    // lines to the protocol.
+    virtual void ProtokollSchreiben(const Testbuch& buch) = 0;
 };
 
 }  // namespace qavo::aufgaben

@@ -17,17 +17,16 @@ void Gleichungsaufgabe::stellen()
     f_.aufgabeOeffnen(typ_.bild == Bild::Keins ? Ansicht::Text : Ansicht::Bild);
     f_.eingabeSperren(false);
     z.zeichnen_an = false;
-    z.sperre = true;
     f_.eingabeSetzen({});
 
-    AufgabeWuerfeln(z, f_.zufall());
-    const Aufgabenstellung gestellt = aufgabeBerechnen(z, f_.zufall());
+    AufgabeWuerfeln(z, f_.zufall(), buch_ != nullptr);
+    const Aufgabenstellung gestellt = aufgabeBerechnen(z, f_.zufall(), buch_);
     marken_ = gestellt.marken;
     if (typ_.bild == Bild::Keins) f_.aufgabentextZeigen(gestellt.text);
     bildZeichnen();
     f_.eingabeFokus();
-    f_.zeilenZeigen(frageNachDerGleichung(typ_.bild), kEintragen, z.klausur ? kBewerten : kUeberpruefen);
-    f_.tastenZeigen(z.klausur ? Tasten::Bewerten : Tasten::Pruefen, false);
+    f_.zeilenZeigen(frageNachDerGleichung(typ_.bild), kEintragen, buch_ ? kBewerten : kUeberpruefen);
+    f_.tastenZeigen(buch_ ? Tasten::Bewerten : Tasten::Pruefen, false);
 }
 
 void Gleichungsaufgabe::bildZeichnen()
@@ -74,7 +73,7 @@ void Gleichungsaufgabe::neuerVersuch()
 
 void Gleichungsaufgabe::loesungZeigen()
 {
-    // sperre is set: writing the answer redraws nothing.
+    // The task is open: writing the answer redraws nothing.
     f_.eingabeSetzen(loesungVon(f_.zustand()));
     f_.zeilenLeeren();
     f_.loesungsfeldZeigen(true);

@@ -19,6 +19,8 @@ public:
     void neuerVersuch() override;
     void loesungZeigen() override;
     void bewerten() override { gleichungBewerten(); }
+    // The panel holds the typed answer.
+    bool enterPrueft() const override { return true; }
     // A shown line keeps being told by what the picture shows while its
     // equation is the answer.
     void neuZeichnen() override;

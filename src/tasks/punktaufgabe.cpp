@@ -15,11 +15,10 @@ void Punktaufgabe::stellen()
     f_.aufgabeOeffnen(Ansicht::TextJaNein);
     f_.eingabeSperren(false);
     z.zeichnen_an = false;
-    z.sperre = true;
     f_.eingabeSetzen({});
 
-    AufgabeWuerfeln(z, f_.zufall());
-    const Aufgabenstellung gestellt = aufgabeBerechnen(z, f_.zufall());
+    AufgabeWuerfeln(z, f_.zufall(), buch_ != nullptr);
+    const Aufgabenstellung gestellt = aufgabeBerechnen(z, f_.zufall(), buch_);
     c_ = gestellt.c;
     f_.aufgabentextZeigen(gestellt.text);
     f_.zeilenZeigen({}, {}, {});
@@ -28,10 +27,10 @@ void Punktaufgabe::stellen()
 void Punktaufgabe::antworten(bool ja)
 {
     ProgrammZustand& z = f_.zustand();
-    const JaNeinUrteil u = jaNeinBewerten(ja, z.punkt_auf_gerade, z.klausur);
-    if (z.klausur) {
-        jaNeinVerbuchen(z, u);
-        f_.ProtokollSchreiben();
+    const JaNeinUrteil u = jaNeinBewerten(ja, z.punkt_auf_gerade, buch_ != nullptr);
+    if (buch_) {
+        jaNeinVerbuchen(*buch_, u);
+        f_.ProtokollSchreiben(*buch_);
     }
     // In practice "neue Aufgabe" and "Ende" take the keyboard from the
     // answer buttons; in the test no button is left.

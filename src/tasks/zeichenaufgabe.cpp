@@ -33,22 +33,20 @@ void Zeichenaufgabe::stellen()
 {
     ProgrammZustand& z = f_.zustand();
     f_.aufgabeOeffnen(Ansicht::Bild);
-    // The panel holds the given equation: read-only, and muted, so that
-    // writing it draws nothing.
+    // The panel holds the given equation, read-only.
     f_.eingabeSperren(true);
-    z.sperre = true;
     f_.BildLoeschen();
     f_.AchsenZeichnen();
     z.maus_unten = false;
     tastenstrich_ = false;
     kreuz_ = QPoint(z.ursprung_x, z.ursprung_y);
     zeichnenErlauben(true);
-    f_.zeilenZeigen(kFrageZeichnen, kZeichnen, z.klausur ? kKlickenBewerten : kKlickenUeberpruefen);
-    f_.tastenZeigen(z.klausur ? Tasten::Bewerten : Tasten::Pruefen, false);
+    f_.zeilenZeigen(kFrageZeichnen, kZeichnen, buch_ ? kKlickenBewerten : kKlickenUeberpruefen);
+    f_.tastenZeigen(buch_ ? Tasten::Bewerten : Tasten::Pruefen, false);
 
-    AufgabeWuerfeln(z, f_.zufall());
+    AufgabeWuerfeln(z, f_.zufall(), buch_ != nullptr);
     f_.eingabeSetzen({z.zufall_1, z.zufall_2, z.zufall_3, z.zufall_4});
-    aufgabeBerechnen(z, f_.zufall());
+    aufgabeBerechnen(z, f_.zufall(), buch_);
 }
 
 void Zeichenaufgabe::pruefen()

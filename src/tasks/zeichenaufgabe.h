@@ -28,6 +28,8 @@ public:
     void neuerVersuch() override;
     void loesungZeigen() override;
     void bewerten() override;
+    // The panel holds the given equation, and Enter there hands in the line.
+    bool enterPrueft() const override { return true; }
     void verlassen() override;
     // A stroke still running ends first, without a line, so that the
     // redraw leaves no trace of it.

@@ -82,6 +82,7 @@ Bildfeld::Bildfeld(int breite, int hoehe, QWidget* eltern)
 {
     static const bool zugangEingerichtet = (QAccessible::installFactory(zugangFuer), true);
     Q_UNUSED(zugangEingerichtet);
+    leinwand_.setzeVorlaeufig(true);
     resize(breite, hoehe);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -90,6 +91,7 @@ Bildfeld::Bildfeld(int breite, int hoehe, QWidget* eltern)
 void Bildfeld::neueGroesse(int breite, int hoehe)
 {
     leinwand_ = Leinwand(breite, hoehe, devicePixelRatioF());
+    leinwand_.setzeVorlaeufig(!isVisible());
     resize(breite, hoehe);
     update();
 }
@@ -108,7 +110,13 @@ bool Bildfeld::event(QEvent* e)
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     case QEvent::DevicePixelRatioChange:
 #endif
-    case QEvent::Show: verhaeltnisPruefen(); break;
+        verhaeltnisPruefen();
+        break;
+    case QEvent::Show:
+        verhaeltnisPruefen();
+        // Shown, the widget has its screen: from now on a change is a move.
+        leinwand_.setzeVorlaeufig(false);
+        break;
     default: break;
     }
     return QWidget::event(e);

@@ -103,21 +103,34 @@ bool nebenachseImBild(i128 d, i128 dm, i128 lo, i128 hi, i128& kVon, i128& kBis)
 }
 
 // Sets a pixel in the pen colour: copied, or not-xor with what is there.
+// The mode is part of the type, so that a line's walk carries no test of it.
+template <bool Kopie>
 struct Stift {
+    static constexpr bool kopie = Kopie;
     uchar* daten;
     qsizetype zeilenBytes;
     QRgb farbe;
-    bool kopie;
     void operator()(qsizetype px, qsizetype py) const
     {
-        QRgb& ziel = reinterpret_cast<QRgb*>(daten + py * zeilenBytes)[px];
-        ziel = kopie ? farbe : ~(ziel ^ farbe);
+        setze(reinterpret_cast<QRgb*>(daten + py * zeilenBytes)[px]);
     }
+    void setze(QRgb& ziel) const { ziel = Kopie ? farbe : ~(ziel ^ farbe); }
 };
+
+// Calls f with the pen of the mode.
+template <typename F>
+void mitStift(uchar* daten, qsizetype zeilenBytes, QRgb farbe, bool kopie, F f)
+{
+    if (kopie)
+        f(Stift<true>{daten, zeilenBytes, farbe});
+    else
+        f(Stift<false>{daten, zeilenBytes, farbe});
+}
 
 // A line of logical pixels on an image of the same pixels: the rule of
 // linieZu, clipped in closed form.
-void pixelLinie(QImage& bild, const Stift& setze, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+template <typename S>
+void pixelLinie(QImage& bild, const S& setze, std::int64_t x0, std::int64_t y0, std::int64_t x1,
                 std::int64_t y1)
 {
     if (x0 == x1 && y0 == y1) return;
@@ -137,12 +150,16 @@ void pixelLinie(QImage& bild, const Stift& setze, std::int64_t x0, std::int64_t 
         const std::int64_t ende = (waagerecht ? breite : hoehe) - 1;
         const std::int64_t von0 = std::max<std::int64_t>(a, 0), bis0 = std::min(b, ende);
         if (von0 > bis0) return;
-        if (setze.kopie && waagerecht) {
+        if (S::kopie && waagerecht) {
             std::fill_n(reinterpret_cast<QRgb*>(setze.daten + fest * setze.zeilenBytes) + von0,
                         bis0 - von0 + 1, setze.farbe);
             return;
         }
-        for (std::int64_t t = von0; t <= bis0; ++t) waagerecht ? setze(t, fest) : setze(fest, t);
+        // Pixel to pixel along the line: one column apart, or one row.
+        const qsizetype weiter = waagerecht ? 1 : setze.zeilenBytes / qsizetype{sizeof(QRgb)};
+        QRgb* z = waagerecht ? &reinterpret_cast<QRgb*>(setze.daten + fest * setze.zeilenBytes)[von0]
+                             : &reinterpret_cast<QRgb*>(setze.daten + von0 * setze.zeilenBytes)[fest];
+        for (std::int64_t t = von0; t <= bis0; ++t, z += weiter) setze.setze(*z);
         return;
     }
 
@@ -203,8 +220,8 @@ struct GeraeteEnde {
 
 // The walk along the major axis: at each step the band's pixels
 // j + 1 .. j + dicke, then v grows by f dm / dt = s1 + s0 / dt.
-template <typename Z>
-void schreiten(const Stift& setze, bool xHaupt, i128 von, i128 bis, i128 j0, i128 k0, i128 rest0, i128 dt0,
+template <typename Z, typename S>
+void schreiten(const S& setze, bool xHaupt, i128 von, i128 bis, i128 j0, i128 k0, i128 rest0, i128 dt0,
                i128 f0, i128 s10, i128 s00, int dicke, i128 neben)
 {
     Z j = static_cast<Z>(j0), k = static_cast<Z>(k0), rest = static_cast<Z>(rest0);
@@ -239,8 +256,9 @@ void schreiten(const Stift& setze, bool xHaupt, i128 von, i128 bis, i128 j0, i12
 // covers a's pixels up to b's, b's excluded; across it the `dicke` device
 // pixels whose centres lie within dicke/2 of the ideal line, the far edge
 // included. f = 2q.
-void geraeteLinie(QImage& bild, const Stift& setze, const GeraeteEnde& a, const GeraeteEnde& b, i128 rx,
-                  i128 ry, i128 f, int dicke)
+template <typename S>
+void geraeteLinie(QImage& bild, const S& setze, const GeraeteEnde& a, const GeraeteEnde& b, i128 rx, i128 ry,
+                  i128 f, int dicke)
 {
     if (rx == 0 && ry == 0) return;
     const bool xHaupt = (rx < 0 ? -rx : rx) >= (ry < 0 ? -ry : ry);
@@ -329,10 +347,26 @@ void Leinwand::setzeVerhaeltnis(qreal verhaeltnis)
     int p = 1, q = 1;
     bruchVon(verhaeltnis, p, q);
     if (p == p_ && q == q_) return;
+    // At ratio 1 nothing is recorded: the picture itself is what there is
+    // to draw anew, scaled, until the next picture that covers it whole.
+    if (!zeichnetAuf() && bildAngelegt()) schritte_.assign(1, Bild{bild_, p_, q_});
     p_ = p;
     q_ = q;
     neuesBild();
     for (const Schritt& s : schritte_) ausfuehren(s);
+    if (!zeichnetAuf()) {
+        schritte_.clear();
+        imLauf_ = false;
+    }
+}
+
+void Leinwand::setzeVorlaeufig(bool vorlaeufig)
+{
+    vorlaeufig_ = vorlaeufig;
+    if (!zeichnetAuf()) {
+        schritte_.clear();
+        imLauf_ = false;
+    }
 }
 
 void Leinwand::rechteckFuellen(int x1, int y1, int x2, int y2)
@@ -342,9 +376,21 @@ void Leinwand::rechteckFuellen(int x1, int y1, int x2, int y2)
     x2 = std::min(x2, breite_);
     y2 = std::min(y2, hoehe_);
     if (x1 >= x2 || y1 >= y2) return;
-    Schritt s = Fuellen{QRect(x1, y1, x2 - x1, y2 - y1), pinselFarbe.rgb()};
-    ausfuehren(s);
-    aufzeichnen(std::move(s));
+    zeichnen(Fuellen{QRect(x1, y1, x2 - x1, y2 - y1), pinselFarbe.rgb()});
+}
+
+void Leinwand::zeichnen(const Fuellen& f)
+{
+    bildAnlegen();
+    fuellen(f.r, f.farbe);
+    if (zeichnetAuf()) aufzeichnen(f);
+}
+
+void Leinwand::zeichnen(const Linie& l)
+{
+    bildAnlegen();
+    linie(l);
+    if (zeichnetAuf()) aufzeichnen(l);
 }
 
 void Leinwand::fuellen(const QRect& r, QRgb farbe)
@@ -362,6 +408,24 @@ void Leinwand::fuellen(const QRect& r, QRgb farbe)
     auto zeile = [&](int y) { return daten + y * zeilenBytes + x1 * qsizetype{sizeof(QRgb)}; };
     const uchar byte = farbe & 0xff;
     if (farbe == 0x01010101u * byte) {
+        // Rows that are nearly whole (the plot's clearing leaves only the
+        // frame) are set as one block, the few pixels between them kept
+        // aside: memset runs markedly faster on one long block than on
+        // many rows of a few kilobytes.
+        const std::size_t luecke = (static_cast<std::size_t>(zeilenBytes) - bytes) / sizeof(QRgb);
+        if (y2 - y1 > 2 && luecke * sizeof(QRgb) * 8 <= bytes) {
+            const auto zeilen = static_cast<std::size_t>(y2 - y1 - 1);
+            luecken_.resize(zeilen * luecke);
+            auto zwischen = [&](std::size_t k) {
+                return reinterpret_cast<QRgb*>(zeile(y1 + static_cast<int>(k)) + bytes);
+            };
+            for (std::size_t k = 0; k < zeilen; ++k)
+                for (std::size_t i = 0; i < luecke; ++i) luecken_[k * luecke + i] = zwischen(k)[i];
+            std::memset(zeile(y1), byte, zeilen * static_cast<std::size_t>(zeilenBytes) + bytes);
+            for (std::size_t k = 0; k < zeilen; ++k)
+                for (std::size_t i = 0; i < luecke; ++i) zwischen(k)[i] = luecken_[k * luecke + i];
+            return;
+        }
         for (int y = y1; y < y2; ++y) std::memset(zeile(y), byte, bytes);
         return;
     }
@@ -372,9 +436,7 @@ void Leinwand::fuellen(const QRect& r, QRgb farbe)
 void Leinwand::setzePixel(int x, int y, QColor farbe)
 {
     if (x < 0 || y < 0 || x >= breite_ || y >= hoehe_) return;
-    Schritt s = Fuellen{QRect(x, y, 1, 1), farbe.rgb()};
-    ausfuehren(s);
-    aufzeichnen(std::move(s));
+    zeichnen(Fuellen{QRect(x, y, 1, 1), farbe.rgb()});
 }
 
 QColor Leinwand::pixel(int x, int y) const
@@ -421,7 +483,7 @@ Leinwand::Pixelschreiber Leinwand::pixelschreiber()
     return s;
 }
 
-void Leinwand::pixelweise(std::function<void(Pixelschreiber&)> zeichnen)
+void Leinwand::pixelweiseAufgezeichnet(std::function<void(Pixelschreiber&)> zeichnen)
 {
     Schritt s = Punkte{std::move(zeichnen)};
     ausfuehren(s);
@@ -443,9 +505,7 @@ void Leinwand::linieZu(std::int64_t x, std::int64_t y)
     const Ende a = pos_;
     bewegeZu(x, y);
     if (a == pos_) return;
-    Schritt s = Linie{a, pos_, stiftFarbe.rgb(), stiftModus};
-    ausfuehren(s);
-    aufzeichnen(std::move(s));
+    zeichnen(Linie{a, pos_, stiftFarbe.rgb(), stiftModus});
 }
 
 void Leinwand::linieZu(QPointF fein)
@@ -453,16 +513,15 @@ void Leinwand::linieZu(QPointF fein)
     const Ende a = pos_;
     bewegeZu(fein);
     if (a == pos_) return;
-    Schritt s = Linie{a, pos_, stiftFarbe.rgb(), stiftModus};
-    ausfuehren(s);
-    aufzeichnen(std::move(s));
+    zeichnen(Linie{a, pos_, stiftFarbe.rgb(), stiftModus});
 }
 
 namespace {
 
 // A line between two device pixels of the image: at ratio 1 the rule of
 // logical pixels, above it the band of geraeteLinie.
-void feineLinie(QImage& bild, const Stift& setze, std::int64_t ax, std::int64_t ay, std::int64_t bx,
+template <typename S>
+void feineLinie(QImage& bild, const S& setze, std::int64_t ax, std::int64_t ay, std::int64_t bx,
                 std::int64_t by, int p, int q)
 {
     if (p == q) {
@@ -484,7 +543,7 @@ std::int64_t Leinwand::geraetVonFein(double v) const
 
 void Leinwand::linieUeber(QImage& ziel, QPoint ecke, QPointF a, QPointF b, QRgb farbe) const
 {
-    const Stift setze{ziel.bits(), ziel.bytesPerLine(), farbe, false};
+    const Stift<false> setze{ziel.bits(), ziel.bytesPerLine(), farbe};
     feineLinie(ziel, setze, geraetVonFein(a.x()) - ecke.x(), geraetVonFein(a.y()) - ecke.y(),
                geraetVonFein(b.x()) - ecke.x(), geraetVonFein(b.y()) - ecke.y(), p_, q_);
 }
@@ -529,7 +588,13 @@ QRegion Leinwand::linienGebiet(QPointF a, QPointF b) const
 
 void Leinwand::linie(const Linie& l)
 {
-    const Stift setze{bild_.bits(), bild_.bytesPerLine(), l.farbe, l.modus == StiftModus::Kopie};
+    mitStift(bild_.bits(), bild_.bytesPerLine(), l.farbe, l.modus == StiftModus::Kopie,
+             [&](const auto& setze) { linieMit(setze, l); });
+}
+
+template <typename S>
+void Leinwand::linieMit(const S& setze, const Linie& l)
+{
     if (l.a.fein || l.b.fein) {
         // A fine end, or a logical end beside one, as the device pixel it stands for.
         auto geraetePixel = [this](const Ende& e, bool xAchse) {
@@ -557,9 +622,23 @@ void Leinwand::linie(const Linie& l)
         const auto b = static_cast<int>(std::clamp<std::int64_t>(von < bis ? bis : von + 1, 0, laenge));
         const std::vector<int>& langs = waagerecht ? spalten_ : zeilen_;
         const std::vector<int>& quer = waagerecht ? zeilen_ : spalten_;
-        for (int m = quer[static_cast<std::size_t>(fest)]; m < quer[static_cast<std::size_t>(fest) + 1]; ++m)
-            for (int t = langs[static_cast<std::size_t>(a)]; t < langs[static_cast<std::size_t>(b)]; ++t)
-                waagerecht ? setze(t, m) : setze(m, t);
+        const int m0 = quer[static_cast<std::size_t>(fest)], m1 = quer[static_cast<std::size_t>(fest) + 1];
+        const int t0 = langs[static_cast<std::size_t>(a)], t1 = langs[static_cast<std::size_t>(b)];
+        auto zeile = [&](int j) { return reinterpret_cast<QRgb*>(setze.daten + j * setze.zeilenBytes); };
+        if (waagerecht) {
+            for (int m = m0; m < m1; ++m) {
+                QRgb* z = zeile(m);
+                if constexpr (S::kopie)
+                    std::fill(z + t0, z + t1, setze.farbe);
+                else
+                    for (int t = t0; t < t1; ++t) setze.setze(z[t]);
+            }
+            return;
+        }
+        for (int t = t0; t < t1; ++t) {
+            QRgb* z = zeile(t);
+            for (int m = m0; m < m1; ++m) setze.setze(z[m]);
+        }
         return;
     }
 
@@ -576,8 +655,23 @@ void Leinwand::linie(const Linie& l)
                  std::max(1, p_ / q_));
 }
 
-Leinwand::Schriftbildzeiger Leinwand::schriftbild(const QString& name, int punkte, const QString& text, int p,
-                                                  int q) const
+const Leinwand::Schriftbildzeiger& Leinwand::schriftbild(const QString& name, int punkte, const QString& text,
+                                                         int p, int q) const
+{
+    std::size_t h = static_cast<std::size_t>(punkte) * 31u + static_cast<std::size_t>(p) * 7u +
+                    static_cast<std::size_t>(q) + static_cast<std::size_t>(text.size()) * 131u;
+    for (const QChar c : text) h = h * 33u + c.unicode();
+    Zuletzt& z = zuletzt_[h % zuletzt_.size()];
+    const Schriftschluessel& k = z.schluessel;
+    if (z.bild && k.punkte == punkte && k.p == p && k.q == q && k.text == text && k.name == name)
+        return z.bild;
+    z.bild = schriftbildSuchen(name, punkte, text, p, q);
+    z.schluessel = Schriftschluessel{name, punkte, p, q, text};
+    return z.bild;
+}
+
+Leinwand::Schriftbildzeiger Leinwand::schriftbildSuchen(const QString& name, int punkte, const QString& text,
+                                                        int p, int q) const
 {
     Schriftschluessel schluessel{name, punkte, p, q, text};
     auto it = schriftbilder_.constFind(schluessel);
@@ -628,14 +722,13 @@ size_t qHash(const Leinwand::Schriftschluessel& s, size_t saat) noexcept
 
 void Leinwand::textAus(int x, int y, const QString& text)
 {
-    Schritt s = Text{x,
-                     y,
-                     text,
-                     fontName,
-                     fontPunkte,
-                     fontFarbe.rgb(),
-                     pinselFarbe.rgb(),
-                     schriftbild(fontName, fontPunkte, text, 1, 1)};
+    const Schriftbildzeiger& einfach = schriftbild(fontName, fontPunkte, text, 1, 1);
+    if (!zeichnetAuf()) {
+        bildAnlegen();
+        textKopieren(x, y, *einfach, *einfach, fontFarbe.rgb(), pinselFarbe.rgb());
+        return;
+    }
+    Schritt s = Text{x, y, text, fontName, fontPunkte, fontFarbe.rgb(), pinselFarbe.rgb(), einfach};
     ausfuehren(s);
     aufzeichnen(std::move(s));
 }
@@ -643,30 +736,34 @@ void Leinwand::textAus(int x, int y, const QString& text)
 void Leinwand::text(const Text& t)
 {
     const Schriftbildzeiger geraete = p_ == q_ ? t.einfach : schriftbild(t.font, t.punkte, t.text, p_, q_);
-    const Schriftbild& logisch = *t.einfach;
-    const Schriftbild& sb = *geraete;
+    textKopieren(t.x, t.y, *t.einfach, *geraete, t.farbe, t.grund);
+}
+
+void Leinwand::textKopieren(int x, int y, const Schriftbild& logisch, const Schriftbild& sb, QRgb vorn,
+                            QRgb grund)
+{
     // The box's device pixels, cut to the image.
-    const std::int64_t gx = geraet(t.x), gy = geraet(t.y);
+    const std::int64_t gx = geraet(x), gy = geraet(y);
     // Far-off boxes lie beyond int at ratios above 1: clamp before narrowing.
     const auto x0 = static_cast<int>(std::clamp<std::int64_t>(gx, 0, bild_.width()));
     const auto y0 = static_cast<int>(std::clamp<std::int64_t>(gy, 0, bild_.height()));
     const auto x1 = static_cast<int>(
-        std::clamp<std::int64_t>(geraet(std::int64_t{t.x} + logisch.breite), 0, bild_.width()));
+        std::clamp<std::int64_t>(geraet(std::int64_t{x} + logisch.breite), 0, bild_.width()));
     const auto y1 = static_cast<int>(
-        std::clamp<std::int64_t>(geraet(std::int64_t{t.y} + logisch.hoehe), 0, bild_.height()));
+        std::clamp<std::int64_t>(geraet(std::int64_t{y} + logisch.hoehe), 0, bild_.height()));
     if (x0 >= x1 || y0 >= y1) return;
     // The mask's width: the device box is at most a pixel wider.
     const int mb = p_ == q_ ? logisch.breite : sb.breite;
     const int mh = p_ == q_ ? logisch.hoehe : sb.hoehe;
     const std::size_t fb = static_cast<std::size_t>(mb) + 1;
-    if (sb.farbig.empty() || sb.vorn != t.farbe || sb.grund != t.grund) {
-        sb.farbig.assign(fb * (static_cast<std::size_t>(mh) + 1), t.grund);
+    if (sb.farbig.empty() || sb.vorn != vorn || sb.grund != grund) {
+        sb.farbig.assign(fb * (static_cast<std::size_t>(mh) + 1), grund);
         for (int my = 0; my < mh; ++my)
             for (int mx = 0; mx < mb; ++mx)
                 if (sb.maske[static_cast<std::size_t>(my * mb + mx)] != 0)
-                    sb.farbig[static_cast<std::size_t>(my) * fb + static_cast<std::size_t>(mx)] = t.farbe;
-        sb.vorn = t.farbe;
-        sb.grund = t.grund;
+                    sb.farbig[static_cast<std::size_t>(my) * fb + static_cast<std::size_t>(mx)] = vorn;
+        sb.vorn = vorn;
+        sb.grund = grund;
     }
     uchar* daten = bild_.bits();
     const qsizetype zeilenBytes = bild_.bytesPerLine();

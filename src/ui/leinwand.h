@@ -8,6 +8,7 @@
 #include <QRegion>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -31,9 +32,12 @@ namespace qavo::ui {
 // device pixels thick across their major axis; text is rendered at device
 // resolution. At r = 1 device and logical pixels are the same.
 //
-// The canvas keeps what it was asked to draw since the last picture that
-// covers it whole, so that it can draw it all anew at another ratio when its
-// window moves to another screen.
+// Above ratio 1 the canvas keeps what it was asked to draw since the last
+// picture that covers it whole, so that it can draw it all anew at another
+// ratio when its window moves to another screen. At ratio 1 it keeps
+// nothing, so that the ordinary screen pays nothing for that: moved to a
+// screen that scales, its picture shows scaled, each device pixel in the
+// colour of its logical pixel, until the next picture that covers it whole.
 class Leinwand {
 public:
     enum class StiftModus { Kopie, NichtXor };
@@ -65,8 +69,13 @@ public:
     // a ratio is taken as the nearest fraction with a denominator up to 480
     // (screens scale by 1/96ths or 1/120ths).
     qreal verhaeltnis() const { return static_cast<qreal>(p_) / q_; }
-    // Redraws everything recorded at the new ratio; nothing if it is the same.
+    // Redraws everything recorded at the new ratio (from ratio 1: the
+    // picture, scaled); nothing if it is the same.
     void setzeVerhaeltnis(qreal verhaeltnis);
+    // While the ratio is a guess (a widget not yet shown knows no screen),
+    // the canvas records at ratio 1 too, so that the first real ratio draws
+    // it all anew; known for good at ratio 1, the record goes.
+    void setzeVorlaeufig(bool vorlaeufig);
     // D(u): the first device column (or row) of logical column u.
     std::int64_t geraet(std::int64_t u) const;
     // The logical column (or row) whose device pixels hold device column i.
@@ -152,11 +161,23 @@ public:
         const int* spalten_ = nullptr;
         const int* zeilen_ = nullptr;
     };
-    // Runs zeichnen with a writer of single pixels, now and again whenever
-    // the canvas is drawn anew: it must hold by value what it draws.
-    void pixelweise(std::function<void(Pixelschreiber&)> zeichnen);
+    // Runs zeichnen with a writer of single pixels, now and, above ratio 1,
+    // again whenever the canvas is drawn anew: it must hold by value what it
+    // draws.
+    template <typename F>
+    void pixelweise(F zeichnen)
+    {
+        if (zeichnetAuf()) {
+            pixelweiseAufgezeichnet(std::move(zeichnen));
+            return;
+        }
+        bildAnlegen();
+        Pixelschreiber schreiber = pixelschreiber();
+        zeichnen(schreiber);
+    }
 
-    // Recorded steps since the last picture that covered the canvas whole.
+    // Recorded steps since the last picture that covered the canvas whole;
+    // none at ratio 1.
     std::size_t aufgezeichnet() const { return schritte_.size(); }
 
     // Font name, points, ratio and text of a rendered text.
@@ -223,15 +244,29 @@ private:
     // Shared with the cache, so that a later lookup, which may insert or
     // clear, never frees a picture still in use.
     using Schriftbildzeiger = std::shared_ptr<const Schriftbild>;
-    Schriftbildzeiger schriftbild(const QString& name, int punkte, const QString& text, int p, int q) const;
+    // The picture of a text, as long as no other is looked up.
+    const Schriftbildzeiger& schriftbild(const QString& name, int punkte, const QString& text, int p,
+                                         int q) const;
+    Schriftbildzeiger schriftbildSuchen(const QString& name, int punkte, const QString& text, int p,
+                                        int q) const;
 
+    bool zeichnetAuf() const { return p_ != q_ || vorlaeufig_; }
+    // Draws a step and, where it records, records it.
+    void zeichnen(const Fuellen& f);
+    void zeichnen(const Linie& l);
+    void pixelweiseAufgezeichnet(std::function<void(Pixelschreiber&)> zeichnen);
     void aufzeichnen(Schritt s);
     void ausfuehren(const Schritt& s);
     void fuellen(const QRect& r, QRgb farbe);
     void linie(const Linie& l);
+    template <typename S>
+    void linieMit(const S& setze, const Linie& l);
     // The device pixel a fine coordinate stands for.
     std::int64_t geraetVonFein(double v) const;
     void text(const Text& t);
+    // A text's box at (x, y): logisch gives its size, sb its glyphs at the
+    // canvas ratio.
+    void textKopieren(int x, int y, const Schriftbild& logisch, const Schriftbild& sb, QRgb vorn, QRgb grund);
     Pixelschreiber pixelschreiber();
     void neuesBild();
     // The image is made when it is first drawn on or looked at: a plot that
@@ -246,6 +281,7 @@ private:
     int hoehe_ = 1;
     int p_ = 1;  // ratio p / q
     int q_ = 1;
+    bool vorlaeufig_ = false;
     std::vector<int> spalten_;  // D(0 .. breite), D(0 .. hoehe)
     std::vector<int> zeilen_;
     mutable QImage bild_;
@@ -259,6 +295,16 @@ private:
     // The axis labels repeat on every redraw; rendering them once keeps a
     // redraw cheap.
     mutable QHash<Schriftschluessel, Schriftbildzeiger> schriftbilder_;
+    // In front of it the last texts looked up, by a cheap hash of their key:
+    // a redraw writes the labels of the last one, and the table's lookup
+    // copies and hashes its key.
+    struct Zuletzt {
+        Schriftschluessel schluessel;
+        Schriftbildzeiger bild;
+    };
+    mutable std::array<Zuletzt, 64> zuletzt_;
+    // The pixels between the rows of a fill, kept aside while it is set.
+    std::vector<QRgb> luecken_;
 };
 
 size_t qHash(const Leinwand::Schriftschluessel& s, size_t saat = 0) noexcept;

@@ -3,6 +3,7 @@
 #include "ui/schriften.h"
 
 #include <QAccessibleWidget>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -55,6 +56,8 @@ void zugangEinrichten()
 }
 
 }  // namespace
+
+void stilbilderNichtBehalten() { QPixmapCache::setCacheLimit(0); }
 
 void setzeHintergrund(QWidget* w, const QColor& farbe)
 {

@@ -18,6 +18,13 @@ namespace qavo::ui {
 // Sets the background a control paints behind itself.
 void setzeHintergrund(QWidget* w, const QColor& farbe);
 
+// Qt's pixmap cache (Qt 6.4) keeps the key of every picture it drops for
+// want of room until the program ends. The style's keys carry the palette,
+// which every new window and every colour change renews: a session would grow
+// with every task. The program keeps no pictures there; the style paints its
+// controls anew each time.
+void stilbilderNichtBehalten();
+
 // The background colour of buttons and of the tooltip, as the program uses them.
 inline QColor buttonFarbe() { return farbe(farben::knopf); }
 inline QColor tooltipFarbe() { return farbe(farben::tooltip); }

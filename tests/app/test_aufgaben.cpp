@@ -86,6 +86,7 @@ private slots:
     void typ3GleicheHoehe();
     void typ4Ansicht();
     void typ8Ansicht();
+    void bewertenNurImTest();
     void testmodusBewerten();
     void pruefen_data();
     void pruefen();
@@ -127,7 +128,7 @@ void TestAufgaben::typ2PunkteImBild()
     w.stelle(f.atyp2);
 
     QCOMPARE(f.z.aufgabentyp, '2');
-    QVERIFY(f.z.sperre && !f.z.zeichnen_an);
+    QVERIFY(!f.z.zeichnen_an);
     for (QAction* a : f.menuBar()->actions()) QVERIFY(!a->isEnabled());
     QVERIFY(!f.Steigungsdreieck->isChecked() && !f.Steigungsdreieck->isEnabled());
     // A = (2 | 1), B = (0 | 1.5): m = (2·1 - 3)/(2·2) = -1/4, b = 3/2.
@@ -218,14 +219,28 @@ void TestAufgaben::typ8Ansicht()
     QCOMPARE(f.aufgabenpanel().aufgabe_z2->y(), 24);
 }
 
+// "Bewerten" scores only a task the test posed: a practice task's answer
+// stays open, nothing is booked.
+void TestAufgaben::bewertenNurImTest()
+{
+    Fenster w;
+    TForm1& f = w.form;
+    w.typ6(1, 2);
+    w.stelle(f.atyp6);
+    const QString frage = f.aufgabenpanel().aufgabe_z2->text();
+    f.bewertenClick();
+    QCOMPARE(f.aufgabenpanel().aufgabe_z2->text(), frage);
+    QCOMPARE(w.knoepfe(), QStringList{"überprüfen"});
+    QVERIFY(f.auswertung().zeilen().isEmpty());
+}
+
 // In the test a task asks for "Bewerten", not "überprüfen".
 void TestAufgaben::testmodusBewerten()
 {
     Fenster w;
     TForm1& f = w.form;
-    f.z.klausur = true;
     w.typ6(1, 2);
-    f.atyp6->trigger();
+    w.testaufgabe('6');
     QCOMPARE(w.knoepfe(), QStringList{"Bewerten"});
     QCOMPARE(f.aufgabenpanel().aufgabe_z3->text(), QStringLiteral("Sie auf  \"Bewerten\"."));
 }
@@ -417,13 +432,12 @@ void TestAufgaben::jaNeinImTestmodus()
     QFETCH(QString, stueck);
     Fenster w;
     TForm1& f = w.form;
-    f.z.klausur = true;
-    f.z.punkte = 10;
+    w.buch.punkte = 10;
     w.typ8(QPoint(1, 0), QPoint(3, 1), xc);
-    f.atyp8->trigger();
+    w.testaufgabe('8');
     QCOMPARE(w.knoepfe(), (QStringList{"Ja", "Nein"}));
     w.klick(antwortJa ? f.aufgabenpanel().ja : f.aufgabenpanel().nein);
-    QCOMPARE(f.z.punkte, 10 + plus);
+    QCOMPARE(w.buch.punkte, 10 + plus);
     QCOMPARE(f.aufgabenpanel().aufgabe_z2->text(), text);
     QVERIFY(w.knoepfe().isEmpty());
     const QStringList zeilen = f.auswertung().zeilen();
@@ -432,7 +446,7 @@ void TestAufgaben::jaNeinImTestmodus()
              QStringLiteral("     Liegt der Punkt C auf der Geraden durch A und B ?       ") + stueck);
     QCOMPARE(zeilen[3], QStringLiteral(" "));
     QCOMPARE(zeilen[4], QStringLiteral(" "));
-    QCOMPARE(QString::fromStdString(f.z.prot_zeile3), zeilen[2]);
+    QCOMPARE(QString::fromStdString(w.buch.prot_zeile3), zeilen[2]);
 }
 
 // A screen reader hears each verdict as it appears, the same one twice too,

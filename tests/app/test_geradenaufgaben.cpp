@@ -128,7 +128,7 @@ void TestGeradenaufgaben::typ1Ansicht()
     QCOMPARE(f.lernsequenz().b_wert_zaehler->text(), QStringLiteral("1"));
     QCOMPARE(f.lernsequenz().b_wert_nenner->text(), QStringLiteral("2"));
     for (ui::SpinEdit* s : f.lernsequenz().gleichungsfelder()) QVERIFY(s->isReadOnly());
-    QVERIFY(f.z.sperre && f.z.zeichnen_an);
+    QVERIFY(f.z.zeichnen_an);
     QCOMPARE(w.loes(), Gleichung{});
     // The empty coordinate system: no line, neither the task's nor the old one.
     QCOMPARE(anzahl(w.bild(), kGruen), 0);
@@ -466,9 +466,8 @@ void TestGeradenaufgaben::typ1Testmodus()
 {
     Fenster w;
     TForm1& f = w.form;
-    f.z.klausur = true;
     w.typ1(-3, 4, 1, 2);
-    f.atyp1->trigger();
+    w.testaufgabe('1');
     QCOMPARE(f.aufgabenpanel().aufgabe_z3->text(), QStringLiteral("klicken Sie auf  \"Bewerten\"."));
     QCOMPARE(w.knoepfe(), QStringList{"Bewerten"});
 }
@@ -494,7 +493,7 @@ void TestGeradenaufgaben::typ7Ansicht()
         QCOMPARE(s->text(), QStringLiteral("0"));
         QVERIFY(!s->isReadOnly());
     }
-    QVERIFY(f.z.sperre && !f.z.zeichnen_an);
+    QVERIFY(!f.z.zeichnen_an);
     QVERIFY(f.lernsequenz().Zaehler->hasFocus());
     QCOMPARE(f.aufgabenpanel().aufgabe->text(),
              QStringLiteral("Wie lautet die Gleichung der obigen Geraden ?"));
@@ -598,9 +597,8 @@ void TestGeradenaufgaben::typ7Testmodus()
 {
     Fenster w;
     TForm1& f = w.form;
-    f.z.klausur = true;
     w.typ7(1, 2, 1, 2);
-    f.atyp7->trigger();
+    w.testaufgabe('7');
     QCOMPARE(f.aufgabenpanel().aufgabe_z3->text(), QStringLiteral("Sie auf  \"Bewerten\"."));
     QCOMPARE(w.knoepfe(), QStringList{"Bewerten"});
 }

@@ -84,7 +84,7 @@ struct Fenster : test::Fenster {
     void weiter()
     {
         timer1().ticken();
-        if ((form.Form2 && form.Form2->isVisible())) klick(form.Form2->Button1);
+        if (form.Form2 && form.Form2->isVisible()) klick(form.Form2->Button1);
     }
     // Starts a test and answers n tasks right, each followed by its
     // feedback time and "nächste Aufgabe".
@@ -163,12 +163,13 @@ void TestLernerfolg::ganzerTest()
     w.starten();
     QVERIFY(w.timer2().aktiv());
     QCOMPARE(w.timer2().intervall(), 60000);
-    QCOMPARE(f.z.rest_minuten, 30);
+    QCOMPARE(f.kontrolle().ablauf().rest_minuten, 30);
 
     QString arten;
     for (int nr = 1; nr <= 12; ++nr) {
-        QCOMPARE(f.z.aufgaben_nr, nr);
-        QVERIFY(f.z.klausur);
+        QCOMPARE(f.kontrolle().ablauf().buch.aufgaben_nr, nr);
+        // A test task: scored by "Bewerten" or "Ja"/"Nein".
+        QVERIFY(f.aufgabenpanel().bewerten->isVisible() || f.aufgabenpanel().ja->isVisible());
         QVERIFY(w.menueGesperrt());
         arten += QChar(f.z.aufgabentyp);
         if (f.z.aufgabentyp != '8') {
@@ -179,14 +180,14 @@ void TestLernerfolg::ganzerTest()
         QCOMPARE(f.aufgabenpanel().aufgabe_z2->farbe(), kLime);
         QVERIFY(f.aufgabenpanel().aufgabe_z2->text().startsWith(
             f.z.aufgabentyp == '8' ? "  Das war richtig." : "  Das ist richtig !"));
-        QCOMPARE(f.z.rest_aufgaben, 12 - nr);
+        QCOMPARE(f.kontrolle().ablauf().rest_aufgaben, 12 - nr);
         QVERIFY(!f.aufgabenpanel().bewerten->isVisible());
         QVERIFY(w.timer1().aktiv());
         QCOMPARE(w.timer1().intervall(), 1500);
 
         w.timer1().ticken();
         if (nr < 12) {
-            QVERIFY((f.Form2 && f.Form2->isVisible()));
+            QVERIFY(f.Form2 && f.Form2->isVisible());
             QCOMPARE(f.Form2->Aufgabenzahl->text(), QString::number(12 - nr));
             QCOMPARE(f.Form2->Label1->isVisible(), nr < 11);
             QCOMPARE(f.Form2->Label2->isVisible(), nr == 11);
@@ -197,7 +198,7 @@ void TestLernerfolg::ganzerTest()
             else
                 w.env.antworte(ModalErgebnis::Ok);
         } else {
-            QVERIFY(!(f.Form2 && f.Form2->isVisible()));
+            QVERIFY(!(f.Form2 && (f.Form2 && f.Form2->isVisible())));
         }
     }
     QCOMPARE(arten.left(2), QStringLiteral("11"));
@@ -210,8 +211,8 @@ void TestLernerfolg::ganzerTest()
     QCOMPARE(sortiert, QStringLiteral("4567"));
 
     // The result part: 52 points, "sehr gut", the dialog with 12 and 52.
-    QCOMPARE(f.z.punkte, 52);
-    QVERIFY((f.Form3 && f.Form3->isVisible()));
+    QCOMPARE(f.kontrolle().ablauf().buch.punkte, 52);
+    QVERIFY(f.Form3 && f.Form3->isVisible());
     QCOMPARE(f.Form3->aufg_bearb->text(), QStringLiteral("12"));
     QCOMPARE(f.Form3->punktzahl->text(), QStringLiteral("52"));
     const QStringList p = w.protokoll();
@@ -244,7 +245,7 @@ void TestLernerfolg::ganzerTest()
     QCOMPARE(p.at(61), QString(62, ' ') + QString(47, '-'));
     QCOMPARE(p.at(62), QString(62, ' ') + "erreichte Punktzahl:  52/52");
     QCOMPARE(p.at(63), QString(62, ' ') + "entspricht der Note:  sehr gut");
-    QCOMPARE(QString::fromStdString(f.z.note), QStringLiteral("sehr gut"));
+    QCOMPARE(QString::fromStdString(f.kontrolle().ablauf().note), QStringLiteral("sehr gut"));
     QVERIFY(!f.auswertung().protokoll->isVisible());
 }
 
@@ -291,9 +292,8 @@ void TestLernerfolg::teilpunkte()
         f.z.b_wert = 0.0;
         w.env.zufall_.folge = {6, 12, 6, 3};  // y = 0/1 x + 0/1
     }
-    // Posed as the test poses it: test mode on, the menu entry triggered.
-    f.z.klausur = true;
-    f.aufgabeAction(typ)->trigger();
+    // Posed as the test's driver poses it.
+    w.testaufgabe(typ);
     if (typ != '1') {
         const TForm1& g = f;
         auto teil = [](QChar c, int z, int n) {
@@ -306,7 +306,7 @@ void TestLernerfolg::teilpunkte()
     const qsizetype zeilenVorher = w.protokoll().size();
     test::Ansagen gehoert(f.ansage);
     w.klick(f.aufgabenpanel().bewerten);
-    QCOMPARE(f.z.punkte, punkte);
+    QCOMPARE(w.buch.punkte, punkte);
     QCOMPARE(f.aufgabenpanel().aufgabe_z2->text(), text);
     QCOMPARE(gehoert.gesagt, QStringList{text.trimmed()});
     QCOMPARE(f.aufgabenpanel().aufgabe_z2->farbe(), punkte > 0 ? kLime : kRot);
@@ -341,14 +341,14 @@ void TestLernerfolg::abbrechen()
         w.timer1().ticken();
         if (i < 2) w.env.antworte(ModalErgebnis::Ok);
     }
-    QVERIFY((f.Form2 && f.Form2->isVisible()));
+    QVERIFY(f.Form2 && f.Form2->isVisible());
     w.klick(f.Form2->Button2);
-    QVERIFY(!(f.Form2 && f.Form2->isVisible()));
-    QVERIFY(f.z.abbruch);
-    QCOMPARE(f.z.aufgaben_nr, 3);
+    QVERIFY(!(f.Form2 && (f.Form2 && f.Form2->isVisible())));
+    QVERIFY(f.kontrolle().ablauf().abbruch);
+    QCOMPARE(f.kontrolle().ablauf().buch.aufgaben_nr, 3);
     QVERIFY(!f.aufgabenpanel().uebPanel->isVisible() && !f.zhgr->isVisible());
     QVERIFY(w.menueFrei());
-    QVERIFY(!(f.Form3 && f.Form3->isVisible()));
+    QVERIFY(!(f.Form3 && (f.Form3 && f.Form3->isVisible())));
     QCOMPARE(w.protokoll().size(), 1 + 3 * 5);  // no footer
     QVERIFY(!w.timer1().aktiv());
 }
@@ -360,25 +360,26 @@ void TestLernerfolg::zeitUmBeiOffenerAufgabe()
     Fenster w;
     TForm1& f = w.form;
     w.starteUndBeantworte(6);
-    QCOMPARE(f.z.aufgaben_nr, 7);
+    QCOMPARE(f.kontrolle().ablauf().buch.aufgaben_nr, 7);
     for (int i = 0; i < 30; ++i) w.timer2().ticken();
-    QVERIFY(f.z.zeit_um);
+    QVERIFY(f.kontrolle().ablauf().zeit_um);
     QVERIFY(!w.timer2().aktiv());
     QVERIFY(f.aufgabenpanel().bewerten->isVisible() || f.aufgabenpanel().ja->isVisible());
     w.richtigAntworten();
-    QCOMPARE(f.z.rest_aufgaben, 5);
+    QCOMPARE(f.kontrolle().ablauf().rest_aufgaben, 5);
     w.timer1().ticken();
-    QVERIFY((f.Form2 && f.Form2->isVisible()));
+    QVERIFY(f.Form2 && f.Form2->isVisible());
     QCOMPARE(f.Form2->Aufgabenzahl->text(), QStringLiteral("5"));
     w.env.antworte(ModalErgebnis::Ok);
-    QCOMPARE(f.z.aufgaben_nr, 7);
-    QVERIFY((f.Form3 && f.Form3->isVisible()));
+    QCOMPARE(f.kontrolle().ablauf().buch.aufgaben_nr, 7);
+    QVERIFY(f.Form3 && f.Form3->isVisible());
     QCOMPARE(f.Form3->aufg_bearb->text(), QStringLiteral("7"));
-    QCOMPARE(f.Form3->punktzahl->text(), QString::number(f.z.punkte));
+    QCOMPARE(f.Form3->punktzahl->text(), QString::number(f.kontrolle().ablauf().buch.punkte));
     const QStringList p = w.protokoll();
     QCOMPARE(p.size(), 1 + 7 * 5 + 3);
     QCOMPARE(p.at(p.size() - 2),
-             QString(62, ' ') + QStringLiteral("erreichte Punktzahl:  %1/52").arg(f.z.punkte));
+             QString(62, ' ') +
+                 QStringLiteral("erreichte Punktzahl:  %1/52").arg(f.kontrolle().ablauf().buch.punkte));
     QVERIFY(p.last().startsWith(QString(62, ' ') + "entspricht der Note:  "));
 }
 
@@ -392,11 +393,11 @@ void TestLernerfolg::zeitUmBeiOffenemDialog()
         if (i < 2) w.weiter();
     }
     w.timer1().ticken();
-    QVERIFY((f.Form2 && f.Form2->isVisible()));
+    QVERIFY(f.Form2 && f.Form2->isVisible());
     for (int i = 0; i < 30; ++i) w.timer2().ticken();  // the clock runs while the dialog is open
     w.env.antworte(ModalErgebnis::Ok);
-    QCOMPARE(f.z.aufgaben_nr, 3);
-    QVERIFY((f.Form3 && f.Form3->isVisible()));
+    QCOMPARE(f.kontrolle().ablauf().buch.aufgaben_nr, 3);
+    QVERIFY(f.Form3 && f.Form3->isVisible());
     QCOMPARE(f.Form3->aufg_bearb->text(), QStringLiteral("3"));
 }
 
@@ -411,13 +412,13 @@ void TestLernerfolg::neuerTestVolleErsteMinute()
     w.env.antworte(ModalErgebnis::Abbruch);
     QVERIFY(w.timer2().aktiv());
     w.timer2().ticken();
-    QCOMPARE(f.z.rest_minuten, 29);
+    QCOMPARE(f.kontrolle().ablauf().rest_minuten, 29);
     const int starts = w.timer2().starts;
 
     w.starten();
     QCOMPARE(w.timer2().starts, starts + 1);
-    QCOMPARE(f.z.rest_minuten, 30);
-    QVERIFY(!f.z.zeit_um && !f.z.abbruch);
+    QCOMPARE(f.kontrolle().ablauf().rest_minuten, 30);
+    QVERIFY(!f.kontrolle().ablauf().zeit_um && !f.kontrolle().ablauf().abbruch);
 }
 
 void TestLernerfolg::fensterSchliessenBeendetJedesWarten_data()
@@ -442,24 +443,24 @@ void TestLernerfolg::fensterSchliessenBeendetJedesWarten()
         // Back before the dialog: answer, then the feedback time ends.
         w.richtigAntworten();
         w.timer1().ticken();
-        QVERIFY((f.Form2 && f.Form2->isVisible()));
+        QVERIFY(f.Form2 && f.Form2->isVisible());
     }
     if (warten == "auswertung") {
         w.env.antworte(ModalErgebnis::Ja);
         QVERIFY(f.auswertung().AWschliessen->isVisible());
     }
-    const int nr = f.z.aufgaben_nr;
+    const int nr = f.kontrolle().ablauf().buch.aufgaben_nr;
     f.close();
-    QVERIFY(f.z.programm_ende);
     QVERIFY(!w.timer1().aktiv() && !w.timer2().aktiv());
     QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::Programmende);
     // Whatever arrives late changes nothing: no task, no dialog again.
-    if ((f.Form2 && f.Form2->isVisible())) w.env.antworte(ModalErgebnis::Ok);
-    if ((f.Form3 && f.Form3->isVisible())) w.env.antworte(ModalErgebnis::Ok);
+    if (f.Form2 && f.Form2->isVisible()) w.env.antworte(ModalErgebnis::Ok);
+    if (f.Form3 && f.Form3->isVisible()) w.env.antworte(ModalErgebnis::Ok);
     f.AWschliessenClick();
     f.Timer1Timer();
-    QCOMPARE(f.z.aufgaben_nr, nr);
-    QVERIFY(!(f.Form2 && f.Form2->isVisible()) && !(f.Form3 && f.Form3->isVisible()));
+    QCOMPARE(f.kontrolle().ablauf().buch.aufgaben_nr, nr);
+    QVERIFY(!(f.Form2 && (f.Form2 && f.Form2->isVisible())) &&
+            !(f.Form3 && (f.Form3 && f.Form3->isVisible())));
 }
 
 // Every button of the result dialog and its close button lead where they
@@ -469,13 +470,13 @@ void TestLernerfolg::ergebnisdialogSchleife()
     Fenster w;
     TForm1& f = w.form;
     w.starteUndBeantworte(12);
-    QVERIFY((f.Form3 && f.Form3->isVisible()));
+    QVERIFY(f.Form3 && f.Form3->isVisible());
     QCOMPARE(f.Form3->windowTitle(), QStringLiteral("Ergebnis der Lernerfolgskontrolle"));
     QVERIFY(w.menueGesperrt());
 
     // Auswertung zeigen: heading, protocol and "Schließen"; menu disabled.
     w.klick(f.Form3->AWzeigen);
-    QVERIFY(!(f.Form3 && f.Form3->isVisible()));
+    QVERIFY(!(f.Form3 && (f.Form3 && f.Form3->isVisible())));
     QVERIFY(f.auswertung().ueberschrift->isVisible() && f.auswertung().protokoll->isVisible() &&
             f.auswertung().AWschliessen->isVisible());
     // The heading is one line of its own font high and ends on the
@@ -489,7 +490,7 @@ void TestLernerfolg::ergebnisdialogSchleife()
     w.klick(f.auswertung().AWschliessen);
     QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::Ergebnisdialog);
     QVERIFY(!f.auswertung().protokoll->isVisible() && !f.auswertung().AWschliessen->isVisible());
-    QVERIFY((f.Form3 && f.Form3->isVisible()));
+    QVERIFY(f.Form3 && f.Form3->isVisible());
     QVERIFY(w.menueFrei());
 
     // Drucken: the title, a blank, the heading, 109 minus signs, the protocol.
@@ -505,21 +506,21 @@ void TestLernerfolg::ergebnisdialogSchleife()
     QCOMPARE(d.mid(4), w.protokoll());
     QCOMPARE(w.env.gedruckt[0].schrift.family(), QStringLiteral("Courier"));
     QCOMPARE(w.env.gedruckt[0].schrift.pixelSize(), 10);
-    QVERIFY((f.Form3 && f.Form3->isVisible()));
+    QVERIFY(f.Form3 && f.Form3->isVisible());
 
     // The frame's close button brings the dialog back.
     f.Form3->reject();
-    QVERIFY((f.Form3 && f.Form3->isVisible()));
+    QVERIFY(f.Form3 && f.Form3->isVisible());
 
     // Drucker - Font + Größe: the dialog stays; a cancel changes nothing.
     w.env.schriftAntworten.push_back(std::nullopt);
     w.klick(f.Form3->DrFG);
-    QVERIFY((f.Form3 && f.Form3->isVisible()));
+    QVERIFY(f.Form3 && f.Form3->isVisible());
     QCOMPARE(f.DruckerFont.family(), QStringLiteral("Courier"));
     QFont neu(QStringLiteral("Liberation Mono"), 14);
     w.env.schriftAntworten.push_back(neu);
     w.klick(f.Form3->DrFG);
-    QVERIFY((f.Form3 && f.Form3->isVisible()));
+    QVERIFY(f.Form3 && f.Form3->isVisible());
     QCOMPARE(w.env.schriftStarts.back().family(), QStringLiteral("Courier"));
     w.klick(f.Form3->AWdrucken);
     QCOMPARE(w.env.gedruckt.size(), size_t(2));
@@ -529,7 +530,7 @@ void TestLernerfolg::ergebnisdialogSchleife()
     // The menu's entry opens the same dialog, starting at the last choice.
     w.env.schriftAntworten.push_back(std::nullopt);
     w.klick(f.Form3->Button1);
-    QVERIFY(!(f.Form3 && f.Form3->isVisible()));
+    QVERIFY(!(f.Form3 && (f.Form3 && f.Form3->isVisible())));
     QVERIFY(w.menueFrei());
     f.Drucker1->trigger();
     QCOMPARE(w.env.schriftStarts.back().family(), QStringLiteral("Liberation Mono"));
@@ -659,7 +660,7 @@ void TestLernerfolg::druckerFehltPdfStattdessen()
     QCOMPARE(w.env.gedruckt.size(), size_t(1));
     QCOMPARE(w.env.gedruckt[0].pfad, QStringLiteral("/tmp/b.pdf"));
     QCOMPARE(w.env.gedruckt[0].zeilen.size(), w.protokoll().size() + 4);
-    QVERIFY((f.Form3 && f.Form3->isVisible()));
+    QVERIFY(f.Form3 && f.Form3->isVisible());
     QVERIFY(w.menueFrei());
 
     // A printer that fails; the learner declines the file.
@@ -669,7 +670,7 @@ void TestLernerfolg::druckerFehltPdfStattdessen()
     w.klick(f.Form3->AWdrucken);
     QVERIFY(
         w.env.fragen.back().text.startsWith(QStringLiteral("Die Auswertung konnte nicht gedruckt werden.")));
-    QVERIFY((f.Form3 && f.Form3->isVisible()));
+    QVERIFY(f.Form3 && f.Form3->isVisible());
     w.klick(f.Form3->Button1);
     QVERIFY(w.menueFrei());
 }
@@ -698,17 +699,17 @@ void TestLernerfolg::druckfrageStehtBisZurAntwort()
     QCOMPARE(w.env.offen.size(), size_t(1));
     QVERIFY(w.env.offen[0].art == Art::Frage);
     QVERIFY(w.env.offen[0].text.startsWith(QStringLiteral("Es ist kein Drucker eingerichtet.")));
-    QVERIFY(!(f.Form3 && f.Form3->isVisible()));
+    QVERIFY(!(f.Form3 && (f.Form3 && f.Form3->isVisible())));
     QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::Ergebnisdialog);
     for (int minute = 0; minute < 30; ++minute) w.timer2().ticken();
-    QVERIFY(f.z.zeit_um && !w.timer2().aktiv());
-    QVERIFY(!(f.Form3 && f.Form3->isVisible()));
+    QVERIFY(f.kontrolle().ablauf().zeit_um && !w.timer2().aktiv());
+    QVERIFY(!(f.Form3 && (f.Form3 && f.Form3->isVisible())));
     QVERIFY(w.env.gedruckt.empty());
 
     if (antwort == "Fenster schließen") {
         f.close();
         QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::Programmende);
-        QVERIFY(!(f.Form3 && f.Form3->isVisible()) && !w.timer1().aktiv());
+        QVERIFY(!(f.Form3 && (f.Form3 && f.Form3->isVisible())) && !w.timer1().aktiv());
         return;
     }
     w.env.fragenAntworten = {antwort == "als PDF"};
@@ -716,7 +717,7 @@ void TestLernerfolg::druckfrageStehtBisZurAntwort()
     QVERIFY(w.env.zustellen());
     if (antwort == "als PDF") {
         QVERIFY(w.env.offenArt(Art::Speicher));
-        QVERIFY(!(f.Form3 && f.Form3->isVisible()));
+        QVERIFY(!(f.Form3 && (f.Form3 && f.Form3->isVisible())));
         QVERIFY(w.env.zustellen());
         QCOMPARE(w.env.gedruckt.size(), size_t(1));
         QCOMPARE(w.env.gedruckt[0].pfad, QStringLiteral("/tmp/spaet.pdf"));
@@ -725,7 +726,7 @@ void TestLernerfolg::druckfrageStehtBisZurAntwort()
         QVERIFY(w.env.gedruckt.empty());
     }
     QVERIFY(w.env.offen.empty());
-    QVERIFY((f.Form3 && f.Form3->isVisible()));
+    QVERIFY(f.Form3 && f.Form3->isVisible());
     QVERIFY(w.menueFrei());
     w.klick(f.Form3->Button1);
     QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::KeinTest);

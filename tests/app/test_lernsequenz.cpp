@@ -49,7 +49,8 @@ private slots:
     void nennerUeberspringtNull_data();
     void nennerUeberspringtNull();
     void einsamesMinusImZaehlerZaehltNull();
-    void sperreSchaltetDieHandlerStumm();
+    void offeneAufgabeSchaltetDieHandlerStumm_data();
+    void offeneAufgabeSchaltetDieHandlerStumm();
     void gestellteAufgabeBleibtImBildStehen_data();
     void gestellteAufgabeBleibtImBildStehen();
     void nieEinQuotientMitNenner0();
@@ -79,7 +80,6 @@ void TestLernsequenz::startwerteUndAnsicht()
     QCOMPARE(f.z.b_wert, 0.0);
     QCOMPARE(f.z.alt_nenner, 1);
     QCOMPARE(f.z.alt_b_nenner, 1);
-    QVERIFY(!f.z.sperre);
     QVERIFY(f.zhgr->isVisible() && f.lernsequenz().Panel1->isVisible() &&
             !f.aufgabenpanel().uebPanel->isVisible());
     QVERIFY(f.Einheiten->isEnabled() && f.Steigungsdreieck->isEnabled());
@@ -188,26 +188,39 @@ void TestLernsequenz::einsamesMinusImZaehlerZaehltNull()
     QCOMPARE(f.z.b_wert, -2.0);
 }
 
-void TestLernsequenz::sperreSchaltetDieHandlerStumm()
+void TestLernsequenz::offeneAufgabeSchaltetDieHandlerStumm_data()
 {
+    QTest::addColumn<bool>("bWert");
+    QTest::newRow("m") << false;
+    QTest::newRow("b") << true;
+}
+
+// While a task is open its answer's fields neither step over 0 nor change
+// the line; after it, the learning sequence has them back.
+void TestLernsequenz::offeneAufgabeSchaltetDieHandlerStumm()
+{
+    QFETCH(bool, bWert);
     Fenster w;
     TForm1& f = w.form;
     f.Lernsequenz1->trigger();
-    f.atyp5->trigger();  // a posed task mutes the equation panel
-    QVERIFY(f.z.sperre);
-    const double aufgabe_m = f.z.m_wert;
-    tippe(f.lernsequenz().Zaehler, QStringLiteral("5"));
-    tippe(f.lernsequenz().Nenner, QStringLiteral("0"));
-    QCOMPARE(f.lernsequenz().Nenner->text(), QStringLiteral("0"));
-    QCOMPARE(f.z.m_wert, aufgabe_m);
+    f.atyp5->trigger();
+    ui::SpinEdit* zaehler = bWert ? f.lernsequenz().b_wert_zaehler : f.lernsequenz().Zaehler;
+    ui::SpinEdit* nenner = bWert ? f.lernsequenz().b_wert_nenner : f.lernsequenz().Nenner;
+    double& wert = bWert ? f.z.b_wert : f.z.m_wert;
+    const double aufgabe_wert = wert;
+    tippe(zaehler, QStringLiteral("5"));
+    tippe(nenner, QStringLiteral("0"));
+    QCOMPARE(nenner->text(), QStringLiteral("0"));
+    QCOMPARE(wert, aufgabe_wert);
+    tippe(nenner, QStringLiteral("2"));
+    QCOMPARE(wert, aufgabe_wert);
     QTest::mouseClick(f.aufgabenpanel().ende, Qt::LeftButton);
-    QVERIFY(f.z.sperre);  // only the learning sequence clears it
+    QCOMPARE(wert, aufgabe_wert);
 
     f.Lernsequenz1->trigger();
-    QVERIFY(!f.z.sperre);
-    QCOMPARE(f.lernsequenz().Nenner->text(), QStringLiteral("1"));
-    tippe(f.lernsequenz().Zaehler, QStringLiteral("2"));
-    QCOMPARE(f.z.m_wert, 2.0);
+    QCOMPARE(nenner->text(), QStringLiteral("1"));
+    tippe(zaehler, QStringLiteral("2"));
+    QCOMPARE(wert, 2.0);
 }
 
 void TestLernsequenz::gestellteAufgabeBleibtImBildStehen_data()

@@ -1,6 +1,7 @@
 // Start-up, layout by screen class, the menu and the view helpers.
 #include "app/ansichten.h"
 #include "app/geraden.h"
+#include "assessment/kontrolle.h"
 #include "fenster.h"
 #include "help/info.h"
 #include "ui/bildfeld.h"
@@ -54,6 +55,7 @@ private slots:
     void tabFolgeDurchGleichungUndTasten();
     void menueAufbau();
     void ansichtZuruecksetzenIstIdempotent();
+    void ansichtZuruecksetzenBeendetDieTestaufgabe();
     void menueFreigebenSchaltetAlleSieben();
     void eingabeSperrenLaesstWerte();
     void programmendeBeendetDieSchleife();
@@ -253,7 +255,8 @@ void TestStart::neutraleAnsichtNachDemStart()
     QCOMPARE(g.env.zeitgeberListe.size(), size_t(2));
     QCOMPARE(g.env.zeitgeberListe[0], f.Timer1.get());
     QCOMPARE(g.env.zeitgeberListe[1], f.Timer2.get());
-    QVERIFY(!f.z.klausur && !f.z.sperre && !f.z.zeichnen_an && !f.z.programm_ende);
+    QVERIFY(!f.z.zeichnen_an);
+    QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::KeinTest);
     // The hidden plot costs no memory until something is drawn on it.
     QVERIFY(!f.Image1->leinwand().bildAngelegt());
     QCOMPARE(f.z.aufgabentyp, '\0');
@@ -457,7 +460,6 @@ void TestStart::ansichtZuruecksetzenIstIdempotent()
     f.Einheiten->setEnabled(true);
     f.Steigungsdreieck->setEnabled(true);
     f.Steigungsdreieck->setChecked(true);
-    f.z.klausur = true;
 
     const auto bild = [&f] {
         QStringList sichtbar;
@@ -475,7 +477,22 @@ void TestStart::ansichtZuruecksetzenIstIdempotent()
             !f.aufgabenpanel().uebPanel->isVisible() && !f.hinweise().Memo2->isVisible());
     QVERIFY(!f.Einheiten->isEnabled() && !f.Steigungsdreieck->isEnabled());
     QVERIFY(f.Steigungsdreieck->isChecked());
-    QVERIFY(!f.z.klausur);
+}
+
+// The neutral view ends a test task and leaves the test's book alone:
+// "Bewerten" then finds nothing to score.
+void TestStart::ansichtZuruecksetzenBeendetDieTestaufgabe()
+{
+    Fenster g;
+    TForm1& f = g.form;
+    g.testaufgabe('6');
+    QCOMPARE(g.buch.aufgaben_nr, 1);
+    f.AnsichtZuruecksetzen();
+    const QStringList protokoll = f.auswertung().zeilen();
+    f.bewertenClick();
+    QCOMPARE(f.auswertung().zeilen(), protokoll);
+    QCOMPARE(g.buch.aufgaben_nr, 1);
+    QVERIFY(g.buch.prot_zeile1.find("Gegeben") != std::string::npos);
 }
 
 void TestStart::menueFreigebenSchaltetAlleSieben()
@@ -513,7 +530,7 @@ void TestStart::programmendeBeendetDieSchleife()
     Fenster g;
     QTimer::singleShot(0, g.form.Programmende1, &QAction::trigger);
     QCOMPARE(QCoreApplication::exec(), 0);
-    QVERIFY(g.form.z.programm_ende);
+    QCOMPARE(g.form.kontrolle().ablauf().phase, ablauf::Phase::Programmende);
 }
 
 void TestStart::schliessenAmRahmenBeendetDieSchleife()
@@ -523,7 +540,7 @@ void TestStart::schliessenAmRahmenBeendetDieSchleife()
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(!g.form.isVisible());
     // As "Programmende": a test waiting for anything stops waiting.
-    QVERIFY(g.form.z.programm_ende);
+    QCOMPARE(g.form.kontrolle().ablauf().phase, ablauf::Phase::Programmende);
 }
 
 void TestStart::schriftnamenLandenAufInstalliertenSchriften_data()

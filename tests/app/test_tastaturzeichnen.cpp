@@ -4,6 +4,7 @@
 #include "ansagen.h"
 #include "app/ansichten.h"
 #include "app/geraden.h"
+#include "assessment/kontrolle.h"
 #include "assessment/unit2.h"
 #include "aufgabenfenster.h"
 #include "model/bruch.h"
@@ -238,7 +239,7 @@ void TestTastaturzeichnen::strichWieMitDerMaus()
     if (klausur) {
         for (Fenster* x : {&maus, &w}) x->klick(x->form.aufgabenpanel().bewerten);
         QCOMPARE(f.auswertung().zeilen(), maus.form.auswertung().zeilen());
-        QCOMPARE(f.z.punkte, maus.form.z.punkte);
+        QCOMPARE(f.kontrolle().ablauf().buch.punkte, maus.form.kontrolle().ablauf().buch.punkte);
         QCOMPARE(f.aufgabenpanel().aufgabe_z2->text(), maus.form.aufgabenpanel().aufgabe_z2->text());
     } else {
         for (Fenster* x : {&maus, &w}) x->klick(x->form.aufgabenpanel().PruefTaste);
@@ -406,7 +407,7 @@ void TestTastaturzeichnen::testAufgabeEndetMitDemKreuz()
         QVERIFY(!w.kreuz());
         QVERIFY(!tabRunde(f).contains(f.Image1));
         w.env.zeitgeberListe.at(0)->ticken();
-        QVERIFY((f.Form2 && f.Form2->isVisible()));
+        QVERIFY(f.Form2 && f.Form2->isVisible());
         w.klick(f.Form2->Button1);
         QCOMPARE(f.z.aufgabentyp, m > 0 ? '1' : '4');
     }

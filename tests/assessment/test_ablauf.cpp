@@ -10,8 +10,8 @@
 #include "model/auswertung.h"
 #include "model/bewertung.h"
 #include "model/protokoll.h"
+#include "model/testbuch.h"
 #include "model/zufall.h"
-#include "model/zustand.h"
 
 using namespace qavo;
 using namespace qavo::ablauf;
@@ -23,7 +23,6 @@ QString text(const Wirkung& w)
 {
     switch (w.art) {
     case Art::AnsichtZuruecksetzen: return "AnsichtZuruecksetzen";
-    case Art::KlausurAn: return "KlausurAn";
     case Art::MenueFreigeben: return w.an ? "MenueFreigeben(an)" : "MenueFreigeben(aus)";
     case Art::EinfuehrungZeigen: return "EinfuehrungZeigen";
     case Art::EinfuehrungVerbergen: return "EinfuehrungVerbergen";
@@ -95,27 +94,25 @@ std::int32_t vollePunkte(char typ)
 }
 
 // The window's side, as a recording double: carries out the effects the way
-// the main window does where the test's state depends on it (the view reset
-// clears klausur, a posed task counts aufgaben_nr, the protocol memo), and
-// keeps the timers as flags that the test ticks by hand.
+// the main window does where the test's state depends on it (a posed task
+// counts the book's aufgaben_nr, the protocol memo), and keeps the timers as
+// flags that the test ticks by hand.
 class Fahrer {
 public:
     explicit Fahrer(std::vector<std::int32_t> skript = skript7546) : zufall(std::move(skript)) {}
 
     Testablauf t;
-    ProgrammZustand z;
     ReihenfolgeZufall zufall;
 
     std::vector<std::string> protokoll;
     std::string gestellt;             // kinds in the order posed
-    std::vector<bool> klausurBeim;    // klausur when each task was posed
     std::vector<std::int32_t> form2;  // tasks left, each time Form2 was shown
     bool timer1 = false;
     bool timer2 = false;
 
     std::vector<Wirkung> los(Ereignis e)
     {
-        std::vector<Wirkung> w = schritt(t, z, e, zufall);
+        std::vector<Wirkung> w = schritt(t, e, zufall);
         for (const Wirkung& x : w) ausfuehren(x);
         return w;
     }
@@ -126,8 +123,8 @@ public:
     {
         Bewertung b;
         b.punkte = punkte;
-        bewertungVerbuchen(z, b);
-        for (const std::string& zeile : ProtokollSchreiben(z)) protokoll.push_back(zeile);
+        bewertungVerbuchen(t.buch, b);
+        for (const std::string& zeile : ProtokollSchreiben(t.buch)) protokoll.push_back(zeile);
         return los(Ereignis::Bewertet);
     }
 
@@ -172,15 +169,12 @@ private:
     void ausfuehren(const Wirkung& w)
     {
         switch (w.art) {
-        case Art::AnsichtZuruecksetzen: z.klausur = false; break;
-        case Art::KlausurAn: z.klausur = true; break;
         case Art::ProtokollLeeren: protokoll.clear(); break;
         case Art::ProtokollZeile: protokoll.push_back(w.zeile); break;
         case Art::AufgabeStellen:
             if (timer1) throw std::logic_error("a task posed while Timer1 runs");
             gestellt += w.typ;
-            klausurBeim.push_back(z.klausur);
-            ++z.aufgaben_nr;
+            ++t.buch.aufgaben_nr;
             break;
         case Art::Timer1Starten: timer1 = true; break;
         case Art::Timer2Starten: timer2 = true; break;
@@ -221,11 +215,11 @@ private slots:
 void TestAblauf::anbietenUndSpaeter()
 {
     Fahrer f;
-    f.z.aufgaben_nr = 12;
+    f.t.buch.aufgaben_nr = 12;
     f.protokoll = {"alt"};
     QCOMPARE(texte(f.los(Ereignis::Anbieten)), QStringList({"AnsichtZuruecksetzen", "MenueFreigeben(aus)",
                                                             "EinfuehrungZeigen", "ProtokollLeeren"}));
-    QCOMPARE(f.z.aufgaben_nr, 0);
+    QCOMPARE(f.t.buch.aufgaben_nr, 0);
     QVERIFY(f.protokoll.empty());
     QCOMPARE(f.t.phase, Phase::Angeboten);
 
@@ -239,22 +233,19 @@ void TestAblauf::startSetztZurueck()
     Fahrer f;
     f.los(Ereignis::Anbieten);
     // What an earlier test left behind.
-    f.z.punkte = 40;
-    f.z.rest_aufgaben = 0;
-    f.z.rest_minuten = 0;
-    f.z.zeit_um = true;
-    f.z.abbruch = true;
+    f.t.buch.punkte = 40;
+    f.t.rest_aufgaben = 0;
+    f.t.rest_minuten = 0;
+    f.t.zeit_um = true;
+    f.t.abbruch = true;
 
-    QCOMPARE(texte(f.los(Ereignis::Starten)),
-             QStringList({"AnsichtZuruecksetzen", "KlausurAn", "Timer2Starten(60000)", "ProtokollZeile( )",
-                          "AufgabeStellen(1)"}));
-    QCOMPARE(f.z.punkte, 0);
-    QCOMPARE(f.z.rest_aufgaben, 12);
-    QCOMPARE(f.z.rest_minuten, 30);
-    QVERIFY(!f.z.zeit_um);
-    QVERIFY(!f.z.abbruch);
-    QVERIFY(f.z.klausur);
-    QCOMPARE(f.klausurBeim, std::vector<bool>{true});
+    QCOMPARE(texte(f.los(Ereignis::Starten)), QStringList({"AnsichtZuruecksetzen", "Timer2Starten(60000)",
+                                                           "ProtokollZeile( )", "AufgabeStellen(1)"}));
+    QCOMPARE(f.t.buch.punkte, 0);
+    QCOMPARE(f.t.rest_aufgaben, 12);
+    QCOMPARE(f.t.rest_minuten, 30);
+    QVERIFY(!f.t.zeit_um);
+    QVERIFY(!f.t.abbruch);
     QCOMPARE(f.t.phase, Phase::AufgabeOffen);
 }
 
@@ -264,37 +255,35 @@ void TestAblauf::ganzerTest()
     f.starten();
     std::int32_t summe = 0;
     for (int i = 1; i <= 12; ++i) {
-        QCOMPARE(f.z.aufgaben_nr, i);
+        QCOMPARE(f.t.buch.aufgaben_nr, i);
         QCOMPARE(f.t.phase, Phase::AufgabeOffen);
         // Every kind fully right, except a wrong "Ja"/"Nein" in both kind 8 tasks.
         const std::int32_t punkte = f.gestellt.back() == '8' ? 0 : vollePunkte(f.gestellt.back());
         summe += punkte;
         QCOMPARE(texte(f.antworten(punkte)), QStringList({"Timer1Starten(1500)"}));
-        QCOMPARE(f.z.rest_aufgaben, 12 - i);
+        QCOMPARE(f.t.rest_aufgaben, 12 - i);
         QCOMPARE(f.t.phase, Phase::Rueckmeldung);
 
         const QStringList nachTimer1 = texte(f.timer1Ablauf());
         if (i < 12) {
             QCOMPARE(nachTimer1,
                      QStringList({"AnsichtZuruecksetzen", QStringLiteral("Form2Zeigen(%1)").arg(12 - i)}));
-            QVERIFY(!f.z.klausur);
             const QStringList weiter = texte(f.los(Ereignis::NaechsteAufgabe));
-            QCOMPARE(weiter, QStringList({"KlausurAn", QStringLiteral("AufgabeStellen(%1)")
-                                                           .arg(QChar(reihenfolge7546[std::size_t(i)]))}));
+            QCOMPARE(weiter,
+                     QStringList(
+                         {QStringLiteral("AufgabeStellen(%1)").arg(QChar(reihenfolge7546[std::size_t(i)]))}));
         } else {
             // No dialog after the twelfth answer: straight to the result part.
-            QCOMPARE(nachTimer1, QStringList({"AnsichtZuruecksetzen", "KlausurAn"})
+            QCOMPARE(nachTimer1, QStringList({"AnsichtZuruecksetzen"})
                                      << fusszeilenText(40) << "ErgebnisdialogZeigen(12, 40)");
         }
     }
     QCOMPARE(summe, 40);
-    QCOMPARE(f.z.punkte, 40);
+    QCOMPARE(f.t.buch.punkte, 40);
     QCOMPARE(f.gestellt, reihenfolge7546);
     QVERIFY(f.zufall.verbraucht());
-    QCOMPARE(f.klausurBeim, std::vector<bool>(12, true));
     QCOMPARE(f.form2, (std::vector<std::int32_t>{11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
-    QCOMPARE(f.z.note, std::string("gut (minus)"));
-    QVERIFY(f.z.klausur);  // set again by the last feedback step
+    QCOMPARE(f.t.note, std::string("gut (minus)"));
     QCOMPARE(f.t.phase, Phase::Ergebnisdialog);
     QCOMPARE(f.protokoll.size(), std::size_t(64));
     QCOMPARE(f.protokoll[61], std::string(62, ' ') + std::string(47, '-'));
@@ -318,12 +307,12 @@ void TestAblauf::abbrechen()
     f.aufgabenErledigen(nach);
     const std::size_t zeilen = f.protokoll.size();
 
-    QCOMPARE(texte(f.los(Ereignis::Abbrechen)), QStringList({"MenueFreigeben(an)", "KlausurAn"}));
-    QVERIFY(f.z.abbruch);
+    QCOMPARE(texte(f.los(Ereignis::Abbrechen)), QStringList({"MenueFreigeben(an)"}));
+    QVERIFY(f.t.abbruch);
     QCOMPARE(f.t.phase, Phase::KeinTest);
     QCOMPARE(int(f.gestellt.size()), nach);
     QCOMPARE(f.protokoll.size(), zeilen);  // no footer
-    QVERIFY(f.z.note.empty());
+    QVERIFY(f.t.note.empty());
     // The menu is free again: the test can be offered anew.
     QCOMPARE(texte(f.los(Ereignis::Anbieten)).first(), QStringLiteral("AnsichtZuruecksetzen"));
 }
@@ -336,8 +325,8 @@ void TestAblauf::schliessenVonForm2ZaehltAlsWeiter()
     f.starten();
     f.aufgabenErledigen(11);
     QCOMPARE(f.form2.back(), 1);
-    QCOMPARE(texte(f.los(Ereignis::NaechsteAufgabe)), QStringList({"KlausurAn", "AufgabeStellen(8)"}));
-    QVERIFY(!f.z.abbruch);
+    QCOMPARE(texte(f.los(Ereignis::NaechsteAufgabe)), QStringList({"AufgabeStellen(8)"}));
+    QVERIFY(!f.t.abbruch);
 }
 
 void TestAblauf::zeitUm_data()
@@ -363,10 +352,10 @@ void TestAblauf::zeitUm()
     QCOMPARE(f.t.phase, wann);
 
     QVERIFY(f.minuten(29).empty());
-    QVERIFY(!f.z.zeit_um);
+    QVERIFY(!f.t.zeit_um);
     QCOMPARE(texte(f.minuten(1)), QStringList({"Timer2Stoppen"}));
-    QVERIFY(f.z.zeit_um);
-    QCOMPARE(f.z.rest_minuten, 0);
+    QVERIFY(f.t.zeit_um);
+    QCOMPARE(f.t.rest_minuten, 0);
     QCOMPARE(f.t.phase, wann);  // nothing is interrupted
 
     // The open task is still scored and its dialog still names the tasks left.
@@ -378,10 +367,9 @@ void TestAblauf::zeitUm()
     QCOMPARE(f.form2.back(), 12 - beantwortet);
     QCOMPARE(int(f.form2.size()), beantwortet);
 
-    const std::int32_t punkte = f.z.punkte;
+    const std::int32_t punkte = f.t.buch.punkte;
     QCOMPARE(texte(f.los(Ereignis::NaechsteAufgabe)),
-             QStringList({"KlausurAn"})
-                 << fusszeilenText(punkte)
+             fusszeilenText(punkte)
                  << QStringLiteral("ErgebnisdialogZeigen(%1, %2)").arg(beantwortet).arg(punkte));
     QCOMPARE(int(f.gestellt.size()), beantwortet);
     QCOMPARE(f.t.phase, Phase::Ergebnisdialog);
@@ -396,7 +384,7 @@ void TestAblauf::zeitUmNachDerZwoelftenAntwort()
     f.los(Ereignis::NaechsteAufgabe);
     f.antworten(6);
     f.minuten(30);
-    QVERIFY(f.z.zeit_um);
+    QVERIFY(f.t.zeit_um);
     QCOMPARE(texte(f.timer1Ablauf()).last(), QStringLiteral("ErgebnisdialogZeigen(12, 52)"));
     QCOMPARE(int(f.form2.size()), 11);
 }
@@ -431,11 +419,10 @@ void TestAblauf::programmende()
     QCOMPARE(f.t.phase, wann);
 
     QCOMPARE(texte(f.los(Ereignis::Programmende)), QStringList({"ProgrammBeenden"}));
-    QVERIFY(f.z.programm_ende);
     QCOMPARE(f.t.phase, Phase::Programmende);
 
     // Every wait has ended: whatever arrives later changes nothing.
-    const ProgrammZustand vorher = f.z;
+    const Testablauf vorher = f.t;
     const std::size_t gestellt = f.gestellt.size();
     for (Ereignis e : {Ereignis::Bewertet, Ereignis::Timer1, Ereignis::Timer2, Ereignis::NaechsteAufgabe,
                        Ereignis::Abbrechen, Ereignis::AuswertungSchliessen, Ereignis::ErgebnisdialogZu,
@@ -443,8 +430,8 @@ void TestAblauf::programmende()
         QVERIFY2(f.los(e).empty(), qPrintable(QStringLiteral("event %1").arg(int(e))));
     }
     QCOMPARE(f.gestellt.size(), gestellt);
-    QCOMPARE(f.z.rest_minuten, vorher.rest_minuten);
-    QCOMPARE(f.z.rest_aufgaben, vorher.rest_aufgaben);
+    QCOMPARE(f.t.rest_minuten, vorher.rest_minuten);
+    QCOMPARE(f.t.rest_aufgaben, vorher.rest_aufgaben);
     QCOMPARE(f.t.phase, Phase::Programmende);
 }
 
@@ -456,16 +443,16 @@ void TestAblauf::zweiterTestStartetDieMinutenNeu()
     f.minuten(17);
     f.los(Ereignis::Abbrechen);
     QVERIFY(f.timer2);  // runs on after the cancelled test
-    QCOMPARE(f.z.rest_minuten, 13);
+    QCOMPARE(f.t.rest_minuten, 13);
 
     f.los(Ereignis::Anbieten);
     const QStringList start = texte(f.los(Ereignis::Starten));
     QVERIFY(start.contains("Timer2Starten(60000)"));
-    QCOMPARE(f.z.rest_minuten, 30);
+    QCOMPARE(f.t.rest_minuten, 30);
     QVERIFY(f.minuten(29).empty());
-    QVERIFY(!f.z.zeit_um);
+    QVERIFY(!f.t.zeit_um);
     QCOMPARE(texte(f.minuten(1)), QStringList({"Timer2Stoppen"}));
-    QVERIFY(f.z.zeit_um);
+    QVERIFY(f.t.zeit_um);
 
     // A third test after the time ran out: zeit_um is off again.
     f.antworten(3);
@@ -473,7 +460,7 @@ void TestAblauf::zweiterTestStartetDieMinutenNeu()
     f.los(Ereignis::NaechsteAufgabe);
     f.los(Ereignis::Beenden);
     f.starten();
-    QVERIFY(!f.z.zeit_um);
+    QVERIFY(!f.t.zeit_um);
     QVERIFY(f.timer2);
     QCOMPARE(f.gestellt.back(), '1');
 }
@@ -487,9 +474,9 @@ void TestAblauf::minutenLaufenNachDemTestAus()
     f.los(Ereignis::Beenden);
     QCOMPARE(f.t.phase, Phase::KeinTest);
     QVERIFY(f.minuten(19).empty());
-    QVERIFY(!f.z.zeit_um);
+    QVERIFY(!f.t.zeit_um);
     QCOMPARE(texte(f.minuten(1)), QStringList({"Timer2Stoppen"}));
-    QVERIFY(f.z.zeit_um);
+    QVERIFY(f.t.zeit_um);
     QCOMPARE(f.t.phase, Phase::KeinTest);
 }
 
@@ -529,7 +516,7 @@ void TestAblauf::ergebnisdialog()
     QCOMPARE(texte(f.los(Ereignis::Beenden)), QStringList({"MenueFreigeben(an)"}));
     QCOMPARE(f.t.phase, Phase::KeinTest);
     QVERIFY(f.los(Ereignis::AuswertungDrucken).empty());
-    QCOMPARE(f.z.note, std::string("sehr gut"));
+    QCOMPARE(f.t.note, std::string("sehr gut"));
 }
 
 void TestAblauf::ereignisseAusserDerReiheAendernNichts()
@@ -543,12 +530,12 @@ void TestAblauf::ereignisseAusserDerReiheAendernNichts()
     QVERIFY(f.los(Ereignis::Anbieten).empty());
     QVERIFY(f.los(Ereignis::Timer1).empty());
     QVERIFY(f.los(Ereignis::NaechsteAufgabe).empty());
-    QCOMPARE(f.z.rest_aufgaben, 12);
+    QCOMPARE(f.t.rest_aufgaben, 12);
     QCOMPARE(f.t.phase, Phase::AufgabeOffen);
 
     f.antworten(3);
     QVERIFY(f.los(Ereignis::Bewertet).empty());  // a second click
-    QCOMPARE(f.z.rest_aufgaben, 11);
+    QCOMPARE(f.t.rest_aufgaben, 11);
     QVERIFY(f.los(Ereignis::NaechsteAufgabe).empty());
     QCOMPARE(f.t.phase, Phase::Rueckmeldung);
     f.timer1Ablauf();

@@ -8,8 +8,8 @@
 
 #include "assessment/kontrolle.h"
 #include "assessment/testansicht.h"
+#include "model/testbuch.h"
 #include "model/zufall.h"
-#include "model/zustand.h"
 
 using namespace qavo;
 using ablauf::Ereignis;
@@ -20,6 +20,7 @@ class Aufzeichnung final : public Testansicht {
 public:
     QStringList rufe;
     std::function<void()> druckDanach;
+    const Testbuch* buch = nullptr;  // the book of the task posed last
 
     void AnsichtZuruecksetzen() override { rufe << "AnsichtZuruecksetzen"; }
     void MenueFreigeben(bool frei) override { rufe << (frei ? "MenueFreigeben(an)" : "MenueFreigeben(aus)"); }
@@ -30,7 +31,11 @@ public:
     void einfuehrungVerbergen() override { rufe << "einfuehrungVerbergen"; }
     void protokollLeeren() override { rufe << "protokollLeeren"; }
     void protokollZeile(std::string_view) override { rufe << "protokollZeile"; }
-    void aufgabeStellen(char typ) override { rufe << QStringLiteral("aufgabeStellen(%1)").arg(QChar(typ)); }
+    void aufgabeStellen(char typ, Testbuch& b) override
+    {
+        rufe << QStringLiteral("aufgabeStellen(%1)").arg(QChar(typ));
+        buch = &b;
+    }
     void timer1Starten(std::int32_t ms) override { rufe << QStringLiteral("timer1Starten(%1)").arg(ms); }
     void timer2Starten(std::int32_t ms) override { rufe << QStringLiteral("timer2Starten(%1)").arg(ms); }
     void timer2Stoppen() override { rufe << "timer2Stoppen"; }
@@ -66,9 +71,8 @@ private:
 
 struct Lauf {
     Aufzeichnung ansicht;
-    ProgrammZustand z;
     MersenneZufall zufall{7};
-    Kontrolle kontrolle{ansicht, z, zufall};
+    Kontrolle kontrolle{ansicht, zufall};
 
     QStringList los(Ereignis e)
     {
@@ -107,12 +111,13 @@ void TestKontrolle::vomAngebotZurZweitenAufgabe()
                                                      "einfuehrungZeigen(8)", "protokollLeeren"}));
     QCOMPARE(l.los(Ereignis::Starten), QStringList({"AnsichtZuruecksetzen", "timer2Starten(60000)",
                                                     "protokollZeile", "aufgabeStellen(1)"}));
-    QVERIFY(l.z.klausur);  // set by the driver itself, after the view's reset
+    // The task books in the test's own book.
+    QCOMPARE(l.ansicht.buch, &l.kontrolle.ablauf().buch);
+    l.ansicht.buch = nullptr;
     QCOMPARE(l.los(Ereignis::Bewertet), QStringList({"timer1Starten(1500)"}));
     QCOMPARE(l.los(Ereignis::Timer1), QStringList({"AnsichtZuruecksetzen", "zwischendialogZeigen(11)"}));
-    l.z.klausur = false;  // as the view's reset leaves it
     QCOMPARE(l.los(Ereignis::NaechsteAufgabe), QStringList({"aufgabeStellen(1)"}));
-    QVERIFY(l.z.klausur);
+    QCOMPARE(l.ansicht.buch, &l.kontrolle.ablauf().buch);
 }
 
 void TestKontrolle::druckenHaeltDenRestZurueck()
@@ -139,7 +144,7 @@ void TestKontrolle::programmende()
     Lauf l;
     l.los(Ereignis::Anbieten);
     QCOMPARE(l.los(Ereignis::Programmende), QStringList({"programmBeenden"}));
-    QVERIFY(l.z.programm_ende);
+    QCOMPARE(l.kontrolle.ablauf().phase, ablauf::Phase::Programmende);
 }
 
 QTEST_GUILESS_MAIN(TestKontrolle)

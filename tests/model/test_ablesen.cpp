@@ -12,6 +12,7 @@
 #include "model/ablesen.h"
 #include "model/aufgabenstellung.h"
 #include "model/bruch.h"
+#include "model/testbuch.h"
 #include "model/wuerfeln.h"
 #include "model/zufall.h"
 #include "model/zustand.h"
@@ -76,13 +77,13 @@ std::set<std::tuple<int, int, int, int>> alleAufgaben(int anz_x, int anz_y, bool
     AlleZuege r(4);
     do {
         ProgrammZustand z;
+        Testbuch buch;
         z.anz_x = anz_x;
         z.anz_y = anz_y;
-        z.klausur = klausur;
         z.aufgabentyp = '7';
         try {
-            AufgabeWuerfeln(z, r);
-            aufgabeBerechnen(z, r);
+            AufgabeWuerfeln(z, r, klausur);
+            aufgabeBerechnen(z, r, klausur ? &buch : nullptr);
         } catch (const AlleZuege::Zuviel&) {
             continue;
         }

@@ -9,6 +9,7 @@
 
 #include "model/aufgabenstellung.h"
 #include "model/bruch.h"
+#include "model/testbuch.h"
 #include "model/wuerfeln.h"
 #include "model/zufall.h"
 #include "model/zustand.h"
@@ -31,18 +32,16 @@ bool aufGerade(const Gleichung& g, std::int64_t x, std::int64_t yz, std::int64_t
     return yz * g.m_nenner * g.b_nenner == (g.m_zaehler * x * g.b_nenner + g.b_zaehler * g.m_nenner) * yn;
 }
 
-ProgrammZustand zustand(char typ, bool klausur, const QList<int>& zufall)
+ProgrammZustand zustand(char typ, const QList<int>& zufall)
 {
     ProgrammZustand z;
     z.aufgabentyp = typ;
-    z.klausur = klausur;
     z.zufall_1 = zufall.at(0);
     z.zufall_2 = zufall.at(1);
     z.zufall_3 = zufall.at(2);
     z.zufall_4 = zufall.at(3);
     // Marks for what a set-up must leave alone.
     z.loes_m_zaehler = z.loes_m_nenner = z.loes_b_zaehler = z.loes_b_nenner = 99;
-    z.punkt_a_x = z.punkt_a_y = z.punkt_b_x = z.punkt_b_y = 99;
     return z;
 }
 
@@ -138,7 +137,7 @@ void TestAufgabenstellung::loesungGehtDurchDiePunkte()
     z.anz_y = 9;
     MersenneZufall r(31337);
     for (int i = 0; i < 3000; ++i) {
-        AufgabeWuerfeln(z, r);
+        AufgabeWuerfeln(z, r, false);
         const Loesung l = loesungBerechnen(typ, z.zufall_1, z.zufall_2, z.zufall_3, z.zufall_4);
         const Gleichung& g = l.bruch;
         const QByteArray fall = QStringLiteral("%1 %2 %3 %4")
@@ -297,42 +296,41 @@ void TestAufgabenstellung::aufgabeBerechnen_data()
     QTest::addColumn<QList<Zug>>("zuege");  // x of C
     QTest::addColumn<QString>("text");
     QTest::addColumn<Gleichung>("loes");
-    QTest::addColumn<QList<int>>("punkte");  // punkt_a_x, punkt_a_y, punkt_b_x, punkt_b_y
     QTest::addColumn<bool>("aufGerade");
     QTest::addColumn<double>("m");
     QTest::addColumn<double>("b");
 
     QTest::newRow("2") << '2' << QList<int>{4, 2, 3, 2} << QList<Zug>{} << QString() << Gleichung{5, 4, 3, 2}
-                       << QList<int>{2, 4, 0, 99} << false << 1.25 << 1.5;
+                       << false << 1.25 << 1.5;
     QTest::newRow("3") << '3' << QList<int>{3, -2, 3, 2} << QList<Zug>{} << QString() << Gleichung{0, 4, 3, 1}
-                       << QList<int>{-2, 3, 2, 3} << false << 0.0 << 3.0;
+                       << false << 0.0 << 3.0;
     QTest::newRow("4")
         << '4' << QList<int>{3, -3, 0, -2} << QList<Zug>{}
         << " Gegeben sind die Punkte A ( -3 | 3 ) und B ( 0 | 0 ).  Wie lautet die Gleichung der Geraden "
            "durch A und B ?"
-        << Gleichung{-1, 1, 0, 2} << QList<int>{-3, 3, 0, 99} << false << -1.0 << 0.0;
+        << Gleichung{-1, 1, 0, 2} << false << -1.0 << 0.0;
     QTest::newRow("5")
         << '5' << QList<int>{-2, 3, 4, -1} << QList<Zug>{}
         << " Gegeben sind die Punkte A ( 3 | -2 ) und B ( -1 | 4 ).  Wie lautet die Gleichung der Geraden "
            "durch A und B ?"
-        << Gleichung{-3, 2, 5, 2} << QList<int>{3, -2, -1, 4} << false << -1.5 << 2.5;
+        << Gleichung{-3, 2, 5, 2} << false << -1.5 << 2.5;
     QTest::newRow("6")
         << '6' << QList<int>{-1, 2, 1, 2} << QList<Zug>{}
         << " Gegeben sind der Punkt A ( 2 | -1 ) und die Steigung m = 0.50 .  Wie lautet die Gleichung "
            "der Geraden ?"
-        << Gleichung{1, 2, -2, 1} << QList<int>{2, -1, 99, 99} << false << 0.5 << -2.0;
+        << Gleichung{1, 2, -2, 1} << false << 0.5 << -2.0;
     QTest::newRow("8: C on the line, x of C redrawn off A and B")
         << '8' << QList<int>{0, 1, 1, 3} << QList<Zug>{{20, 1}, {20, 3}, {20, 5}}
         << " Gegeben sind die Punkte A ( 1 | 0 ),  B ( 3 | 1 ) und C ( 5 | 2 ).  Liegt der Punkt C auf der "
            "Geraden "
            "durch A und B ?"
-        << Gleichung{99, 99, 99, 99} << QList<int>{99, 99, 99, 99} << true << 0.5 << -0.5;
+        << Gleichung{99, 99, 99, 99} << true << 0.5 << -0.5;
     QTest::newRow("8: C off the line")
         << '8' << QList<int>{0, 1, 1, 3} << QList<Zug>{{20, 4}}
         << " Gegeben sind die Punkte A ( 1 | 0 ),  B ( 3 | 1 ) und C ( 4 | 2 ).  Liegt der Punkt C auf der "
            "Geraden "
            "durch A und B ?"
-        << Gleichung{99, 99, 99, 99} << QList<int>{99, 99, 99, 99} << false << 0.5 << -0.5;
+        << Gleichung{99, 99, 99, 99} << false << 0.5 << -0.5;
 }
 
 // The state a practice set-up leaves; type 8 keeps the answer fractions
@@ -344,30 +342,25 @@ void TestAufgabenstellung::aufgabeBerechnen()
     QFETCH(QList<Zug>, zuege);
     QFETCH(QString, text);
     QFETCH(Gleichung, loes);
-    QFETCH(QList<int>, punkte);
     QFETCH(bool, aufGerade);
     QFETCH(double, m);
     QFETCH(double, b);
 
-    ProgrammZustand z = zustand(typ, false, zufall);
+    ProgrammZustand z = zustand(typ, zufall);
     z.punkt_auf_gerade = !aufGerade;
     ZugZufall r(zuege);
     Aufgabenstellung s;
     try {
-        s = qavo::aufgabeBerechnen(z, r);
+        s = qavo::aufgabeBerechnen(z, r, nullptr);
     } catch (const std::exception& e) {
         QFAIL(e.what());
     }
     QVERIFY(r.verbraucht());
     QCOMPARE(q(s.text), text);
     QCOMPARE((Gleichung{z.loes_m_zaehler, z.loes_m_nenner, z.loes_b_zaehler, z.loes_b_nenner}), loes);
-    QCOMPARE((QList<int>{z.punkt_a_x, z.punkt_a_y, z.punkt_b_x, z.punkt_b_y}), punkte);
     QCOMPARE(z.m_wert, m);
     QCOMPARE(z.b_wert, b);
     if (typ == '8') QCOMPARE(z.punkt_auf_gerade, aufGerade);
-    // Practice writes no protocol.
-    QCOMPARE(z.aufgaben_nr, 0);
-    QVERIFY(z.prot_zeile1.empty() && z.prot_zeile2.empty() && z.prot_zeile3.empty());
 }
 
 void TestAufgabenstellung::aufgabeBerechnenImTest_data()
@@ -412,18 +405,19 @@ void TestAufgabenstellung::aufgabeBerechnenImTest()
     QFETCH(QString, zeile2);
     QFETCH(QString, zeile3);
 
-    ProgrammZustand z = zustand(typ, true, zufall);
-    z.aufgaben_nr = nrVorher;
+    ProgrammZustand z = zustand(typ, zufall);
+    Testbuch buch;
+    buch.aufgaben_nr = nrVorher;
     ZugZufall r(zuege);
     try {
-        qavo::aufgabeBerechnen(z, r);
+        qavo::aufgabeBerechnen(z, r, &buch);
     } catch (const std::exception& e) {
         QFAIL(e.what());
     }
-    QCOMPARE(z.aufgaben_nr, nrVorher + 1);
-    QCOMPARE(q(z.prot_zeile1), zeile1);
-    QCOMPARE(q(z.prot_zeile2), zeile2);
-    QCOMPARE(q(z.prot_zeile3), zeile3);
+    QCOMPARE(buch.aufgaben_nr, nrVorher + 1);
+    QCOMPARE(q(buch.prot_zeile1), zeile1);
+    QCOMPARE(q(buch.prot_zeile2), zeile2);
+    QCOMPARE(q(buch.prot_zeile3), zeile3);
 }
 
 // Kind '1' poses with no line drawn and keeps the line drawn last; kind '7'
@@ -432,50 +426,50 @@ void TestAufgabenstellung::aufgabeBerechnenImTest()
 void TestAufgabenstellung::aufgabeBerechnenGeraden()
 {
     {
-        ProgrammZustand z = zustand('1', false, {1, 2, 3, 4});
+        ProgrammZustand z = zustand('1', {1, 2, 3, 4});
         z.m_wert = 7.0;
         z.b_wert = -2.0;
         ZugZufall r({});
-        QVERIFY(qavo::aufgabeBerechnen(z, r).text.empty());
+        QVERIFY(qavo::aufgabeBerechnen(z, r, nullptr).text.empty());
         QCOMPARE(z.m_wert, 7.0);
         QCOMPARE(z.b_wert, -2.0);
         QCOMPARE((Gleichung{z.loes_m_zaehler, z.loes_m_nenner, z.loes_b_zaehler, z.loes_b_nenner}),
                  Gleichung{});
-        QCOMPARE(z.aufgaben_nr, 0);
     }
     {
-        ProgrammZustand z = zustand('7', false, {-2, 3, 5, 2});
+        ProgrammZustand z = zustand('7', {-2, 3, 5, 2});
         ZugZufall r({});
-        QVERIFY(qavo::aufgabeBerechnen(z, r).text.empty());
+        QVERIFY(qavo::aufgabeBerechnen(z, r, nullptr).text.empty());
         QCOMPARE(z.m_wert, -2.0 / 3.0);
         QCOMPARE(z.b_wert, 2.5);
         QCOMPARE((Gleichung{z.loes_m_zaehler, z.loes_m_nenner, z.loes_b_zaehler, z.loes_b_nenner}),
                  (Gleichung{-2, 3, 5, 2}));
-        QVERIFY(z.prot_zeile1.empty());
     }
     {
         // A horizontal line keeps the drawn denominator of its zero slope.
-        ProgrammZustand z = zustand('7', false, {0, 5, -1, 4});
+        ProgrammZustand z = zustand('7', {0, 5, -1, 4});
         ZugZufall r({});
-        qavo::aufgabeBerechnen(z, r);
+        qavo::aufgabeBerechnen(z, r, nullptr);
         QCOMPARE((Gleichung{z.loes_m_zaehler, z.loes_m_nenner, z.loes_b_zaehler, z.loes_b_nenner}),
                  (Gleichung{0, 5, -1, 4}));
     }
     for (const char typ : {'\0', '9'}) {
-        ProgrammZustand z = zustand(typ, true, {1, 2, 3, 4});
+        ProgrammZustand z = zustand(typ, {1, 2, 3, 4});
+        Testbuch buch;
         z.m_wert = 7.0;
         ZugZufall r({});
-        QVERIFY(qavo::aufgabeBerechnen(z, r).text.empty());
+        QVERIFY(qavo::aufgabeBerechnen(z, r, &buch).text.empty());
         QCOMPARE(z.m_wert, 7.0);
         QCOMPARE(z.loes_m_zaehler, 99);
-        QCOMPARE(z.aufgaben_nr, 0);
+        QCOMPARE(buch.aufgaben_nr, 0);
     }
     for (const char typ : {'2', '3'}) {
-        ProgrammZustand z = zustand(typ, true, {1, 2, 3, 4});
+        ProgrammZustand z = zustand(typ, {1, 2, 3, 4});
+        Testbuch buch;
         ZugZufall r({});
-        qavo::aufgabeBerechnen(z, r);
-        QCOMPARE(z.aufgaben_nr, 0);
-        QVERIFY(z.prot_zeile1.empty());
+        qavo::aufgabeBerechnen(z, r, &buch);
+        QCOMPARE(buch.aufgaben_nr, 0);
+        QVERIFY(buch.prot_zeile1.empty());
     }
 }
 

@@ -98,7 +98,7 @@ void TestAuswertung::ausdruckEinesGanzenTests()
 
     const std::vector<std::string> zeilen = ausdruckZeilen("1.2.2027", "8:05:00", protokoll);
     QCOMPARE(zeilen.size(), std::size_t(68));
-    QCOMPARE(zeilen.back(), std::string(62, ' ') + "entspricht der Note:  befriedigend (plus)");
+    QCOMPARE(zeilen.back(), std::string(62, ' ').append("entspricht der Note:  befriedigend (plus)"));
 }
 
 void TestAuswertung::druckerPunktgroesse_data()

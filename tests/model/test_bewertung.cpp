@@ -4,7 +4,7 @@
 
 #include "model/bewertung.h"
 #include "model/protokoll.h"
-#include "model/zustand.h"
+#include "model/testbuch.h"
 
 using namespace qavo;
 
@@ -207,17 +207,17 @@ void TestBewertung::spaltenImRaster()
     QFETCH(double, m_wert);
     QFETCH(bool, ganzRichtig);
 
-    ProgrammZustand z;
-    protokollSetzen(z, aufgabenspalte(typ));
+    Testbuch buch;
+    protokollSetzen(buch, aufgabenspalte(typ));
     const int aufgabeBreite = typ == '1' ? zeichenspalteBreite : aufgabenspalteBreite;
-    QCOMPARE(q(z.prot_zeile2).size(), qsizetype(aufgabeBreite));
+    QCOMPARE(q(buch.prot_zeile2).size(), qsizetype(aufgabeBreite));
 
     const Bewertung b = bewertungBerechnen(typ, eingabe, loesung, m_wert, loesung.b_zaehler);
     QCOMPARE(b.punkte == b.moeglich, ganzRichtig);
-    bewertungVerbuchen(z, b);
-    const QString z1 = q(z.prot_zeile1);
-    const QString z2 = q(z.prot_zeile2);
-    const QString z3 = q(z.prot_zeile3);
+    bewertungVerbuchen(buch, b);
+    const QString z1 = q(buch.prot_zeile1);
+    const QString z2 = q(buch.prot_zeile2);
+    const QString z3 = q(buch.prot_zeile3);
 
     // "Ihre Lösung": in kind 1 the drawn line, otherwise the entry.
     const Gleichung ihre = typ == '1' ? loesung : eingabe;
@@ -259,33 +259,33 @@ void TestBewertung::nichtsGezeichnetNullenImProtokoll()
     const Bewertung b =
         bewertungBerechnen('1', {1, 2, 3, 1}, Gleichung{}, alteSteigung, alterAchsenabschnitt);
     QCOMPARE(b.punkte, 0);
-    ProgrammZustand z;
-    protokollSetzen(z, aufgabenspalte('1'));
-    bewertungVerbuchen(z, b);
-    const QString z1 = q(z.prot_zeile1);
-    const QString z3 = q(z.prot_zeile3);
+    Testbuch buch;
+    protokollSetzen(buch, aufgabenspalte('1'));
+    bewertungVerbuchen(buch, b);
+    const QString z1 = q(buch.prot_zeile1);
+    const QString z3 = q(buch.prot_zeile3);
     QVERIFY(endetBei(z1, 68, "0"));
     QVERIFY(endetBei(z1, 76, "0"));
     QVERIFY(endetBei(z3, 68, "0"));
     QVERIFY(endetBei(z3, 76, "0"));
-    QCOMPARE(q(z.prot_zeile2).mid(spalteRichtigeLoesung), QStringLiteral("siehe Aufgabenst.    0/3"));
+    QCOMPARE(q(buch.prot_zeile2).mid(spalteRichtigeLoesung), QStringLiteral("siehe Aufgabenst.    0/3"));
 }
 
 void TestBewertung::verbuchen()
 {
-    ProgrammZustand z;
-    z.punkte = 7;
-    protokollSetzen(z, aufgabenspalteTyp5(4, 1, 2, 3, 4));
-    const ProtokollBlock aufgabe{z.prot_zeile1, z.prot_zeile2, z.prot_zeile3};
+    Testbuch buch;
+    buch.punkte = 7;
+    protokollSetzen(buch, aufgabenspalteTyp5(4, 1, 2, 3, 4));
+    const ProtokollBlock aufgabe{buch.prot_zeile1, buch.prot_zeile2, buch.prot_zeile3};
 
     const Bewertung b = bewertungBerechnen('5', {1, 1, 0, 1}, {1, 1, 1, 1}, 0.0, 0.0);
     QCOMPARE(b.punkte, 3);
-    bewertungVerbuchen(z, b);
+    bewertungVerbuchen(buch, b);
 
-    QCOMPARE(z.punkte, 10);
-    QCOMPARE(z.prot_zeile1, aufgabe.zeile1 + b.protokoll.zeile1);
-    QCOMPARE(z.prot_zeile2, aufgabe.zeile2 + b.protokoll.zeile2);
-    QCOMPARE(z.prot_zeile3, aufgabe.zeile3 + b.protokoll.zeile3);
+    QCOMPARE(buch.punkte, 10);
+    QCOMPARE(buch.prot_zeile1, aufgabe.zeile1 + b.protokoll.zeile1);
+    QCOMPARE(buch.prot_zeile2, aufgabe.zeile2 + b.protokoll.zeile2);
+    QCOMPARE(buch.prot_zeile3, aufgabe.zeile3 + b.protokoll.zeile3);
 }
 
 QTEST_GUILESS_MAIN(TestBewertung)

@@ -8,6 +8,7 @@
 #include "model/aufgabenstellung.h"
 #include "model/aufgabentypen.h"
 #include "model/loesungsweg.h"
+#include "model/testbuch.h"
 #include "model/wuerfeln.h"
 #include "model/zufall.h"
 #include "model/zustand.h"
@@ -392,12 +393,12 @@ void TestLoesungsweg::ueberVieleAufgaben()
     MersenneZufall r(4711 + static_cast<unsigned>(typ) * 31 + static_cast<unsigned>(anz_x));
     for (int i = 0; i < 3000; ++i) {
         ProgrammZustand z;
+        Testbuch buch;
         z.aufgabentyp = typ;
         z.anz_x = anz_x;
         z.anz_y = anz_y;
-        z.klausur = klausur;
-        AufgabeWuerfeln(z, r);
-        const Aufgabenstellung s = aufgabeBerechnen(z, r);
+        AufgabeWuerfeln(z, r, klausur);
+        const Aufgabenstellung s = aufgabeBerechnen(z, r, klausur ? &buch : nullptr);
         const Loesungsweg w =
             loesungswegBerechnen({typ, z.zufall_1, z.zufall_2, z.zufall_3, z.zufall_4, s.c, anz_x, anz_y});
         const QByteArray wo = alle(w).toUtf8();

@@ -5,7 +5,7 @@
 
 #include "model/protokoll.h"
 #include "model/spaltentext.h"
-#include "model/zustand.h"
+#include "model/testbuch.h"
 
 using namespace qavo;
 
@@ -30,10 +30,10 @@ ProtokollBlock aufgabeMit61()
 
 ProtokollBlock zusammen(ProtokollBlock aufgabe, const ProtokollBlock& antwort)
 {
-    ProgrammZustand z;
-    protokollSetzen(z, std::move(aufgabe));
-    protokollAnhaengen(z, antwort);
-    return {z.prot_zeile1, z.prot_zeile2, z.prot_zeile3};
+    Testbuch buch;
+    protokollSetzen(buch, std::move(aufgabe));
+    protokollAnhaengen(buch, antwort);
+    return {buch.prot_zeile1, buch.prot_zeile2, buch.prot_zeile3};
 }
 
 }  // namespace
@@ -86,11 +86,11 @@ void TestProtokoll::ueberschrift()
 
 void TestProtokoll::protokollSchreiben()
 {
-    ProgrammZustand z;
-    z.prot_zeile1 = "eins";
-    z.prot_zeile2 = "zwei";
-    z.prot_zeile3 = "drei";
-    const auto zeilen = ProtokollSchreiben(z);
+    Testbuch buch;
+    buch.prot_zeile1 = "eins";
+    buch.prot_zeile2 = "zwei";
+    buch.prot_zeile3 = "drei";
+    const auto zeilen = ProtokollSchreiben(buch);
     QCOMPARE(zeilen.size(), std::size_t(5));
     QCOMPARE(q(zeilen[0]), QStringLiteral("eins"));
     QCOMPARE(q(zeilen[1]), QStringLiteral("zwei"));
@@ -98,7 +98,7 @@ void TestProtokoll::protokollSchreiben()
     QCOMPARE(q(zeilen[3]), QStringLiteral(" "));
     QCOMPARE(q(zeilen[4]), QStringLiteral(" "));
     // The block stays in the state for a later look.
-    QCOMPARE(q(z.prot_zeile3), QStringLiteral("drei"));
+    QCOMPARE(q(buch.prot_zeile3), QStringLiteral("drei"));
 }
 
 void TestProtokoll::aufgabenspalten_data()

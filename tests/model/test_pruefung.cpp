@@ -4,7 +4,7 @@
 
 #include "model/protokoll.h"
 #include "model/pruefung.h"
-#include "model/zustand.h"
+#include "model/testbuch.h"
 
 using namespace qavo;
 
@@ -241,23 +241,22 @@ void TestPruefung::jaNeinImTestProtokolliert()
     QFETCH(bool, aufGerade);
     QFETCH(int, zuwachs);
 
-    ProgrammZustand z;
-    z.klausur = true;
-    z.punkte = 17;
-    protokollSetzen(z, aufgabenspalteTyp8(4, 1, 0, 3, 1, 4, 2));
-    const std::string zeile1 = z.prot_zeile1, zeile2 = z.prot_zeile2;
+    Testbuch buch;
+    buch.punkte = 17;
+    protokollSetzen(buch, aufgabenspalteTyp8(4, 1, 0, 3, 1, 4, 2));
+    const std::string zeile1 = buch.prot_zeile1, zeile2 = buch.prot_zeile2;
 
-    jaNeinVerbuchen(z, jaNeinBewerten(antwortJa, aufGerade, true));
-    const auto zeilen = ProtokollSchreiben(z);
+    jaNeinVerbuchen(buch, jaNeinBewerten(antwortJa, aufGerade, true));
+    const auto zeilen = ProtokollSchreiben(buch);
 
-    QCOMPARE(z.punkte, 17 + zuwachs);
-    QCOMPARE(z.prot_zeile1, zeile1);
-    QCOMPARE(z.prot_zeile2, zeile2);
-    QCOMPARE(z.prot_zeile3.size(), std::size_t(61 + 47));
-    QCOMPARE(q(z.prot_zeile3).mid(spaltePunkte), QStringLiteral("%1/6").arg(zuwachs));
+    QCOMPARE(buch.punkte, 17 + zuwachs);
+    QCOMPARE(buch.prot_zeile1, zeile1);
+    QCOMPARE(buch.prot_zeile2, zeile2);
+    QCOMPARE(buch.prot_zeile3.size(), std::size_t(61 + 47));
+    QCOMPARE(q(buch.prot_zeile3).mid(spaltePunkte), QStringLiteral("%1/6").arg(zuwachs));
     QCOMPARE(zeilen.size(), std::size_t(5));
     QCOMPARE(zeilen[0], zeile1);
-    QCOMPARE(zeilen[2], z.prot_zeile3);
+    QCOMPARE(zeilen[2], buch.prot_zeile3);
     QCOMPARE(zeilen[3], std::string(" "));
     QCOMPARE(zeilen[4], std::string(" "));
 }

@@ -123,14 +123,13 @@ void TestWuerfeln::wertemengen()
 
     ProgrammZustand z;
     z.aufgabentyp = typ;
-    z.klausur = klausur;
     z.anz_x = ax;
     z.anz_y = ay;
     MersenneZufall r(4711u + std::uint64_t(typ));
 
     Menge z1, z2, z3, z4;
     for (int i = 0; i < 4000; ++i) {
-        AufgabeWuerfeln(z, r);
+        AufgabeWuerfeln(z, r, klausur);
         const QString fehler = verletzung(typ, klausur, ax, ay, z);
         QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("%1 in %2 %3 %4 %5")
                                                   .arg(fehler)
@@ -169,7 +168,7 @@ void TestWuerfeln::anzXEins()
     MersenneZufall r(99);
     Menge paare;
     for (int i = 0; i < 500; ++i) {
-        AufgabeWuerfeln(z, r);
+        AufgabeWuerfeln(z, r, false);
         QCOMPARE(Menge({z.zufall_2, z.zufall_4}), Menge({-1, 1}));
         if (typ == '8') QCOMPARE(z.zufall_2, 1);
         paare.insert(z.zufall_2);
@@ -209,7 +208,7 @@ void TestWuerfeln::endetImmer()
     Menge z2, z3;
     for (int i = 0; i < 300; ++i) {
         try {
-            AufgabeWuerfeln(z, r);
+            AufgabeWuerfeln(z, r, false);
         } catch (const std::exception& e) {
             QFAIL(e.what());
         }
@@ -287,12 +286,11 @@ void TestWuerfeln::skript()
 
     ProgrammZustand z;
     z.aufgabentyp = typ;
-    z.klausur = klausur;
     z.anz_x = ax;
     z.anz_y = ay;
     ZugZufall r(zuege);
     try {
-        AufgabeWuerfeln(z, r);
+        AufgabeWuerfeln(z, r, klausur);
     } catch (const std::exception& e) {
         QFAIL(e.what());
     }
@@ -313,7 +311,7 @@ void TestWuerfeln::unbekannterTypZiehtNichts()
         z.zufall_4 = 14;
         ZugZufall r({});
         try {
-            AufgabeWuerfeln(z, r);
+            AufgabeWuerfeln(z, r, false);
         } catch (const std::exception& e) {
             QFAIL(e.what());
         }
@@ -332,7 +330,7 @@ void TestWuerfeln::gleichverteilt()
     constexpr int ziehungen = 20000;
     QMap<int, int> haeufigkeit;
     for (int i = 0; i < ziehungen; ++i) {
-        AufgabeWuerfeln(z, r);
+        AufgabeWuerfeln(z, r, false);
         ++haeufigkeit[z.zufall_2];
     }
     QCOMPARE(haeufigkeit.size(), 20);

@@ -171,11 +171,15 @@ private slots:
     void gummibandStelltHer();
     void wechselZeichnetNeu_data();
     void wechselZeichnetNeu();
+    void vonEinsSkaliert_data();
+    void vonEinsSkaliert();
     void aufzeichnungBleibtKlein();
     void ueberlagerungWieGezeichnet_data();
     void ueberlagerungWieGezeichnet();
     void vieleTexteWieEinzeln_data();
     void vieleTexteWieEinzeln();
+    void gleicherTextAndersGesetzt_data();
+    void gleicherTextAndersGesetzt();
     void ueberlangeAufzeichnungWirdBild();
 };
 
@@ -518,9 +522,9 @@ void TestVerhaeltnis::gummibandStelltHer()
 
 void TestVerhaeltnis::wechselZeichnetNeu_data() { geradeImZustand_data(); }
 
-// A window moved to a screen of another ratio: the canvas draws the same
-// picture anew, as if it had been drawn there, with a dragged segment too;
-// back at 1 it is the picture of ratio 1 again.
+// A window moved from a screen that scales to one of another ratio: the
+// canvas draws the same picture anew, as if it had been drawn there, with a
+// dragged segment too; at 1 it is the picture of ratio 1.
 void TestVerhaeltnis::wechselZeichnetNeu()
 {
     QFETCH(int, index);
@@ -532,9 +536,10 @@ void TestVerhaeltnis::wechselZeichnetNeu()
         c.bewegeZu(QPointF(100.5, 400));
         c.linieZu(QPointF(800, 33.5));
     };
-    Leinwand c(901, 521);
+    Leinwand eins(901, 521);
+    zeichne(eins, z);
+    Leinwand c(901, 521, r == 2.0 ? 1.25 : 2.0);
     zeichne(c, z);
-    const QImage eins = c.bild().copy();
     segment(c);
     c.setzeVerhaeltnis(r);
     QCOMPARE(c.verhaeltnis(), r);
@@ -545,7 +550,36 @@ void TestVerhaeltnis::wechselZeichnetNeu()
     QCOMPARE(c.bild().devicePixelRatio(), r);
     segment(c);
     c.setzeVerhaeltnis(1.0);
-    QVERIFY(c.bild() == eins);
+    QVERIFY(c.bild() == eins.bild());
+    QCOMPARE(c.aufgezeichnet(), std::size_t{0});
+}
+
+void TestVerhaeltnis::vonEinsSkaliert_data() { geradeImZustand_data(); }
+
+// At ratio 1 nothing is recorded: moved to a screen that scales, the canvas
+// shows its picture scaled, each device pixel in its logical pixel's
+// colour, and the next redraw there is the one drawn at that ratio.
+void TestVerhaeltnis::vonEinsSkaliert()
+{
+    QFETCH(int, index);
+    QFETCH(double, r);
+    const Zustand& z = kZustaende[index];
+    Leinwand c(901, 521);
+    zeichne(c, z);
+    QCOMPARE(c.aufgezeichnet(), std::size_t{0});
+    const QImage eins = c.bild().copy();
+    c.setzeVerhaeltnis(r);
+    const QImage& b = c.bild();
+    QCOMPARE(b.size(), QSize(int(geraet(r, 901)), int(geraet(r, 521))));
+    for (int j = 0; j < b.height(); ++j)
+        for (int i = 0; i < b.width(); ++i)
+            if (b.pixel(i, j) != eins.pixel(int(c.logisch(i)), int(c.logisch(j))))
+                QFAIL(qPrintable(QStringLiteral("device pixel %1/%2").arg(i).arg(j)));
+    zeichne(c, z);
+    Leinwand frisch(901, 521, r);
+    zeichne(frisch, z);
+    QVERIFY(c.bild() == frisch.bild());
+    QCOMPARE(c.aufgezeichnet(), frisch.aufgezeichnet());
 }
 
 // Redraws and long drags do not make the record grow.
@@ -624,10 +658,10 @@ void TestVerhaeltnis::vieleTexteWieEinzeln_data()
     QTest::addColumn<bool>("wechsel");
     // Enough texts that rendering them grows the cache (and, with 600
     // entries, empties it) between the two pictures a text needs.
-    QTest::newRow("26 labels at 1, then 2") << 26 << 2.0 << true;
+    QTest::newRow("26 labels at 1.25, then 2") << 26 << 2.0 << true;
     QTest::newRow("300 texts at 2") << 300 << 2.0 << false;
     QTest::newRow("300 texts at 1.5") << 300 << 1.5 << false;
-    QTest::newRow("300 texts at 1, then 1.5") << 300 << 1.5 << true;
+    QTest::newRow("300 texts at 1.25, then 1.5") << 300 << 1.5 << true;
 }
 
 // Many distinct texts, drawn at a ratio or redrawn there from the record:
@@ -640,7 +674,7 @@ void TestVerhaeltnis::vieleTexteWieEinzeln()
     constexpr int kSpalten = 10, kBreite = 40, kHoehe = 16;
     const int zeilen = (anzahl + kSpalten - 1) / kSpalten;
     auto text = [](int i) { return QString::number(i % 2 == 0 ? i / 2 : -(i / 2) - 1); };
-    Leinwand c(kSpalten * kBreite, zeilen * kHoehe, wechsel ? 1.0 : r);
+    Leinwand c(kSpalten * kBreite, zeilen * kHoehe, wechsel ? 1.25 : r);
     for (int i = 0; i < anzahl; ++i) c.textAus(i % kSpalten * kBreite, i / kSpalten * kHoehe, text(i));
     if (wechsel) c.setzeVerhaeltnis(r);
     const QImage& b = c.bild();
@@ -657,11 +691,54 @@ void TestVerhaeltnis::vieleTexteWieEinzeln()
     }
 }
 
+void TestVerhaeltnis::gleicherTextAndersGesetzt_data()
+{
+    QTest::addColumn<QString>("font2");
+    QTest::addColumn<int>("punkte2");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<double>("danach");
+    QTest::newRow("another font") << QStringLiteral("System") << 8 << 1.0 << 1.0;
+    QTest::newRow("another size") << QStringLiteral("Arial") << 72 << 1.0 << 1.0;
+    QTest::newRow("another ratio") << QStringLiteral("Arial") << 8 << 2.0 << 5.5;
+}
+
+// The same text in another font, size or ratio (which the canvas may file
+// beside it) shows as that one does alone.
+void TestVerhaeltnis::gleicherTextAndersGesetzt()
+{
+    QFETCH(QString, font2);
+    QFETCH(int, punkte2);
+    QFETCH(double, r);
+    QFETCH(double, danach);
+    const QString text = QStringLiteral("A");
+    auto setzen = [&](Leinwand& c, bool erster, bool zweiter) {
+        c.fontName = QStringLiteral("Arial");
+        c.fontPunkte = 8;
+        if (erster) c.textAus(0, 0, text);
+        c.fontName = font2;
+        c.fontPunkte = punkte2;
+        if (zweiter) c.textAus(0, 120, text);
+    };
+    Leinwand c(200, 240, r);
+    setzen(c, true, true);
+    c.setzeVerhaeltnis(danach);
+    Leinwand nurErster(200, 240, danach), nurZweiter(200, 240, danach);
+    setzen(nurErster, true, false);
+    setzen(nurZweiter, false, true);
+    const int grenze = int(geraet(danach, 120));
+    for (int y = 0; y < c.bild().height(); ++y) {
+        const QImage& soll = y < grenze ? nurErster.bild() : nurZweiter.bild();
+        for (int x = 0; x < c.bild().width(); ++x)
+            if (c.bild().pixel(x, y) != soll.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("device pixel %1/%2").arg(x).arg(y)));
+    }
+}
+
 // Beyond the limit the record becomes one picture, which another ratio
-// scales: each device pixel shows its logical pixel.
+// scales: each pixel shows the centre of its logical pixel there.
 void TestVerhaeltnis::ueberlangeAufzeichnungWirdBild()
 {
-    Leinwand c(40, 30);
+    Leinwand c(40, 30, 2.0);
     c.stiftModus = Leinwand::StiftModus::NichtXor;
     c.stiftFarbe = kGruen;
     for (std::size_t n = 0; n <= Leinwand::kSchrittGrenze; ++n) {
@@ -669,11 +746,11 @@ void TestVerhaeltnis::ueberlangeAufzeichnungWirdBild()
         c.linieZu(std::int64_t(n % 37), 29 - std::int64_t(n / 40 % 30));
     }
     QVERIFY(c.aufgezeichnet() < 10);
-    const QImage eins = c.bild().copy();
+    const QImage zwei = c.bild().copy();
     QVERIFY(zaehle(c, kWeiss) < 40 * 30);
-    c.setzeVerhaeltnis(2.0);
-    for (int j = 0; j < 60; ++j)
-        for (int i = 0; i < 80; ++i) QCOMPARE(c.bild().pixel(i, j), eins.pixel(i / 2, j / 2));
+    c.setzeVerhaeltnis(1.0);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) QCOMPARE(c.bild().pixel(x, y), zwei.pixel(2 * x + 1, 2 * y + 1));
 }
 
 QTEST_MAIN(TestVerhaeltnis)

@@ -2,6 +2,8 @@
 
 #include "app/ansichten.h"
 #include "app/geraden.h"
+#include "assessment/testansicht.h"
+#include "model/testbuch.h"
 #include "testumgebung.h"
 #include "ui/bildfeld.h"
 #include "ui/spinedit.h"
@@ -25,6 +27,11 @@ struct Fenster {
     }
     TestUmgebung env;
     TForm1 form;
+    // The book of the tasks that testaufgabe poses.
+    Testbuch buch;
+
+    // Poses a task of the kind as the test's driver does, booked in buch.
+    void testaufgabe(char typ) { form.testansicht().aufgabeStellen(typ, buch); }
 
     // Draws the line of the equation in the spin edits with the mouse, from
     // x = -2 to 2, on the large class's plot at its start-up unit.

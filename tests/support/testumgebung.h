@@ -244,7 +244,7 @@ private:
     static T naechste(std::deque<T>& q, const char* was, T sonst)
     {
         if (q.empty()) {
-            doppelFehler(std::string("no answer queued for the ") + was);
+            doppelFehler(std::string("no answer queued for the ").append(was));
         } else {
             sonst = std::move(q.front());
             q.pop_front();

@@ -61,6 +61,7 @@ private slots:
     void fernerZeigerBegrenzt();
     void strichAufDemSchirm();
     void bildschirmwechsel();
+    void vorDemZeigenGezeichnet();
 };
 
 // The window grabbed at device resolution shows the canvas image pixel for
@@ -280,8 +281,9 @@ void TestBildfeld::zugangInGeraetepixeln()
     QCOMPARE(zugang->rect(), QRect());
 }
 
-// Moved onto a screen of another ratio, the widget draws its canvas anew
-// there: the same picture as one drawn on that screen from the start.
+// Moved onto a screen of another ratio, the widget takes its canvas there:
+// from ratio 1 scaled, until drawn anew; from 2 drawn anew, the same
+// picture as one drawn on that screen from the start.
 void TestBildfeld::bildschirmwechsel()
 {
     const QList<QScreen*> schirme = QGuiApplication::screens();
@@ -299,9 +301,20 @@ void TestBildfeld::bildschirmwechsel()
     zeichne(feld->leinwand());
     QCOMPARE(feld->leinwand().verhaeltnis(), 1.0);
 
+    const QImage eins = feld->leinwand().bild().copy();
+
     fenster.move(schirme[1]->geometry().topLeft() + QPoint(50, 50));
     QTRY_COMPARE(fenster.windowHandle()->screen(), schirme[1]);
     QTRY_COMPARE(feld->leinwand().verhaeltnis(), 2.0);
+    // Nothing was recorded at 1: the picture shows scaled until it is drawn
+    // anew there.
+    QImage skaliert = eins.scaled(242, 154);
+    skaliert.setDevicePixelRatio(2.0);
+    QCOMPARE(feld->leinwand().bild(), skaliert);
+    feld->leinwand().pinselFarbe = Qt::white;
+    feld->leinwand().stiftFarbe = Qt::black;
+    feld->leinwand().rechteckFuellen(0, 0, 121, 77);
+    zeichne(feld->leinwand());
     Leinwand dort(121, 77, 2.0);
     zeichne(dort);
     QCOMPARE(feld->leinwand().bild(), dort.bild());
@@ -309,8 +322,29 @@ void TestBildfeld::bildschirmwechsel()
     fenster.move(schirme[0]->geometry().topLeft() + QPoint(60, 60));
     QTRY_COMPARE(feld->leinwand().verhaeltnis(), 1.0);
     Leinwand hier(121, 77);
+    hier.rechteckFuellen(0, 0, 121, 77);
     zeichne(hier);
     QCOMPARE(feld->leinwand().bild(), hier.bild());
+}
+
+// Drawn before it is first shown, while its ratio is a guess, the widget
+// draws its canvas anew on the screen it then shows on.
+void TestBildfeld::vorDemZeigenGezeichnet()
+{
+    const QList<QScreen*> schirme = QGuiApplication::screens();
+    QCOMPARE(schirme.size(), 2);
+    QWidget fenster;
+    fenster.resize(200, 120);
+    auto* feld = new Bildfeld(121, 77, &fenster);
+    QCOMPARE(feld->leinwand().verhaeltnis(), 1.0);
+    zeichne(feld->leinwand());
+    fenster.move(schirme[1]->geometry().topLeft() + QPoint(50, 50));
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    QTRY_COMPARE(feld->leinwand().verhaeltnis(), 2.0);
+    Leinwand dort(121, 77, 2.0);
+    zeichne(dort);
+    QCOMPARE(feld->leinwand().bild(), dort.bild());
 }
 
 QTEST_MAIN(TestBildfeld)

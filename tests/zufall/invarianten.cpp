@@ -100,11 +100,13 @@ void sceneZeichnen(TForm1& f, Szene s, ui::Leinwand& c)
     plot::BildLoeschen(c);
     plot::AchsenZeichnen(c, g, f.Beschriftung->isChecked());
     if (s != Szene::Punkte) return;
-    plot::PunktMarkieren(c, g, 'A', z.punkt_a_x, z.punkt_a_y);
+    // A is (zufall_2 | zufall_1); B is (zufall_4 | zufall_3), or on the
+    // y axis at zufall_3 / zufall_4 for type '2'.
+    plot::PunktMarkieren(c, g, 'A', z.zufall_2, z.zufall_1);
     if (z.aufgabentyp == '2')
         plot::PunktMarkieren(c, g, 'B', 0, static_cast<double>(z.zufall_3) / z.zufall_4);
     else
-        plot::PunktMarkieren(c, g, 'B', z.punkt_b_x, z.punkt_b_y);
+        plot::PunktMarkieren(c, g, 'B', z.zufall_4, z.zufall_3);
 }
 
 // A segment as the drag draws it: red, inverting what lies under it. Its
@@ -311,8 +313,9 @@ QStringList ablaufPruefen(TForm1& f, bool druckLaeuft)
                                druckLaeuft ? QStringLiteral(" (Ausdruck läuft)") : QString());
     };
     genau(f.Timer1->aktiv(), p == Phase::Rueckmeldung, QStringLiteral("Timer1 läuft:"));
-    genau(f.Timer2->aktiv(), f.z.rest_minuten > 0,
-          QStringLiteral("Timer2 läuft bei rest_minuten %1:").arg(f.z.rest_minuten));
+    const std::int32_t rest_minuten = f.kontrolle().ablauf().rest_minuten;
+    genau(f.Timer2->aktiv(), rest_minuten > 0,
+          QStringLiteral("Timer2 läuft bei rest_minuten %1:").arg(rest_minuten));
     genau((f.Form2 && f.Form2->isVisible()), p == Phase::Zwischendialog, QStringLiteral("Form2 sichtbar:"));
     genau((f.Form3 && f.Form3->isVisible()), p == Phase::Ergebnisdialog && !druckLaeuft,
           QStringLiteral("Form3 sichtbar:"));

@@ -315,9 +315,20 @@ void TestZufallsbedienung::invariantenFangen()
     switch (fall) {
     case 0: f.z.m_wert = std::numeric_limits<double>::quiet_NaN(); break;
     case 1: f.z.b_wert = std::numeric_limits<double>::infinity(); break;
-    case 2: f.z.punkte = 53; break;
-    case 3: f.z.punkte = -1; break;
-    case 4: f.z.rest_aufgaben = 13; break;
+    case 2:
+    case 3:
+    case 4: {
+        // The test's counters are the phase machine's: checked on a copy.
+        ablauf::Testablauf t = f.kontrolle().ablauf();
+        if (fall == 4)
+            t.rest_aufgaben = 13;
+        else
+            t.buch.punkte = fall == 2 ? 53 : -1;
+        const QStringList fehler = testzaehlerPruefen(t);
+        QVERIFY2(fehler.join(QLatin1Char(';')).contains(meldung), qPrintable(fehler.join(QLatin1Char(';'))));
+        QVERIFY(invariantenPruefen(f).isEmpty());
+        return;
+    }
     case 5: f.MenueFreigeben(false); break;
     case 6:
         f.atyp4->trigger();
@@ -455,7 +466,7 @@ void TestZufallsbedienung::ansichtInvariantenFangen()
     ui::Leinwand soll(1, 1);
     Bildgedaechtnis gedaechtnis;
     QStringList fehler = bildPruefen(f, soll, gedaechtnis) + ablaufPruefen(f, false) + sichtbarFehler(&f);
-    if ((f.Form2 && f.Form2->isVisible())) fehler += sichtbarFehler(f.Form2);
+    if (f.Form2 && f.Form2->isVisible()) fehler += sichtbarFehler(f.Form2);
     const QString alle = fehler.join(QLatin1Char(';'));
     if (meldung.isEmpty())
         QVERIFY2(fehler.isEmpty(), qPrintable(alle));
@@ -502,6 +513,13 @@ void TestZufallsbedienung::einheitZeichnetDieGeradeUeberDieAufgabe()
     QCOMPARE(f.z.aufgabentyp, '1');
     QVERIFY(f.lernsequenz().exgr->isVisible());
     const QImage achsen = f.Image1->leinwand().bild();
+    // Typed over with its own text, the unit passes through others on the
+    // way, and its text ends as it began: that redraws too.
+    const QString einheit = f.lernsequenz().exgr->text();
+    QCOMPARE(einheit.size(), 2);
+    QVERIFY(l.schritt(aktion("Tippen", zielIn(l.spinEdits, f.lernsequenz().exgr), 0, 0, einheit)).isEmpty());
+    QCOMPARE(f.lernsequenz().exgr->text(), einheit);
+    QVERIFY(f.Image1->leinwand().bild() != achsen);
     QVERIFY(l.schritt(aktion("Tippen", zielIn(l.spinEdits, f.lernsequenz().exgr), 0, 0, QStringLiteral("20")))
                 .isEmpty());
     QCOMPARE(f.z.einheit_x, 20);
@@ -578,7 +596,8 @@ void TestZufallsbedienung::schrumpfenFindetDieKuerzesteFolge()
                 f->setProperty("falle", true);
                 // The first choice arms it, the second breaks the state.
                 QObject::connect(f->Lernsequenzbeenden1, &QAction::triggered, f, [f] {
-                    if (f->property("scharf").toBool()) f->z.punkte = 99;
+                    if (f->property("scharf").toBool())
+                        f->z.m_wert = std::numeric_limits<double>::quiet_NaN();
                     f->setProperty("scharf", true);
                 });
             }
@@ -773,7 +792,7 @@ void TestZufallsbedienung::einheitenfelderDurchDenTest()
     for (int i = 0; i < 40 && f.kontrolle().ablauf().phase != ablauf::Phase::Ergebnisdialog; ++i) {
         const QStringList fehler = l.schritt(aktion("Test voran", 0, 1));
         QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("Aufgabe %1 (Typ %2): %3")
-                                                  .arg(f.z.aufgaben_nr)
+                                                  .arg(f.kontrolle().ablauf().buch.aufgaben_nr)
                                                   .arg(QChar::fromLatin1(f.z.aufgabentyp))
                                                   .arg(fehler.join(';'))));
         if (f.aufgabenpanel().Edit1 && f.aufgabenpanel().Edit1->isVisible()) ohneBild = true;
@@ -784,7 +803,7 @@ void TestZufallsbedienung::einheitenfelderDurchDenTest()
     }
     QVERIFY(wiederMitBild);
     QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::Ergebnisdialog);
-    QCOMPARE(f.z.punkte, 52);
+    QCOMPARE(f.kontrolle().ablauf().buch.punkte, 52);
 }
 
 // The random use found it at ratio 1.5: where the plot's corner lies

@@ -139,11 +139,13 @@ int main(int argc, char** argv)
     __sanitizer_set_death_callback(absturzMelden);
 #endif
 
-    const std::vector<qavo::test::Aktion> folge = qavo::test::folgeWuerfeln(saat, anzahl);
+    // Drawn as they run: the list would hold more than the program, and it
+    // is drawn again from the seed if a failure needs it.
+    qavo::test::Wuerfel wuerfel(saat);
     const auto start = std::chrono::steady_clock::now();
     // A run stopped before its end still tells how far it came, and how fast.
     const qavo::test::Ergebnis e = qavo::test::ausfuehren(
-        folge,
+        anzahl, [&wuerfel] { return wuerfel.naechste(); },
         [&start](std::size_t k) {
             g_schritt.store(k + 1);  // the next action's index
             if ((k + 1) % 10000 == 0) {
@@ -181,7 +183,8 @@ int main(int argc, char** argv)
     for (const QString& f : e.fehler) std::printf("  %s\n", qPrintable(f));
     std::fflush(stdout);
     g_wache.store(false);
-    const qavo::test::Gekuerzt kurz = qavo::test::schrumpfen(folge, schirme);
+    const qavo::test::Gekuerzt kurz =
+        qavo::test::schrumpfen(qavo::test::folgeWuerfeln(saat, e.fehlerBei + 1), schirme);
     std::printf("Kürzeste Folge, die noch scheitert (%zu Aktionen, Bildschirm %dx%d):\n", kurz.folge.size(),
                 kurz.schirm.width(), kurz.schirm.height());
     for (const qavo::test::Aktion& a : kurz.folge)

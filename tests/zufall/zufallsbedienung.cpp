@@ -138,6 +138,8 @@ bool frei(const Lauf& l) { return !l.beendet && !l.offenerDialog() && !l.antwort
 
 bool bedienbar(const QWidget* w) { return w->isVisible() && w->isEnabled(); }
 
+bool programmBeendet(Lauf& l) { return l.form().kontrolle().ablauf().phase == ablauf::Phase::Programmende; }
+
 // The menus a learner opens on the way to an entry, from the menu bar down;
 // nullopt if a disabled entry on the way closes it off.
 std::optional<std::vector<QMenu*>> menuePfad(QAction* eintrag, const QMenuBar* leiste)
@@ -202,7 +204,7 @@ bool menueAusfuehren(Lauf& l, const Aktion& a)
         return x != l.form().Programmende1 && menuePfad(static_cast<QAction*>(x), leiste).has_value();
     });
     if (!o || !menueWaehlen(l, static_cast<QAction*>(o))) return false;
-    if (l.form().z.programm_ende) l.beendet = true;
+    if (programmBeendet(l)) l.beendet = true;
     return true;
 }
 
@@ -210,7 +212,7 @@ bool menueAusfuehren(Lauf& l, const Aktion& a)
 bool programmendeAusfuehren(Lauf& l, const Aktion&)
 {
     if (!frei(l) || l.mausUnten || !menueWaehlen(l, l.form().Programmende1)) return false;
-    l.beendet = l.form().z.programm_ende;
+    l.beendet = programmBeendet(l);
     return true;
 }
 
@@ -834,6 +836,7 @@ QStringList Lauf::schrittImLauf(const Aktion& a)
     spinEditsVerzeichnen();
     // A unit size's text changed in the action, by whatever path (pulled
     // into its range when its field lost the keyboard, say): that redraws.
+    // Typed over with the same text, it passes through others on the way.
     const auto einheiten = [this] {
         QStringList t;
         for (const ui::SpinEdit* s : {form().lernsequenz().exgr, form().lernsequenz().eygr})
@@ -841,6 +844,12 @@ QStringList Lauf::schrittImLauf(const Aktion& a)
         return t;
     };
     const QStringList einheitenVorher = einheiten();
+    bool einheitGetippt = false;
+    std::vector<QMetaObject::Connection> einheitenWachen;
+    for (ui::SpinEdit* s : {form().lernsequenz().exgr, form().lernsequenz().eygr})
+        if (s)
+            einheitenWachen.push_back(QObject::connect(s, &ui::SpinEdit::geaendert, s,
+                                                       [&einheitGetippt] { einheitGetippt = true; }));
     QStringList fehler;
     Schleifenwaechter& w = waechter();
     w.basis = basisEbene_;
@@ -858,6 +867,7 @@ QStringList Lauf::schrittImLauf(const Aktion& a)
     QCoreApplication::sendPostedEvents();
     w.inAktion = false;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QMetaObject::Connection& c : einheitenWachen) QObject::disconnect(c);
 
     if (w.verschachtelt) fehler << QStringLiteral("eine Ereignisschleife lief in der Aktion");
     if (QThread::currentThread()->loopLevel() != basisEbene_)
@@ -865,7 +875,7 @@ QStringList Lauf::schrittImLauf(const Aktion& a)
     if (nullNenner) fehler << QStringLiteral("Division durch 0 oder ungültige Gleitkommaoperation");
     if (!beendet) {
         TForm1& f = form();
-        if (einheiten() != einheitenVorher) bild.einheitGeaendert = true;
+        if (einheitGetippt || einheiten() != einheitenVorher) bild.einheitGeaendert = true;
         fehler << invariantenPruefen(f);
         fehler << bildPruefen(f, *soll_, bild);
         using Art = TestUmgebung::Dialogart;
@@ -892,15 +902,23 @@ bool sichtbar(const QWidget* w) { return w && w->isVisible(); }
 
 }  // namespace
 
+QStringList testzaehlerPruefen(const ablauf::Testablauf& t)
+{
+    QStringList fehler;
+    const std::int32_t punkte = t.buch.punkte;
+    if (punkte < 0 || punkte > 52) fehler << QStringLiteral("punkte = %1").arg(punkte);
+    if (t.rest_aufgaben < 0 || t.rest_aufgaben > 12)
+        fehler << QStringLiteral("rest_aufgaben = %1").arg(t.rest_aufgaben);
+    return fehler;
+}
+
 QStringList invariantenPruefen(TForm1& f)
 {
     QStringList fehler;
     const ProgrammZustand& z = f.z;
     if (!std::isfinite(z.m_wert)) fehler << QStringLiteral("m_wert = %1").arg(z.m_wert);
     if (!std::isfinite(z.b_wert)) fehler << QStringLiteral("b_wert = %1").arg(z.b_wert);
-    if (z.punkte < 0 || z.punkte > 52) fehler << QStringLiteral("punkte = %1").arg(z.punkte);
-    if (z.rest_aufgaben < 0 || z.rest_aufgaben > 12)
-        fehler << QStringLiteral("rest_aufgaben = %1").arg(z.rest_aufgaben);
+    fehler << testzaehlerPruefen(f.kontrolle().ablauf());
 
     // The seven top-level entries, all alike, disabled exactly while a task,
     // the test (its offer included), the evaluation or the usage notes show.
@@ -959,42 +977,57 @@ QString protokollPruefen(const QStringList& zeilen)
     return {};
 }
 
-std::vector<Aktion> folgeWuerfeln(std::uint64_t saat, std::size_t n)
+Wuerfel::Wuerfel(std::uint64_t saat) : g_(saat)
+{
+    for (const Aktionsart& a : aktionstabelle()) summe_ += a.gewicht;
+}
+
+Aktion Wuerfel::naechste()
 {
     const std::vector<Aktionsart>& tabelle = aktionstabelle();
-    int summe = 0;
-    for (const Aktionsart& a : tabelle) summe += a.gewicht;
-    std::mt19937_64 g(saat);
+    int r = bis(g_, summe_);
+    Aktion a;
+    while (r >= tabelle[static_cast<std::size_t>(a.art)].gewicht)
+        r -= tabelle[static_cast<std::size_t>(a.art++)].gewicht;
+    tabelle[static_cast<std::size_t>(a.art)].wuerfeln(g_, a);
+    return a;
+}
+
+std::vector<Aktion> folgeWuerfeln(std::uint64_t saat, std::size_t n)
+{
+    Wuerfel w(saat);
     std::vector<Aktion> folge;
     folge.reserve(n);
-    for (std::size_t k = 0; k < n; ++k) {
-        int r = bis(g, summe);
-        Aktion a;
-        while (r >= tabelle[static_cast<std::size_t>(a.art)].gewicht)
-            r -= tabelle[static_cast<std::size_t>(a.art++)].gewicht;
-        tabelle[static_cast<std::size_t>(a.art)].wuerfeln(g, a);
-        folge.push_back(std::move(a));
-    }
+    for (std::size_t k = 0; k < n; ++k) folge.push_back(w.naechste());
     return folge;
 }
 
 Ergebnis ausfuehren(const std::vector<Aktion>& folge, const std::function<void(std::size_t)>& fortschritt,
                     const std::vector<QSize>& schirme)
 {
+    std::size_t k = 0;
+    return ausfuehren(
+        folge.size(), [&] { return folge[k++]; }, fortschritt, schirme);
+}
+
+Ergebnis ausfuehren(std::size_t n, const std::function<Aktion()>& quelle,
+                    const std::function<void(std::size_t)>& fortschritt, const std::vector<QSize>& schirme)
+{
     Ergebnis e;
     e.phasen.assign(static_cast<std::size_t>(ablauf::Phase::Programmende) + 1, 0);
     e.zeilen.assign(aktionstabelle().size(), 0);
     e.schirme.assign(schirme.size(), 0);
     Lauf l(schirme);
-    for (std::size_t k = 0; k < folge.size(); ++k) {
+    for (std::size_t k = 0; k < n; ++k) {
+        const Aktion a = quelle();
         const std::size_t vorher = l.beendet ? 0 : l.env().gedruckt.size();
         const std::size_t starts = l.starts();
-        const QStringList f = l.schritt(folge[k]);
+        const QStringList f = l.schritt(a);
         if (l.starts() != starts) e.programmBei = k;
         ++e.ausgefuehrt;
         if (l.ausgefuehrt()) {
             ++e.wirksam;
-            ++e.zeilen[static_cast<std::size_t>(folge[k].art)];
+            ++e.zeilen[static_cast<std::size_t>(a.art)];
         }
         ++e.phasen[static_cast<std::size_t>(l.form().kontrolle().ablauf().phase)];
         ++e.schirme[l.schirmNr()];

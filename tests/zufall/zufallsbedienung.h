@@ -1,5 +1,7 @@
 #pragma once
 
+#include "assessment/ablauf.h"
+
 #include <QLineF>
 #include <QSize>
 #include <QString>
@@ -139,6 +141,8 @@ private:
 // The invariants of the program state that hold after every action, as
 // messages for the broken ones.
 QStringList invariantenPruefen(TForm1& form);
+// The part of them on the test's counters, which the phase machine holds.
+QStringList testzaehlerPruefen(const ablauf::Testablauf& t);
 
 // The plot equals a clean redraw of the state: the state's scene drawn by the
 // plot's own routines into a canvas in its start-up pen, font and brush, then
@@ -160,6 +164,18 @@ QString phasenName(ablauf::Phase p);
 // whose points stand at column 105, then at most the three footer lines.
 // Returns what is wrong, empty if nothing.
 QString protokollPruefen(const QStringList& zeilen);
+
+// Draws actions from the seed one at a time: the first n are those of
+// folgeWuerfeln(saat, n), so a run needs not hold its list to shrink a failure.
+class Wuerfel {
+public:
+    explicit Wuerfel(std::uint64_t saat);
+    Aktion naechste();
+
+private:
+    std::mt19937_64 g_;
+    int summe_ = 0;  // of the table's weights
+};
 
 // Draws n actions from the seed.
 std::vector<Aktion> folgeWuerfeln(std::uint64_t saat, std::size_t n);
@@ -192,6 +208,10 @@ struct Ergebnis {
 // Runs the actions in one fresh program; stops at the first broken invariant
 // or thrown exception. fortschritt, if set, is called after each action.
 Ergebnis ausfuehren(const std::vector<Aktion>& folge,
+                    const std::function<void(std::size_t)>& fortschritt = {},
+                    const std::vector<QSize>& schirme = alleSchirme());
+// The same for n actions taken one by one from the source, as they are run.
+Ergebnis ausfuehren(std::size_t n, const std::function<Aktion()>& quelle,
                     const std::function<void(std::size_t)>& fortschritt = {},
                     const std::vector<QSize>& schirme = alleSchirme());
 
