@@ -168,7 +168,6 @@ void TForm1::einheitenfelderMachen()
 template <class Ansicht>
 void TForm1::machen(Ansicht& ansicht)
 {
-    if (ansicht.gemacht()) return;
     ansicht.machen();
     stapeln();
 }
@@ -179,7 +178,6 @@ template void TForm1::machen(Hinweisansicht&);
 
 void TForm1::aufgabenfelderMachen()
 {
-    if (aufgabenpanel_->satzGemacht()) return;
     aufgabenpanel_->satzMachen();
     stapeln();
 }

@@ -22,7 +22,6 @@ Lernsequenzansicht::Lernsequenzansicht(QWidget* client, Schirmklasse klasse)
 
 void Lernsequenzansicht::gleichungMachen()
 {
-    if (gleichungGemacht()) return;
     std::array<ui::SpinEdit**, 4> felder{&Zaehler, &Nenner, &b_wert_zaehler, &b_wert_nenner};
     for (ui::SpinEdit** feld : felder) {
         *feld = new ui::SpinEdit(Panel1);
@@ -44,7 +43,6 @@ std::array<ui::SpinEdit*, 4> Lernsequenzansicht::gleichungsfelder() const
 
 void Lernsequenzansicht::einheitenMachen(int einheitX, int einheitY)
 {
-    if (einheitenGemacht()) return;
     exgr = new ui::SpinEdit(client_);
     eygr = new ui::SpinEdit(client_);
     for (ui::SpinEdit* s : {exgr, eygr}) {

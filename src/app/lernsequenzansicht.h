@@ -55,12 +55,12 @@ public:
 
     Lernsequenzansicht(QWidget* client, Schirmklasse klasse);
 
-    // The four spin edits; once.
+    // The four spin edits; called once, by the window, which wires them.
     void gleichungMachen();
     bool gleichungGemacht() const { return Zaehler != nullptr; }
     // In their order on the panel; made before.
     std::array<ui::SpinEdit*, 4> gleichungsfelder() const;
-    // The unit sizes with their first values; once.
+    // The unit sizes with their first values; called once, by the window.
     void einheitenMachen(int einheitX, int einheitY);
     bool einheitenGemacht() const { return exgr != nullptr; }
     void einheitenZeigen(bool an);

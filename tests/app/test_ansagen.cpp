@@ -217,7 +217,7 @@ void TestAnsagen::ganzerTestPerTastatur()
         QVERIFY2(a.gesagt.last().contains(QLatin1String("Punkten )")), qPrintable(a.gesagt.last()));
         w.timer1().ticken();
         if (nr < 12) {
-            QVERIFY((f.Form2 && (f.Form2 && f.Form2->isVisible())));
+            QVERIFY((f.Form2 && f.Form2->isVisible()));
             w.vorn(f.Form2);
             zwischen << (f.Form2->Label1->isVisible() ? f.Form2->Label1 : f.Form2->Label2)->accessibleName();
             QCOMPARE(QApplication::focusWidget(), f.Form2->Button1);
@@ -229,7 +229,7 @@ void TestAnsagen::ganzerTestPerTastatur()
     QCOMPARE(zwischen.at(9), QStringLiteral("Es sind noch 2 Aufgaben zu bearbeiten."));
     QCOMPARE(zwischen.last(), QStringLiteral("Es ist noch 1 Aufgabe zu bearbeiten."));
 
-    QVERIFY((f.Form3 && (f.Form3 && f.Form3->isVisible())));
+    QVERIFY((f.Form3 && f.Form3->isVisible()));
     w.vorn(f.Form3);
     QCOMPARE(
         f.Form3->Label1->accessibleName() + " " + f.Form3->Label2->accessibleName(),
@@ -242,11 +242,11 @@ void TestAnsagen::ganzerTestPerTastatur()
     QCOMPARE(QApplication::focusWidget(), f.auswertung().protokoll);
     QVERIFY(w.tabBis(f.auswertung().AWschliessen));
     QTest::keyClick(f.auswertung().AWschliessen, Qt::Key_Space);
-    QVERIFY((f.Form3 && (f.Form3 && f.Form3->isVisible())));
+    QVERIFY((f.Form3 && f.Form3->isVisible()));
     w.vorn(f.Form3);
     QVERIFY(w.tabBis(f.Form3->Button1));
     QTest::keyClick(f.Form3->Button1, Qt::Key_Space);
-    QVERIFY(!(f.Form3 && (f.Form3 && f.Form3->isVisible())));
+    QVERIFY(!(f.Form3 && f.Form3->isVisible()));
     w.dialogZu();
     QVERIFY(w.fokusSichtbar());
     QCOMPARE(a.gesagt.last(),

@@ -198,7 +198,7 @@ void TestLernerfolg::ganzerTest()
             else
                 w.env.antworte(ModalErgebnis::Ok);
         } else {
-            QVERIFY(!(f.Form2 && (f.Form2 && f.Form2->isVisible())));
+            QVERIFY(!(f.Form2 && f.Form2->isVisible()));
         }
     }
     QCOMPARE(arten.left(2), QStringLiteral("11"));
@@ -213,6 +213,9 @@ void TestLernerfolg::ganzerTest()
     // The result part: 52 points, "sehr gut", the dialog with 12 and 52.
     QCOMPARE(f.kontrolle().ablauf().buch.punkte, 52);
     QVERIFY(f.Form3 && f.Form3->isVisible());
+    // One dialog of each, shown again for every task: none made anew.
+    QCOMPARE(f.findChildren<TForm2*>().size(), 1);
+    QCOMPARE(f.findChildren<TForm3*>().size(), 1);
     QCOMPARE(f.Form3->aufg_bearb->text(), QStringLiteral("12"));
     QCOMPARE(f.Form3->punktzahl->text(), QStringLiteral("52"));
     const QStringList p = w.protokoll();
@@ -343,12 +346,12 @@ void TestLernerfolg::abbrechen()
     }
     QVERIFY(f.Form2 && f.Form2->isVisible());
     w.klick(f.Form2->Button2);
-    QVERIFY(!(f.Form2 && (f.Form2 && f.Form2->isVisible())));
+    QVERIFY(!(f.Form2 && f.Form2->isVisible()));
     QVERIFY(f.kontrolle().ablauf().abbruch);
     QCOMPARE(f.kontrolle().ablauf().buch.aufgaben_nr, 3);
     QVERIFY(!f.aufgabenpanel().uebPanel->isVisible() && !f.zhgr->isVisible());
     QVERIFY(w.menueFrei());
-    QVERIFY(!(f.Form3 && (f.Form3 && f.Form3->isVisible())));
+    QVERIFY(!(f.Form3 && f.Form3->isVisible()));
     QCOMPARE(w.protokoll().size(), 1 + 3 * 5);  // no footer
     QVERIFY(!w.timer1().aktiv());
 }
@@ -459,8 +462,7 @@ void TestLernerfolg::fensterSchliessenBeendetJedesWarten()
     f.AWschliessenClick();
     f.Timer1Timer();
     QCOMPARE(f.kontrolle().ablauf().buch.aufgaben_nr, nr);
-    QVERIFY(!(f.Form2 && (f.Form2 && f.Form2->isVisible())) &&
-            !(f.Form3 && (f.Form3 && f.Form3->isVisible())));
+    QVERIFY(!(f.Form2 && f.Form2->isVisible()) && !(f.Form3 && f.Form3->isVisible()));
 }
 
 // Every button of the result dialog and its close button lead where they
@@ -476,7 +478,7 @@ void TestLernerfolg::ergebnisdialogSchleife()
 
     // Auswertung zeigen: heading, protocol and "Schließen"; menu disabled.
     w.klick(f.Form3->AWzeigen);
-    QVERIFY(!(f.Form3 && (f.Form3 && f.Form3->isVisible())));
+    QVERIFY(!(f.Form3 && f.Form3->isVisible()));
     QVERIFY(f.auswertung().ueberschrift->isVisible() && f.auswertung().protokoll->isVisible() &&
             f.auswertung().AWschliessen->isVisible());
     // The heading is one line of its own font high and ends on the
@@ -530,7 +532,7 @@ void TestLernerfolg::ergebnisdialogSchleife()
     // The menu's entry opens the same dialog, starting at the last choice.
     w.env.schriftAntworten.push_back(std::nullopt);
     w.klick(f.Form3->Button1);
-    QVERIFY(!(f.Form3 && (f.Form3 && f.Form3->isVisible())));
+    QVERIFY(!(f.Form3 && f.Form3->isVisible()));
     QVERIFY(w.menueFrei());
     f.Drucker1->trigger();
     QCOMPARE(w.env.schriftStarts.back().family(), QStringLiteral("Liberation Mono"));
@@ -699,17 +701,17 @@ void TestLernerfolg::druckfrageStehtBisZurAntwort()
     QCOMPARE(w.env.offen.size(), size_t(1));
     QVERIFY(w.env.offen[0].art == Art::Frage);
     QVERIFY(w.env.offen[0].text.startsWith(QStringLiteral("Es ist kein Drucker eingerichtet.")));
-    QVERIFY(!(f.Form3 && (f.Form3 && f.Form3->isVisible())));
+    QVERIFY(!(f.Form3 && f.Form3->isVisible()));
     QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::Ergebnisdialog);
     for (int minute = 0; minute < 30; ++minute) w.timer2().ticken();
     QVERIFY(f.kontrolle().ablauf().zeit_um && !w.timer2().aktiv());
-    QVERIFY(!(f.Form3 && (f.Form3 && f.Form3->isVisible())));
+    QVERIFY(!(f.Form3 && f.Form3->isVisible()));
     QVERIFY(w.env.gedruckt.empty());
 
     if (antwort == "Fenster schließen") {
         f.close();
         QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::Programmende);
-        QVERIFY(!(f.Form3 && (f.Form3 && f.Form3->isVisible())) && !w.timer1().aktiv());
+        QVERIFY(!(f.Form3 && f.Form3->isVisible()) && !w.timer1().aktiv());
         return;
     }
     w.env.fragenAntworten = {antwort == "als PDF"};
@@ -717,7 +719,7 @@ void TestLernerfolg::druckfrageStehtBisZurAntwort()
     QVERIFY(w.env.zustellen());
     if (antwort == "als PDF") {
         QVERIFY(w.env.offenArt(Art::Speicher));
-        QVERIFY(!(f.Form3 && (f.Form3 && f.Form3->isVisible())));
+        QVERIFY(!(f.Form3 && f.Form3->isVisible()));
         QVERIFY(w.env.zustellen());
         QCOMPARE(w.env.gedruckt.size(), size_t(1));
         QCOMPARE(w.env.gedruckt[0].pfad, QStringLiteral("/tmp/spaet.pdf"));

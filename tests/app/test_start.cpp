@@ -64,6 +64,8 @@ private slots:
     void schriftnamenLandenAufInstalliertenSchriften();
     void qtTexteDeutsch();
     void stapelGleichWasZuerstOffen();
+    void ansichtMachtNichtsZweimal_data();
+    void ansichtMachtNichtsZweimal();
 };
 
 void TestStart::layoutNachBildschirmklasse_data()
@@ -652,6 +654,47 @@ void TestStart::stapelGleichWasZuerstOffen()
     QVERIFY(vor.contains(QStringLiteral("Nutzungshinweiseqavo::ui::Memo")));
     QVERIFY(vor.contains(QStringLiteral("Einheitengröße der x-Achse in Pixelnqavo::ui::SpinEdit")));
     QCOMPARE(stapel(false), vor);
+}
+
+// A view opened again shows the controls it made the first time: nothing is
+// made a second time, to lie under or over the first.
+void TestStart::ansichtMachtNichtsZweimal_data()
+{
+    QTest::addColumn<std::function<void(TForm1&)>>("oeffnenUndSchliessen");
+    QTest::newRow("Nutzungshinweise") << std::function<void(TForm1&)>([](TForm1& f) {
+        f.sieheAnleitungstext1->trigger();
+        QTest::mouseClick(f.hinweise().hilfe, Qt::LeftButton);
+    });
+    QTest::newRow("Lernsequenz mit Einheitengröße") << std::function<void(TForm1&)>([](TForm1& f) {
+        f.Lernsequenz1->trigger();
+        f.Einheiten->trigger();
+        f.Einheiten->trigger();
+        f.Lernsequenzbeenden1->trigger();
+    });
+    QTest::newRow("Aufgabe in Worten mit Lösungsweg") << std::function<void(TForm1&)>([](TForm1& f) {
+        f.bungsaufgaben1Click();
+        f.atyp4->trigger();
+        QTest::mouseClick(f.aufgabenpanel().PruefTaste, Qt::LeftButton);
+        QTest::mouseClick(f.aufgabenpanel().loesungsweg, Qt::LeftButton);
+        f.endeClick();
+    });
+    QTest::newRow("Einführung in die Lernerfolgskontrolle") << std::function<void(TForm1&)>([](TForm1& f) {
+        f.Lernerfolgskontrolle1->trigger();
+        QTest::mouseClick(f.einfuehrung().lerfk_spaeter, Qt::LeftButton);
+    });
+}
+
+void TestStart::ansichtMachtNichtsZweimal()
+{
+    QFETCH(std::function<void(TForm1&)>, oeffnenUndSchliessen);
+    Fenster g;
+    const auto anzahl = [&g] { return g.form.centralWidget()->findChildren<QWidget*>().size(); };
+    const qsizetype amStart = anzahl();
+    oeffnenUndSchliessen(g.form);
+    const qsizetype einmal = anzahl();
+    QVERIFY(einmal > amStart);
+    oeffnenUndSchliessen(g.form);
+    QCOMPARE(anzahl(), einmal);
 }
 
 QTEST_MAIN(TestStart)

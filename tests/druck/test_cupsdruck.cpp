@@ -176,9 +176,9 @@ struct Fenster {
         for (int i = 0; i < 12; ++i) {
             antworten(i % 3 != 1);
             env.test.zeitgeberListe.at(0)->ticken();
-            if ((form.Form2 && (form.Form2 && form.Form2->isVisible()))) env.test.antworte(ModalErgebnis::Ok);
+            if ((form.Form2 && form.Form2->isVisible())) env.test.antworte(ModalErgebnis::Ok);
         }
-        QVERIFY((form.Form3 && (form.Form3 && form.Form3->isVisible())));
+        QVERIFY((form.Form3 && form.Form3->isVisible()));
     }
     bool menueFrei() const
     {

@@ -190,7 +190,7 @@ int main(int argc, char* argv[])
         };
         auto naechste = [&] {
             env.zeitgeberListe.at(0)->ticken();
-            if ((f.Form2 && (f.Form2 && f.Form2->isVisible()))) env.antworte(ui::ModalErgebnis::Ok);
+            if ((f.Form2 && f.Form2->isVisible())) env.antworte(ui::ModalErgebnis::Ok);
         };
         f.Lernerfolgskontrolle1->trigger();
         if (szene == QLatin1String("test")) return app.exec();
