@@ -42,9 +42,7 @@ void TForm1::Aufgabenseite::aufgabeOeffnen(aufgaben::Ansicht a)
     using aufgaben::Ansicht;
     f_.MenueFreigeben(false);
     f_.ansage->verstummen();
-    f_.aufgabenpanel_->aufgabe_z2->move(8, 32);
-    f_.aufgabenpanel_->aufgabe_z3->move(8, 50);
-    f_.aufgabenpanel_->aufgabe->move(8, f_.aufgabenpanel_->aufgabe->y());
+    f_.aufgabenpanel_->zeilenZurueck();
     f_.Steigungsdreieck->setChecked(false);
     f_.Steigungsdreieck->setEnabled(false);
     f_.Einheiten->setEnabled(false);
@@ -89,8 +87,7 @@ void TForm1::Aufgabenseite::aufgabeOeffnen(aufgaben::Ansicht a)
     if (f_.aufgabenpanel_->wegtext) f_.aufgabenpanel_->wegtext->hide();
 
     // Under a sentence the lines move up; the Ja/Nein task uses the second only.
-    if (a != Ansicht::Bild) f_.aufgabenpanel_->aufgabe_z2->move(8, 24);
-    if (a == Ansicht::Text) f_.aufgabenpanel_->aufgabe_z3->move(8, 42);
+    if (a != Ansicht::Bild) f_.aufgabenpanel_->zeilenUnterSatz(a == Ansicht::Text);
     if (a == Ansicht::TextJaNein) {
         // The answer buttons stand before the equation panel goes, so
         // that a keyboard inside the panel passes on to them.
@@ -109,7 +106,7 @@ void TForm1::Aufgabenseite::zeilenZeigen(std::string_view z1, std::string_view z
     f_.aufgabenpanel_->aufgabe_z2->setzeFarbe(ui::silber());
     for (ui::Label* l :
          {f_.aufgabenpanel_->aufgabe, f_.aufgabenpanel_->aufgabe_z2, f_.aufgabenpanel_->aufgabe_z3})
-        l->move(8, l->y());
+        f_.aufgabenpanel_->anDenRand(l);
     f_.aufgabenpanel_->aufgabe->setzeText(text(z1));
     f_.aufgabenpanel_->aufgabe_z2->setzeText(text(z2));
     f_.aufgabenpanel_->aufgabe_z3->setzeText(text(z3));
@@ -334,8 +331,8 @@ void TForm1::bungsaufgaben1Click()
 {
     AnsichtZuruecksetzen();
     lernsequenz_->Panel1->setzeFarbe(ui::buttonFarbe());
-    aufgabenpanel_->aufgabe_z2->move(8, aufgabenpanel_->aufgabe_z2->y());
-    aufgabenpanel_->aufgabe_z3->move(8, aufgabenpanel_->aufgabe_z3->y());
+    aufgabenpanel_->anDenRand(aufgabenpanel_->aufgabe_z2);
+    aufgabenpanel_->anDenRand(aufgabenpanel_->aufgabe_z3);
     aufgabenpanel_->uebPanel->resize(zhgr->width() / 2, aufgabenpanel_->uebPanel->height());
     paarVerteilen(aufgabenpanel_->weiter, aufgabenpanel_->ende);
     Steigungsdreieck->setEnabled(false);

@@ -54,6 +54,21 @@ void Aufgabenansicht::satzMachen()
     aftext->setAccessibleName(QStringLiteral("Aufgabe"));
 }
 
+void Aufgabenansicht::zeilenZurueck()
+{
+    aufgabe_z2->move(p_.zeile2);
+    aufgabe_z3->move(p_.zeile3);
+    anDenRand(aufgabe);
+}
+
+void Aufgabenansicht::zeilenUnterSatz(bool dritte)
+{
+    aufgabe_z2->move(p_.zeile2.x(), p_.zeile2UnterSatzY);
+    if (dritte) aufgabe_z3->move(p_.zeile3.x(), p_.zeile3UnterSatzY);
+}
+
+void Aufgabenansicht::anDenRand(ui::Label* zeile) const { zeile->move(p_.zeile1.x(), zeile->y()); }
+
 void Aufgabenansicht::wegMachen()
 {
     if (wegGemacht()) return;

@@ -62,6 +62,13 @@ public:
     void wegMachen();
     bool wegGemacht() const { return wegtext != nullptr; }
 
+    // The task's lines where a task first puts them.
+    void zeilenZurueck();
+    // Under a sentence the second line, and with dritte the third, move up.
+    void zeilenUnterSatz(bool dritte);
+    // A line back at the left margin, at its height.
+    void anDenRand(ui::Label* zeile) const;
+
     ui::Panel* uebPanel = nullptr;
     ui::Label* aufgabe = nullptr;
     ui::Label* aufgabe_z2 = nullptr;

@@ -71,8 +71,8 @@ void TForm1::Testseite::einfuehrungZeigen(std::span<const std::string_view> zeil
 {
     f_.machen(*f_.einfuehrung_);
     f_.einfuehrung_->oeffnen(zeilen);
-    f_.aufgabenpanel_->aufgabe_z2->move(8, f_.aufgabenpanel_->aufgabe_z2->y());
-    f_.aufgabenpanel_->aufgabe_z3->move(8, f_.aufgabenpanel_->aufgabe_z3->y());
+    f_.aufgabenpanel_->anDenRand(f_.aufgabenpanel_->aufgabe_z2);
+    f_.aufgabenpanel_->anDenRand(f_.aufgabenpanel_->aufgabe_z3);
     f_.lernsequenz_->Panel1->setzeFarbe(ui::buttonFarbe());
     // The introduction read to the learner.
     f_.ansage->sagen(f_.einfuehrung_->Memo1->toPlainText().simplified());
