@@ -34,7 +34,13 @@ namespace qavo {
 
 using ui::text;
 
-ProgrammZustand& TForm1::Aufgabenseite::zustand() { return f_.z; }
+const ProgrammZustand& TForm1::Aufgabenseite::zustand() const { return f_.z; }
+
+void TForm1::Aufgabenseite::geradeSetzen(double m_wert, double b_wert)
+{
+    f_.z.m_wert = m_wert;
+    f_.z.b_wert = b_wert;
+}
 Zufall& TForm1::Aufgabenseite::zufall() { return f_.umgebung_.zufall(); }
 
 void TForm1::Aufgabenseite::aufgabeOeffnen(aufgaben::Ansicht a)
@@ -341,11 +347,7 @@ void TForm1::bungsaufgaben1Click()
     lernsequenz_->einheitenZeigen(false);
 }
 
-void TForm1::aufgabeWaehlen(char typ)
-{
-    z.aufgabentyp = typ;
-    AufgabeStellen();
-}
+void TForm1::aufgabeWaehlen(char typ) { AufgabeStellen(typ, nullptr); }
 
 void TForm1::atyp1Click() { aufgabeWaehlen(aufgabentypen[0].code); }
 void TForm1::atyp2Click() { aufgabeWaehlen(aufgabentypen[1].code); }
@@ -356,12 +358,10 @@ void TForm1::atyp6Click() { aufgabeWaehlen(aufgabentypen[5].code); }
 void TForm1::atyp7Click() { aufgabeWaehlen(aufgabentypen[6].code); }
 void TForm1::atyp8Click() { aufgabeWaehlen(aufgabentypen[7].code); }
 
-void TForm1::AufgabeStellen() { aufgabeOeffnen(nullptr); }
-
-void TForm1::aufgabeOeffnen(Testbuch* buch)
+void TForm1::AufgabeStellen(char typ, Testbuch* buch)
 {
     aufgabeVerlassen();
-    aufgabe_ = aufgaben::aufgabeFuer(z.aufgabentyp, *aufgabenseite_, buch);
+    aufgabe_ = aufgaben::aufgabeFuer(typ, *aufgabenseite_, buch);
     if (!aufgabe_) return;
     aufgabe_->stellen();
     aufgabeVorstellen();
@@ -391,7 +391,7 @@ void TForm1::aufgabeVorstellen()
     if (l.Panel1->isVisible() && l.Zaehler->isReadOnly())
         satz << QStringLiteral("Gleichung: %1.").arg(gleichungText());
     // A plot left over from before a task given as a sentence is no part of it.
-    const Aufgabentyp* art = aufgabentypVon(z.aufgabentyp);
+    const Aufgabentyp* art = aufgabentypVon(aufgabe_->gaben().aufgabentyp);
     if (zhgr->isVisible() && art && art->bild != Bild::Keins)
         satz << QStringLiteral("Im Koordinatensystem: %1.").arg(Image1->accessibleDescription());
     if (aufgabenpanel_->Edit1 && aufgabenpanel_->Edit1->isVisible()) satz << aufgabenpanel_->Edit1->text();
@@ -491,7 +491,9 @@ void TForm1::weiterClick()
 {
     lernsequenz_->Panel1->setzeFarbe(ui::buttonFarbe());
     lernsequenz_->loestext->hide();
-    if (const std::optional<std::size_t> i = aufgabenIndex(z.aufgabentyp)) (this->*aufgabeHandler[*i])();
+    // "neue Aufgabe": one more of the open task's kind, as its menu entry poses it.
+    const char typ = aufgabe_ ? aufgabe_->gaben().aufgabentyp : '\0';
+    if (const std::optional<std::size_t> i = aufgabenIndex(typ)) (this->*aufgabeHandler[*i])();
 }
 
 void TForm1::endeClick()

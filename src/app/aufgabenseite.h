@@ -10,7 +10,8 @@ class TForm1::Aufgabenseite final : public aufgaben::Aufgabenfenster {
 public:
     explicit Aufgabenseite(TForm1& f) : f_(f) {}
 
-    ProgrammZustand& zustand() override;
+    const ProgrammZustand& zustand() const override;
+    void geradeSetzen(double m_wert, double b_wert) override;
     Zufall& zufall() override;
     void aufgabeOeffnen(aufgaben::Ansicht a) override;
     void zeilenZeigen(std::string_view z1, std::string_view z2, std::string_view z3) override;

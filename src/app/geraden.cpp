@@ -392,7 +392,6 @@ void TForm1::FormCreate()
     z.anz_x = g.anz_x;
     z.anz_y = g.anz_y;
 
-    z.zeichnen_an = false;
     Timer1->stoppen();
     Timer2->stoppen();
 

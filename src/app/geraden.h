@@ -166,7 +166,8 @@ public:
     void atyp6Click();
     void atyp7Click();
     void atyp8Click();
-    void AufgabeStellen();
+    // Poses a task of the kind; buch: the test's, or nullptr for practice.
+    void AufgabeStellen(char typ, Testbuch* buch);
     void Image1MouseDown(int x, int y);
     void Image1MouseMove(int x, int y);
     void Image1MouseUp();
@@ -208,6 +209,8 @@ public:
     // danach runs once when the learner is through with it.
     void AuswertungDrucken(std::function<void()> danach);
     Kontrolle& kontrolle() { return *kontrolle_; }
+    // The open task, if any: what it holds is read through its interface.
+    const aufgaben::Aufgabe* offeneAufgabe() const { return aufgabe_.get(); }
     // The window as the test's driver sees it: what poses a test task.
     Testansicht& testansicht();
 
@@ -279,9 +282,6 @@ private:
     // the marked points.
     void wegtextSetzen(const std::vector<QRect>& freihalten, std::size_t punkte);
     void aufgabeWaehlen(char typ);
-    // Poses a task of the kind in aufgabentyp; buch: the test's, or nullptr
-    // for practice.
-    void aufgabeOeffnen(Testbuch* buch);
     // "Ja" or "Nein": the open task answered, and the test told of it.
     void antworten(bool jaGesagt);
     // The set-up handler of each kind, indexed as the table of kinds.
@@ -318,6 +318,10 @@ private:
     QWidget* client_ = nullptr;
     QPointer<QWidget> vorDemMenue_;  // where the keyboard was when F10 opened the menu
     bool aktiviert_ = false;
+    // The learning sequence's equation: the denominators last handled, which
+    // decide the step over 0.
+    std::int32_t alt_nenner = 0;
+    std::int32_t alt_b_nenner = 0;
 };
 
 }  // namespace qavo

@@ -42,12 +42,12 @@ void TForm1::b_wert_zaehlerChange()
 
 void TForm1::NennerChange()
 {
-    nennerChange(lernsequenz_->Zaehler, lernsequenz_->Nenner, z.alt_nenner, z.m_wert);
+    nennerChange(lernsequenz_->Zaehler, lernsequenz_->Nenner, alt_nenner, z.m_wert);
 }
 
 void TForm1::b_wert_nennerChange()
 {
-    nennerChange(lernsequenz_->b_wert_zaehler, lernsequenz_->b_wert_nenner, z.alt_b_nenner, z.b_wert);
+    nennerChange(lernsequenz_->b_wert_zaehler, lernsequenz_->b_wert_nenner, alt_b_nenner, z.b_wert);
 }
 
 void TForm1::nennerChange(const ui::SpinEdit* zaehler, ui::SpinEdit* nenner, std::int32_t& alt, double& wert)
@@ -70,10 +70,10 @@ void TForm1::Lernsequenz1Click()
     l.eingabeSperren(false);
     l.Zaehler->setzeWert(0);
     l.Nenner->setzeWert(1);
-    z.alt_nenner = 1;
+    alt_nenner = 1;
     l.b_wert_zaehler->setzeWert(0);
     l.b_wert_nenner->setzeWert(1);
-    z.alt_b_nenner = 1;
+    alt_b_nenner = 1;
     z.m_wert = 0.0;
     z.b_wert = 0.0;
     Steigungsdreieck->setEnabled(true);

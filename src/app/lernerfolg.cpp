@@ -93,8 +93,7 @@ void TForm1::Testseite::protokollZeile(std::string_view zeile)
 
 void TForm1::Testseite::aufgabeStellen(char typ, Testbuch& buch)
 {
-    f_.z.aufgabentyp = typ;
-    f_.aufgabeOeffnen(&buch);
+    f_.AufgabeStellen(typ, &buch);
     f_.aufgabeAnordnen();
 }
 

@@ -1,12 +1,12 @@
 #include "model/aufgabenstellung.h"
 
+#include "model/aufgabengaben.h"
 #include "model/aufgabentypen.h"
 #include "model/protokoll.h"
 #include "model/spaltentext.h"
 #include "model/testbuch.h"
 #include "model/wuerfeln.h"
 #include "model/zufall.h"
-#include "model/zustand.h"
 
 #include <algorithm>
 #include <limits>
@@ -116,17 +116,17 @@ std::string aufgabentextTyp8(Punkt a, Punkt b, Punkt c)
            " ).  Liegt der Punkt C auf der Geraden durch A und B ?";
 }
 
-Gleichung loesungVon(const ProgrammZustand& z)
+Gleichung loesungVon(const Aufgabengaben& gaben)
 {
-    return {z.loes_m_zaehler, z.loes_m_nenner, z.loes_b_zaehler, z.loes_b_nenner};
+    return {gaben.loes_m_zaehler, gaben.loes_m_nenner, gaben.loes_b_zaehler, gaben.loes_b_nenner};
 }
 
-void loesungSetzen(ProgrammZustand& z, const Gleichung& g)
+void loesungSetzen(Aufgabengaben& gaben, const Gleichung& g)
 {
-    z.loes_m_zaehler = g.m_zaehler;
-    z.loes_m_nenner = g.m_nenner;
-    z.loes_b_zaehler = g.b_zaehler;
-    z.loes_b_nenner = g.b_nenner;
+    gaben.loes_m_zaehler = g.m_zaehler;
+    gaben.loes_m_nenner = g.m_nenner;
+    gaben.loes_b_zaehler = g.b_zaehler;
+    gaben.loes_b_nenner = g.b_nenner;
 }
 
 namespace {
@@ -192,9 +192,9 @@ std::optional<GezeichneteGerade> strichAuswerten(std::int32_t x1, std::int32_t y
     return g;
 }
 
-Aufgabenstellung aufgabeBerechnen(ProgrammZustand& z, Zufall& r, Testbuch* buch)
+Aufgabenstellung aufgabeBerechnen(Aufgabengaben& gaben, Zufall& r, Testbuch* buch)
 {
-    const Aufgabentyp* t = aufgabentypVon(z.aufgabentyp);
+    const Aufgabentyp* t = aufgabentypVon(gaben.aufgabentyp);
     if (!t) return {};
     // Test mode: the task's number and its column of the protocol.
     Testbuch* protokoll = t->imTest ? buch : nullptr;
@@ -202,46 +202,50 @@ Aufgabenstellung aufgabeBerechnen(ProgrammZustand& z, Zufall& r, Testbuch* buch)
 
     if (t->gegeben == Gegeben::Gleichung) {
         // No line drawn yet; m_wert and b_wert keep the line drawn last.
-        loesungSetzen(z, {});
+        loesungSetzen(gaben, {});
         if (protokoll)
-            protokollSetzen(*protokoll,
-                            aufgabenspalteTyp1(nr, z.zufall_1, z.zufall_2, z.zufall_3, z.zufall_4));
+            protokollSetzen(*protokoll, aufgabenspalteTyp1(nr, gaben.zufall_1, gaben.zufall_2, gaben.zufall_3,
+                                                           gaben.zufall_4));
         return {};
     }
-    if (t->gegeben == Gegeben::Gerade) {
-        z.m_wert = static_cast<double>(z.zufall_1) / z.zufall_2;
-        z.b_wert = static_cast<double>(z.zufall_3) / z.zufall_4;
-        loesungSetzen(z, kuerzenUndNormieren({z.zufall_1, z.zufall_2, z.zufall_3, z.zufall_4}));
-        if (protokoll) protokollSetzen(*protokoll, aufgabenspalteTyp7(nr));
-        return {};
-    }
-
-    const Punkt a{z.zufall_2, z.zufall_1};
-    const Punkt b{z.zufall_4, z.zufall_3};  // two or three given points
-    const Loesung l = loesungBerechnen(t->code, z.zufall_1, z.zufall_2, z.zufall_3, z.zufall_4);
-    z.m_wert = l.m_wert;
-    z.b_wert = l.b_wert;
-
     Aufgabenstellung s;
+    s.mitGerade = true;
+    if (t->gegeben == Gegeben::Gerade) {
+        s.m_wert = static_cast<double>(gaben.zufall_1) / gaben.zufall_2;
+        s.b_wert = static_cast<double>(gaben.zufall_3) / gaben.zufall_4;
+        loesungSetzen(gaben,
+                      kuerzenUndNormieren({gaben.zufall_1, gaben.zufall_2, gaben.zufall_3, gaben.zufall_4}));
+        if (protokoll) protokollSetzen(*protokoll, aufgabenspalteTyp7(nr));
+        return s;
+    }
+
+    const Punkt a{gaben.zufall_2, gaben.zufall_1};
+    const Punkt b{gaben.zufall_4, gaben.zufall_3};  // two or three given points
+    const Loesung l =
+        loesungBerechnen(t->code, gaben.zufall_1, gaben.zufall_2, gaben.zufall_3, gaben.zufall_4);
+    s.m_wert = l.m_wert;
+    s.b_wert = l.b_wert;
+
     if (t->gegeben == Gegeben::DreiPunkte) {
         const PunktC c = punktCBerechnen(a, b, punktCXWuerfeln(a, b, r));
-        z.punkt_auf_gerade = c.aufGerade;
+        gaben.punkt_auf_gerade = c.aufGerade;
         s.c = c.c;
         s.text = aufgabentextTyp8(a, b, c.c);
         if (protokoll) protokollSetzen(*protokoll, aufgabenspalteTyp8(nr, a.x, a.y, b.x, b.y, s.c.x, s.c.y));
         return s;
     }
 
-    loesungSetzen(z, l.bruch);
+    loesungSetzen(gaben, l.bruch);
     // The givens stand in Edit1 where the plot is hidden, else as marks.
     const bool alsText = t->bild == Bild::Keins;
     const bool markiert = t->bild == Bild::Punkte;
     switch (t->gegeben) {
     case Gegeben::ZweiPunkteBAufYAchse:
-        if (alsText) s.text = aufgabentextTyp4(a, z.zufall_3, z.zufall_4);
+        if (alsText) s.text = aufgabentextTyp4(a, gaben.zufall_3, gaben.zufall_4);
         if (markiert)
-            s.marken = {{'A', double(a.x), double(a.y)}, {'B', 0.0, double(z.zufall_3) / z.zufall_4}};
-        if (protokoll) protokollSetzen(*protokoll, aufgabenspalteTyp4(nr, a.x, a.y, z.zufall_3, z.zufall_4));
+            s.marken = {{'A', double(a.x), double(a.y)}, {'B', 0.0, double(gaben.zufall_3) / gaben.zufall_4}};
+        if (protokoll)
+            protokollSetzen(*protokoll, aufgabenspalteTyp4(nr, a.x, a.y, gaben.zufall_3, gaben.zufall_4));
         break;
     case Gegeben::ZweiPunkte:
         if (alsText) s.text = aufgabentextTyp5(a, b);
@@ -249,8 +253,9 @@ Aufgabenstellung aufgabeBerechnen(ProgrammZustand& z, Zufall& r, Testbuch* buch)
         if (protokoll) protokollSetzen(*protokoll, aufgabenspalteTyp5(nr, a.x, a.y, b.x, b.y));
         break;
     default:  // a point and the slope
-        if (alsText) s.text = aufgabentextTyp6(a, z.zufall_3, z.zufall_4);
-        if (protokoll) protokollSetzen(*protokoll, aufgabenspalteTyp6(nr, a.x, a.y, z.zufall_3, z.zufall_4));
+        if (alsText) s.text = aufgabentextTyp6(a, gaben.zufall_3, gaben.zufall_4);
+        if (protokoll)
+            protokollSetzen(*protokoll, aufgabenspalteTyp6(nr, a.x, a.y, gaben.zufall_3, gaben.zufall_4));
         break;
     }
     return s;

@@ -10,7 +10,7 @@
 namespace qavo {
 
 class Zufall;
-struct ProgrammZustand;
+struct Aufgabengaben;
 struct Testbuch;
 
 // The maths of the tasks with given points: types '2' to '6' and '8'.
@@ -54,8 +54,8 @@ std::string aufgabentextTyp6(Punkt a, std::int32_t m_zaehler, std::int32_t m_nen
 std::string aufgabentextTyp8(Punkt a, Punkt b, Punkt c);
 
 // loes_m_zaehler .. loes_b_nenner as one equation, read and written.
-Gleichung loesungVon(const ProgrammZustand& z);
-void loesungSetzen(ProgrammZustand& z, const Gleichung& g);
+Gleichung loesungVon(const Aufgabengaben& gaben);
+void loesungSetzen(Aufgabengaben& gaben, const Gleichung& g);
 
 // The line of a stroke drawn over the plot, from its start (x1, y1) to its
 // end (x2, y2) in image pixels, with the origin and unit sizes of the plot.
@@ -87,15 +87,19 @@ struct Aufgabenstellung {
     std::string text;           // for Edit1, where the kind hides the plot
     std::vector<Marke> marken;  // A and B, where the kind marks them in the plot
     Punkt c;                    // the point to test, type '8' only
+    // The line for the plot to draw (m_wert, b_wert): every type but '1',
+    // which keeps the line drawn last.
+    bool mitGerade = false;
+    double m_wert = 0.0;
+    double b_wert = 0.0;
 };
 
 // The computing part of a task's set-up, run right after AufgabeWuerfeln for
-// z.aufgabentyp '1' .. '8' (other codes: nothing). Writes m_wert, b_wert
-// (not for '1': they keep the line drawn last); loes_m_zaehler ..
+// gaben.aufgabentyp '1' .. '8' (other codes: nothing). Writes loes_m_zaehler ..
 // loes_b_nenner (type '1': all 0, no line drawn yet; type '7': the drawn
 // line); punkt_auf_gerade of type '8', whose C is drawn from r. Posed by
 // the test (buch given) it counts the book's aufgaben_nr up and writes its
 // prot_zeile1 .. prot_zeile3.
-Aufgabenstellung aufgabeBerechnen(ProgrammZustand& z, Zufall& r, Testbuch* buch);
+Aufgabenstellung aufgabeBerechnen(Aufgabengaben& gaben, Zufall& r, Testbuch* buch);
 
 }  // namespace qavo

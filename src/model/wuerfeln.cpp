@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "model/aufgabengaben.h"
 #include "model/aufgabentypen.h"
 #include "model/bruch.h"
 #include "model/zufall.h"
-#include "model/zustand.h"
 
 namespace qavo {
 
@@ -23,60 +23,60 @@ void normierenUndKuerzen(std::int32_t& zaehler, std::int32_t& nenner)
 
 std::int32_t zufallZwischen(Zufall& r, std::int32_t lo, std::int32_t hi) { return lo + r.zahl(hi - lo + 1); }
 
-void AufgabeWuerfeln(ProgrammZustand& z, Zufall& r, bool klausur)
+void AufgabeWuerfeln(Aufgabengaben& gaben, std::int32_t anz_x, std::int32_t anz_y, Zufall& r, bool klausur)
 {
-    const Aufgabentyp* typ = aufgabentypVon(z.aufgabentyp);
+    const Aufgabentyp* typ = aufgabentypVon(gaben.aufgabentyp);
     if (!typ) return;
     const Gegeben g = typ->gegeben;
 
-    const std::int32_t ay = std::max(z.anz_y, 0);
+    const std::int32_t ay = std::max(anz_y, 0);
     // Ranges that must exclude 0 or an earlier value need at least one unit.
-    const std::int32_t ax = std::max(z.anz_x, 1);
-    const std::int32_t ay8 = std::max(z.anz_y, 1);
+    const std::int32_t ax = std::max(anz_x, 1);
+    const std::int32_t ay8 = std::max(anz_y, 1);
 
-    z.zufall_1 = zufallZwischen(r, -ay, ay);
+    gaben.zufall_1 = zufallZwischen(r, -ay, ay);
     do {
-        z.zufall_2 = zufallZwischen(r, -ax, ax);
-    } while (z.zufall_2 == 0);
+        gaben.zufall_2 = zufallZwischen(r, -ax, ax);
+    } while (gaben.zufall_2 == 0);
 
     // Two given points keep A as drawn; everything else reads the first
     // pair as a fraction.
-    if (!zweiPunkte(g)) normierenUndKuerzen(z.zufall_1, z.zufall_2);
+    if (!zweiPunkte(g)) normierenUndKuerzen(gaben.zufall_1, gaben.zufall_2);
 
     if (g == Gegeben::PunktUndSteigung) {
-        z.zufall_3 = zufallZwischen(r, -12, 12);
+        gaben.zufall_3 = zufallZwischen(r, -12, 12);
     } else if (g == Gegeben::DreiPunkte) {
         do {
-            z.zufall_3 = zufallZwischen(r, -ay8, ay8);
-        } while (z.zufall_3 == z.zufall_1);
+            gaben.zufall_3 = zufallZwischen(r, -ay8, ay8);
+        } while (gaben.zufall_3 == gaben.zufall_1);
     } else {
-        z.zufall_3 = zufallZwischen(r, -ay, ay);
+        gaben.zufall_3 = zufallZwischen(r, -ay, ay);
     }
 
     const auto ohneDreien = [](std::int32_t v) { return v != -3 && v != 0 && v != 3; };
     switch (g) {
     case Gegeben::Gleichung:
-    case Gegeben::ZweiPunkteBAufYAchse: do { z.zufall_4 = zufallZwischen(r, -2, 2);
-        } while (z.zufall_4 == 0);
+    case Gegeben::ZweiPunkteBAufYAchse: do { gaben.zufall_4 = zufallZwischen(r, -2, 2);
+        } while (gaben.zufall_4 == 0);
         break;
     case Gegeben::ZweiPunkte:
-    case Gegeben::DreiPunkte: do { z.zufall_4 = zufallZwischen(r, -ax, ax);
-        } while (z.zufall_4 == z.zufall_2 || z.zufall_4 == 0);
+    case Gegeben::DreiPunkte: do { gaben.zufall_4 = zufallZwischen(r, -ax, ax);
+        } while (gaben.zufall_4 == gaben.zufall_2 || gaben.zufall_4 == 0);
         break;
-    case Gegeben::PunktUndSteigung: do { z.zufall_4 = zufallZwischen(r, -5, 5);
-        } while (!ohneDreien(z.zufall_4));
+    case Gegeben::PunktUndSteigung: do { gaben.zufall_4 = zufallZwischen(r, -5, 5);
+        } while (!ohneDreien(gaben.zufall_4));
         break;
     case Gegeben::Gerade:
         // The test leaves out thirds, which the grid cannot show exactly.
         do {
-            z.zufall_4 = zufallZwischen(r, -4, 4);
-        } while (klausur ? !ohneDreien(z.zufall_4) : z.zufall_4 == 0);
+            gaben.zufall_4 = zufallZwischen(r, -4, 4);
+        } while (klausur ? !ohneDreien(gaben.zufall_4) : gaben.zufall_4 == 0);
         break;
     }
 
     // A slope or an intercept in the second pair is made canonical.
     if (g == Gegeben::Gleichung || g == Gegeben::PunktUndSteigung || g == Gegeben::Gerade)
-        normierenUndKuerzen(z.zufall_3, z.zufall_4);
+        normierenUndKuerzen(gaben.zufall_3, gaben.zufall_4);
 }
 
 }  // namespace qavo

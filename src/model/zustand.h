@@ -23,30 +23,6 @@ struct ProgrammZustand {
     // The line drawn by the plot.
     double m_wert = 0.0;
     double b_wert = 0.0;
-
-    // Equation entry: last handled denominators decide the step over 0.
-    std::int32_t alt_nenner = 0;
-    std::int32_t alt_b_nenner = 0;
-
-    // Tasks. aufgabentyp is '1'..'8', or '\0' before any task.
-    char aufgabentyp = '\0';
-    std::int32_t zufall_1 = 0;
-    std::int32_t zufall_2 = 0;
-    std::int32_t zufall_3 = 0;
-    std::int32_t zufall_4 = 0;
-    std::int32_t loes_m_zaehler = 0;
-    std::int32_t loes_m_nenner = 0;
-    std::int32_t loes_b_zaehler = 0;
-    std::int32_t loes_b_nenner = 0;
-    bool punkt_auf_gerade = false;
-
-    // Drawing a line with the mouse, in image pixels.
-    bool zeichnen_an = false;
-    bool maus_unten = false;
-    std::int32_t maus_x1 = 0;
-    std::int32_t maus_y1 = 0;
-    std::int32_t maus_x2 = 0;
-    std::int32_t maus_y2 = 0;
 };
 
 }  // namespace qavo

@@ -27,6 +27,18 @@ Tasten tastenNach(Folgetasten f)
 
 }  // namespace
 
+Aufgabe::Aufgabe(Aufgabenfenster& fenster, const Aufgabentyp& typ, Testbuch* buch)
+    : f_(fenster), typ_(typ), buch_(buch)
+{
+    gaben_.aufgabentyp = typ.code;
+}
+
+void Aufgabe::geradeUebernehmen(const Aufgabenstellung& gestellt)
+{
+    if (!gestellt.mitGerade) return;
+    f_.geradeSetzen(gestellt.m_wert, gestellt.b_wert);
+}
+
 void Aufgabe::urteilAnzeigen(const Urteil& u, Zeile zeile)
 {
     // The keyboard moves first: a screen reader speaks a new focus over
@@ -39,12 +51,12 @@ void Aufgabe::neuZeichnen() { f_.GeradeZeichnen(); }
 
 void Aufgabe::gleichungBewerten()
 {
-    ProgrammZustand& z = f_.zustand();
+    const ProgrammZustand& z = f_.zustand();
     f_.eingabeSperren(true);
-    z.zeichnen_an = false;
     f_.tastenZeigen(Tasten::Keine, false);
     // Kind '1': the panel holds the given equation, loes_* the drawn line.
-    const Bewertung b = bewertungBerechnen(z.aufgabentyp, f_.eingabe(), loesungVon(z), z.m_wert, z.b_wert);
+    const Bewertung b =
+        bewertungBerechnen(gaben_.aufgabentyp, f_.eingabe(), loesungVon(gaben_), z.m_wert, z.b_wert);
     f_.urteilZeigen(Zeile::Zweite, b.text, b.farbe, true);
     bewertungVerbuchen(*buch_, b);
     f_.ProtokollSchreiben(*buch_);
@@ -64,7 +76,14 @@ void Aufgabe::wegErneuern()
 Weggaben Aufgabe::weggaben() const
 {
     const ProgrammZustand& z = f_.zustand();
-    return {z.aufgabentyp, z.zufall_1, z.zufall_2, z.zufall_3, z.zufall_4, {}, z.anz_x, z.anz_y};
+    return {gaben_.aufgabentyp,
+            gaben_.zufall_1,
+            gaben_.zufall_2,
+            gaben_.zufall_3,
+            gaben_.zufall_4,
+            {},
+            z.anz_x,
+            z.anz_y};
 }
 
 bool Aufgabe::wegSchliessen()

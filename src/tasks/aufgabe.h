@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/aufgabengaben.h"
 #include "tasks/aufgabenfenster.h"
 
 #include <QPoint>
@@ -7,6 +8,7 @@
 #include <memory>
 
 namespace qavo {
+struct Aufgabenstellung;
 struct Aufgabentyp;
 struct Testbuch;
 struct Weggaben;
@@ -27,10 +29,7 @@ public:
     // The window outlives the task; typ is the kind's row of the table. A
     // task posed by the test books in buch, which outlives it; a practice
     // task has none.
-    Aufgabe(Aufgabenfenster& fenster, const Aufgabentyp& typ, Testbuch* buch)
-        : f_(fenster), typ_(typ), buch_(buch)
-    {
-    }
+    Aufgabe(Aufgabenfenster& fenster, const Aufgabentyp& typ, Testbuch* buch);
     virtual ~Aufgabe() = default;
     Aufgabe(const Aufgabe&) = delete;
     Aufgabe& operator=(const Aufgabe&) = delete;
@@ -39,6 +38,8 @@ public:
     virtual void stellen() = 0;
     // The test's book, if the test posed the task.
     const Testbuch* testbuch() const { return buch_; }
+    // The task's givens and correct answer, once posed.
+    const Aufgabengaben& gaben() const { return gaben_; }
     virtual void pruefen() {}        // "überprüfen"
     virtual void neuerVersuch() {}   // "neuer Versuch"
     virtual void loesungZeigen() {}  // "Lösung zeigen"
@@ -82,8 +83,11 @@ protected:
     // score in the second line, booked and written to the protocol.
     void gleichungBewerten();
 
-    // The givens the way is worked from: the program state's; a task that
-    // holds more of its own adds it.
+    // The line the set-up computed, if any, as the one the plot draws.
+    void geradeUebernehmen(const Aufgabenstellung& gestellt);
+
+    // The givens the way is worked from; a task that holds more of its own
+    // adds it.
     virtual Weggaben weggaben() const;
     // Takes the way away, if it is open; true if it was, and the task is to
     // draw its own picture again.
@@ -92,6 +96,7 @@ protected:
     Aufgabenfenster& f_;
     const Aufgabentyp& typ_;
     Testbuch* const buch_;
+    Aufgabengaben gaben_;
 
 private:
     bool wegOffen_ = false;

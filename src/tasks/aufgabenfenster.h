@@ -40,14 +40,18 @@ enum class Tasten {
 // The task panel's lines that carry a verdict: aufgabe and aufgabe_z2.
 enum class Zeile { Erste, Zweite };
 
-// What a task sees of the main window: the program state, the task panel's
-// lines and buttons, the task sentence, the equation panel, the plot and
-// the protocol. The main window implements it; a task never sees a widget.
+// What a task sees of the main window: the program state (read only), the
+// task panel's lines and buttons, the task sentence, the equation panel,
+// the plot and the protocol. The main window implements it; a task never
+// sees a widget.
 class Aufgabenfenster {
 public:
     virtual ~Aufgabenfenster() = default;
 
-    virtual ProgrammZustand& zustand() = 0;
+    // The plot's geometry and the line it draws.
+    virtual const ProgrammZustand& zustand() const = 0;
+    // The line the plot draws from now on: m_wert and b_wert.
+    virtual void geradeSetzen(double m_wert, double b_wert) = 0;
     virtual Zufall& zufall() = 0;
 
     // Lays the window out for a new task: the menu bar disabled, the slope

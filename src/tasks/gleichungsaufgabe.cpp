@@ -13,14 +13,14 @@ namespace qavo::aufgaben {
 
 void Gleichungsaufgabe::stellen()
 {
-    ProgrammZustand& z = f_.zustand();
+    const ProgrammZustand& z = f_.zustand();
     f_.aufgabeOeffnen(typ_.bild == Bild::Keins ? Ansicht::Text : Ansicht::Bild);
     f_.eingabeSperren(false);
-    z.zeichnen_an = false;
     f_.eingabeSetzen({});
 
-    AufgabeWuerfeln(z, f_.zufall(), buch_ != nullptr);
-    const Aufgabenstellung gestellt = aufgabeBerechnen(z, f_.zufall(), buch_);
+    AufgabeWuerfeln(gaben_, z.anz_x, z.anz_y, f_.zufall(), buch_ != nullptr);
+    const Aufgabenstellung gestellt = aufgabeBerechnen(gaben_, f_.zufall(), buch_);
+    geradeUebernehmen(gestellt);
     marken_ = gestellt.marken;
     if (typ_.bild == Bild::Keins) f_.aufgabentextZeigen(gestellt.text);
     bildZeichnen();
@@ -48,16 +48,15 @@ void Gleichungsaufgabe::bildZeichnen()
 
 void Gleichungsaufgabe::pruefen()
 {
-    const ProgrammZustand& z = f_.zustand();
     f_.eingabeSperren(true);
-    const Pruefergebnis ergebnis = gleichungPruefen(z.aufgabentyp, f_.eingabe(), loesungVon(z));
+    const Pruefergebnis ergebnis = gleichungPruefen(gaben_.aufgabentyp, f_.eingabe(), loesungVon(gaben_));
     if (ergebnis == Pruefergebnis::DivisionDurchNull) {
         // The box is modal, so the learner corrects the entry only after it.
         f_.fehlermeldung(divisionDurchNullText, divisionDurchNullTitel);
         f_.eingabeSperren(false);
         return;
     }
-    urteilAnzeigen(gleichungsUrteil(z.aufgabentyp, ergebnis == Pruefergebnis::Richtig));
+    urteilAnzeigen(gleichungsUrteil(gaben_.aufgabentyp, ergebnis == Pruefergebnis::Richtig));
 }
 
 void Gleichungsaufgabe::neuerVersuch()
@@ -74,7 +73,7 @@ void Gleichungsaufgabe::neuerVersuch()
 void Gleichungsaufgabe::loesungZeigen()
 {
     // The task is open: writing the answer redraws nothing.
-    f_.eingabeSetzen(loesungVon(f_.zustand()));
+    f_.eingabeSetzen(loesungVon(gaben_));
     f_.zeilenLeeren();
     f_.loesungsfeldZeigen(true);
     // Shown now, a line in the plot may be told by its equation.
@@ -93,7 +92,7 @@ void Gleichungsaufgabe::geradeBeschreiben()
     // The equation is what the learner is to find: a screen reader is told
     // what the picture shows, not the equation the line was drawn from.
     const ProgrammZustand& z = f_.zustand();
-    f_.bildBeschreiben(geradeAblesen(loesungVon(z), z.anz_x, z.anz_y));
+    f_.bildBeschreiben(geradeAblesen(loesungVon(gaben_), z.anz_x, z.anz_y));
 }
 
 }  // namespace qavo::aufgaben

@@ -11,14 +11,14 @@ namespace qavo::aufgaben {
 
 void Punktaufgabe::stellen()
 {
-    ProgrammZustand& z = f_.zustand();
+    const ProgrammZustand& z = f_.zustand();
     f_.aufgabeOeffnen(Ansicht::TextJaNein);
     f_.eingabeSperren(false);
-    z.zeichnen_an = false;
     f_.eingabeSetzen({});
 
-    AufgabeWuerfeln(z, f_.zufall(), buch_ != nullptr);
-    const Aufgabenstellung gestellt = aufgabeBerechnen(z, f_.zufall(), buch_);
+    AufgabeWuerfeln(gaben_, z.anz_x, z.anz_y, f_.zufall(), buch_ != nullptr);
+    const Aufgabenstellung gestellt = aufgabeBerechnen(gaben_, f_.zufall(), buch_);
+    geradeUebernehmen(gestellt);
     c_ = gestellt.c;
     f_.aufgabentextZeigen(gestellt.text);
     f_.zeilenZeigen({}, {}, {});
@@ -26,8 +26,7 @@ void Punktaufgabe::stellen()
 
 void Punktaufgabe::antworten(bool ja)
 {
-    ProgrammZustand& z = f_.zustand();
-    const JaNeinUrteil u = jaNeinBewerten(ja, z.punkt_auf_gerade, buch_ != nullptr);
+    const JaNeinUrteil u = jaNeinBewerten(ja, gaben_.punkt_auf_gerade, buch_ != nullptr);
     if (buch_) {
         jaNeinVerbuchen(*buch_, u);
         f_.ProtokollSchreiben(*buch_);

@@ -31,32 +31,32 @@ Reell alsReell(const Gleichung& g)
 
 void Zeichenaufgabe::stellen()
 {
-    ProgrammZustand& z = f_.zustand();
+    const ProgrammZustand& z = f_.zustand();
     f_.aufgabeOeffnen(Ansicht::Bild);
     // The panel holds the given equation, read-only.
     f_.eingabeSperren(true);
     f_.BildLoeschen();
     f_.AchsenZeichnen();
-    z.maus_unten = false;
+    strich_.maus_unten = false;
     tastenstrich_ = false;
     kreuz_ = QPoint(z.ursprung_x, z.ursprung_y);
     zeichnenErlauben(true);
     f_.zeilenZeigen(kFrageZeichnen, kZeichnen, buch_ ? kKlickenBewerten : kKlickenUeberpruefen);
     f_.tastenZeigen(buch_ ? Tasten::Bewerten : Tasten::Pruefen, false);
 
-    AufgabeWuerfeln(z, f_.zufall(), buch_ != nullptr);
-    f_.eingabeSetzen({z.zufall_1, z.zufall_2, z.zufall_3, z.zufall_4});
-    aufgabeBerechnen(z, f_.zufall(), buch_);
+    AufgabeWuerfeln(gaben_, z.anz_x, z.anz_y, f_.zufall(), buch_ != nullptr);
+    f_.eingabeSetzen({gaben_.zufall_1, gaben_.zufall_2, gaben_.zufall_3, gaben_.zufall_4});
+    aufgabeBerechnen(gaben_, f_.zufall(), buch_);
 }
 
 void Zeichenaufgabe::pruefen()
 {
     abbrechen();
-    ProgrammZustand& z = f_.zustand();
+    const ProgrammZustand& z = f_.zustand();
     f_.eingabeSperren(true);
     // The given equation against the line drawn in this task, if any.
     const Reell g = alsReell(f_.eingabe());
-    const Urteil u = geradenUrteil(g.m, g.b, z.m_wert, z.b_wert, linieGezeichnet(loesungVon(z)));
+    const Urteil u = geradenUrteil(g.m, g.b, z.m_wert, z.b_wert, linieGezeichnet(loesungVon(gaben_)));
     zeichnenErlauben(false);
     urteilAnzeigen(u);
 }
@@ -65,14 +65,14 @@ void Zeichenaufgabe::neuerVersuch()
 {
     // The plot is cleared below, the way's drawing with it.
     wegSchliessen();
-    ProgrammZustand& z = f_.zustand();
+    const ProgrammZustand& z = f_.zustand();
     f_.loesungsfeldZeigen(false);
     f_.tastenZeigen(Tasten::Pruefen, false);
     f_.BildLoeschen();
     f_.AchsenZeichnen();
     // Back to a posed task: no line drawn, so an empty plot is never judged
     // by the line that was just cleared away.
-    loesungSetzen(z, {});
+    loesungSetzen(gaben_, {});
     f_.zeilenZeigen(kFrageZeichnen, kZeichnen, kKlickenUeberpruefen);
     kreuz_ = QPoint(z.ursprung_x, z.ursprung_y);
     zeichnenErlauben(true);
@@ -81,10 +81,8 @@ void Zeichenaufgabe::neuerVersuch()
 void Zeichenaufgabe::loesungZeigen()
 {
     abbrechen();
-    ProgrammZustand& z = f_.zustand();
     const Reell g = alsReell(f_.eingabe());
-    z.m_wert = g.m;
-    z.b_wert = g.b;
+    f_.geradeSetzen(g.m, g.b);
     f_.GeradeZeichnen();
     f_.urteilZeigen(Zeile::Erste, kRichtigeGerade, farben::gelb, false);
     zeichnenErlauben(false);
@@ -107,7 +105,7 @@ void Zeichenaufgabe::verlassen()
 
 void Zeichenaufgabe::neuZeichnen()
 {
-    const bool tastenstrich = tastenstrich_ && f_.zustand().maus_unten;
+    const bool tastenstrich = tastenstrich_ && strich_.maus_unten;
     abbrechen();
     tastenstrich_ = false;
     Aufgabe::neuZeichnen();
@@ -116,13 +114,12 @@ void Zeichenaufgabe::neuZeichnen()
 
 void Zeichenaufgabe::druecken(QPoint p)
 {
-    ProgrammZustand& z = f_.zustand();
-    if (!z.zeichnen_an) return;
+    if (!strich_.zeichnen_an) return;
     abbrechen();
     tastenstrich_ = false;
-    z.maus_unten = true;
-    z.maus_x1 = z.maus_x2 = p.x();
-    z.maus_y1 = z.maus_y2 = p.y();
+    strich_.maus_unten = true;
+    strich_.maus_x1 = strich_.maus_x2 = p.x();
+    strich_.maus_y1 = strich_.maus_y2 = p.y();
     f_.strichAnfangen(p, farben::rot);
 }
 
@@ -135,21 +132,21 @@ void Zeichenaufgabe::ziehen(QPoint p)
 
 void Zeichenaufgabe::strichZiehen(QPoint p)
 {
-    ProgrammZustand& z = f_.zustand();
-    if (!z.maus_unten) return;
+    if (!strich_.maus_unten) return;
     f_.strichZiehen(p);
-    z.maus_x2 = p.x();
-    z.maus_y2 = p.y();
+    strich_.maus_x2 = p.x();
+    strich_.maus_y2 = p.y();
 }
 
 void Zeichenaufgabe::loslassen()
 {
-    ProgrammZustand& z = f_.zustand();
-    if (!z.maus_unten) return;
-    z.maus_unten = false;
+    const ProgrammZustand& z = f_.zustand();
+    if (!strich_.maus_unten) return;
+    strich_.maus_unten = false;
     // The end is the last position ziehen saw, not the release's.
-    const std::optional<GezeichneteGerade> g = strichAuswerten(
-        z.maus_x1, z.maus_y1, z.maus_x2, z.maus_y2, z.ursprung_x, z.ursprung_y, z.einheit_x, z.einheit_y);
+    const std::optional<GezeichneteGerade> g =
+        strichAuswerten(strich_.maus_x1, strich_.maus_y1, strich_.maus_x2, strich_.maus_y2, z.ursprung_x,
+                        z.ursprung_y, z.einheit_x, z.einheit_y);
     if (!g) {
         // Without a slope the segment stays in the picture until it is next
         // drawn anew.
@@ -157,39 +154,37 @@ void Zeichenaufgabe::loslassen()
         return;
     }
     f_.strichWegnehmen();
-    z.m_wert = g->m_wert;
-    z.b_wert = g->b_wert;
-    loesungSetzen(z, g->bruch);
+    f_.geradeSetzen(g->m_wert, g->b_wert);
+    loesungSetzen(gaben_, g->bruch);
     f_.GeradeZeichnen();
 }
 
 void Zeichenaufgabe::abbrechen()
 {
-    ProgrammZustand& z = f_.zustand();
-    if (!z.maus_unten) return;
+    if (!strich_.maus_unten) return;
     f_.strichWegnehmen();
-    z.maus_unten = false;
+    strich_.maus_unten = false;
 }
 
 void Zeichenaufgabe::bildFokus(bool hat)
 {
-    const bool zeigen = hat && f_.zustand().zeichnen_an;
+    const bool zeigen = hat && strich_.zeichnen_an;
     kreuzZeigen(zeigen);
     if (zeigen) f_.ansagen(std::string(kFadenkreuzBei) + kreuzText() + std::string(kFadenkreuzHilfe));
 }
 
 bool Zeichenaufgabe::taste(Taste t, bool fein)
 {
-    ProgrammZustand& z = f_.zustand();
-    if (!z.zeichnen_an) return false;
-    const bool strich = tastenstrich_ && z.maus_unten;
+    const ProgrammZustand& z = f_.zustand();
+    if (!strich_.zeichnen_an) return false;
+    const bool strich = tastenstrich_ && strich_.maus_unten;
     switch (t) {
     case Taste::Setzen:
         if (strich) {
             loslassen();
             tastenstrich_ = false;
             f_.ansagen(std::string(kEndpunkt) + kreuzText() + std::string(kGesetzt) +
-                       std::string(z.maus_x2 == z.maus_x1 ? kKeineGerade : kGeradeGezeichnet));
+                       std::string(strich_.maus_x2 == strich_.maus_x1 ? kKeineGerade : kGeradeGezeichnet));
         } else {
             druecken(kreuz_);
             tastenstrich_ = true;
@@ -197,7 +192,7 @@ bool Zeichenaufgabe::taste(Taste t, bool fein)
         }
         return true;
     case Taste::Abbrechen:
-        if (!z.maus_unten) return false;
+        if (!strich_.maus_unten) return false;
         abbrechen();
         tastenstrich_ = false;
         f_.ansagen(kVerworfen);
@@ -227,7 +222,7 @@ bool Zeichenaufgabe::taste(Taste t, bool fein)
 
 void Zeichenaufgabe::zeichnenErlauben(bool an)
 {
-    f_.zustand().zeichnen_an = an;
+    strich_.zeichnen_an = an;
     f_.bildFokussierbar(an);
     kreuzZeigen(an && f_.bildHatFokus());
 }

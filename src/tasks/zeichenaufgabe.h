@@ -2,17 +2,28 @@
 
 #include "tasks/aufgabe.h"
 
+#include <cstdint>
 #include <string>
 
 namespace qavo::aufgaben {
+
+// Drawing a line over the plot, in image pixels: whether drawing is on, and
+// the stroke from its start (maus_x1, maus_y1) to its end while maus_unten.
+struct Strich {
+    bool zeichnen_an = false;
+    bool maus_unten = false;
+    std::int32_t maus_x1 = 0;
+    std::int32_t maus_y1 = 0;
+    std::int32_t maus_x2 = 0;
+    std::int32_t maus_y2 = 0;
+};
 
 // Drawing the line of a given equation (kind '1'). The task owns the stroke
 // over the plot: while it runs a red segment in not-xor follows its end,
 // shown over the picture and never drawn into it, and whatever ends the
 // drawing (a verdict, the solution, the test's scoring, leaving the task)
 // ends the segment; only the drawn line, and a stroke without a slope as
-// it is released, go into the picture. The stroke's state is the program's own:
-// maus_unten and maus_x1 .. maus_y2.
+// it is released, go into the picture. The stroke is the task's own.
 //
 // The keyboard draws through the same hooks: while the plot has the focus
 // and drawing is on, a cross-hair over the plot stands for the pointer. It
@@ -49,6 +60,8 @@ public:
     void bildFokus(bool hat) override;
     bool taste(Taste t, bool fein) override;
 
+    const Strich& strich() const { return strich_; }
+
 private:
     // zeichnen_an, and with it whether the plot takes the focus by Tab; the
     // cross-hair stands while the plot has the focus and drawing is on.
@@ -58,6 +71,7 @@ private:
     // The stroke's end to p, for the mouse and the keyboard alike.
     void strichZiehen(QPoint p);
 
+    Strich strich_;
     QPoint kreuz_;               // the cross-hair's pixel
     bool tastenstrich_ = false;  // the running stroke is the keyboard's
 };

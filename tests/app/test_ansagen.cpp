@@ -45,21 +45,22 @@ struct Fenster : test::AufgabenFenster {
     // mouse, until the plot takes the keyboard.
     void richtigPerTastatur()
     {
-        const ProgrammZustand& z = form.z;
-        if (z.aufgabentyp == '8') {
-            if (!z.punkt_auf_gerade) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        // The open task's own, which stays open while it is answered.
+        const Aufgabengaben& gz = test::gaben(form);
+        if (gz.aufgabentyp == '8') {
+            if (!gz.punkt_auf_gerade) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
             return;
         }
-        if (z.aufgabentyp == '1') {
+        if (gz.aufgabentyp == '1') {
             geradeZeichnen();
             form.lernsequenz().Zaehler->setFocus();
         } else {
             QCOMPARE(QApplication::focusWidget(), form.lernsequenz().Zaehler);
-            eintippen(z.loes_m_zaehler);
-            eintippen(z.loes_m_nenner);
-            eintippen(z.loes_b_zaehler);
-            eintippen(z.loes_b_nenner, false);
+            eintippen(gz.loes_m_zaehler);
+            eintippen(gz.loes_m_nenner);
+            eintippen(gz.loes_b_zaehler);
+            eintippen(gz.loes_b_nenner, false);
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
@@ -130,6 +131,7 @@ void TestAnsagen::aufgabeOeffnet()
     QCOMPARE(a.gesagt.size(), 1);
     const QString t = a.gesagt.first();
     const ProgrammZustand& z = f.z;
+    const Aufgabengaben gz = test::gaben(f);
 
     if (typ == '1') {
         QVERIFY2(t.startsWith(QLatin1String("Wie sieht die Gerade zu dieser Gleichung aus ? Gleichung: ") +
@@ -142,7 +144,7 @@ void TestAnsagen::aufgabeOeffnet()
                  qPrintable(t));
     } else if (typ == '7') {
         const std::string bild = geradeAblesen(
-            {z.loes_m_zaehler, z.loes_m_nenner, z.loes_b_zaehler, z.loes_b_nenner}, z.anz_x, z.anz_y);
+            {gz.loes_m_zaehler, gz.loes_m_nenner, gz.loes_b_zaehler, gz.loes_b_nenner}, z.anz_x, z.anz_y);
         QCOMPARE(t, QStringLiteral(
                         "Wie lautet die Gleichung der obigen Geraden ? Im Koordinatensystem: %1. Tragen "
                         "Sie die entsprechenden Werte links ein und klicken Sie auf \"überprüfen\".")
@@ -152,8 +154,8 @@ void TestAnsagen::aufgabeOeffnet()
         QVERIFY2(
             t.startsWith(QStringLiteral("Wie lautet die Gleichung der Geraden durch A und B ? Im "
                                         "Koordinatensystem: Koordinatenachsen ohne Gerade, Punkt A (%1 | %2)")
-                             .arg(z.zufall_2)
-                             .arg(z.zufall_1)),
+                             .arg(gz.zufall_2)
+                             .arg(gz.zufall_1)),
             qPrintable(t));
     } else {
         QVERIFY2(t.startsWith(f.aufgabenpanel().Edit1->text().simplified()), qPrintable(t));
@@ -217,7 +219,7 @@ void TestAnsagen::ganzerTestPerTastatur()
         QVERIFY2(a.gesagt.last().contains(QLatin1String("Punkten )")), qPrintable(a.gesagt.last()));
         w.timer1().ticken();
         if (nr < 12) {
-            QVERIFY((f.Form2 && f.Form2->isVisible()));
+            QVERIFY(f.Form2 && f.Form2->isVisible());
             w.vorn(f.Form2);
             zwischen << (f.Form2->Label1->isVisible() ? f.Form2->Label1 : f.Form2->Label2)->accessibleName();
             QCOMPARE(QApplication::focusWidget(), f.Form2->Button1);
@@ -229,7 +231,7 @@ void TestAnsagen::ganzerTestPerTastatur()
     QCOMPARE(zwischen.at(9), QStringLiteral("Es sind noch 2 Aufgaben zu bearbeiten."));
     QCOMPARE(zwischen.last(), QStringLiteral("Es ist noch 1 Aufgabe zu bearbeiten."));
 
-    QVERIFY((f.Form3 && f.Form3->isVisible()));
+    QVERIFY(f.Form3 && f.Form3->isVisible());
     w.vorn(f.Form3);
     QCOMPARE(
         f.Form3->Label1->accessibleName() + " " + f.Form3->Label2->accessibleName(),
@@ -242,7 +244,7 @@ void TestAnsagen::ganzerTestPerTastatur()
     QCOMPARE(QApplication::focusWidget(), f.auswertung().protokoll);
     QVERIFY(w.tabBis(f.auswertung().AWschliessen));
     QTest::keyClick(f.auswertung().AWschliessen, Qt::Key_Space);
-    QVERIFY((f.Form3 && f.Form3->isVisible()));
+    QVERIFY(f.Form3 && f.Form3->isVisible());
     w.vorn(f.Form3);
     QVERIFY(w.tabBis(f.Form3->Button1));
     QTest::keyClick(f.Form3->Button1, Qt::Key_Space);

@@ -4,7 +4,9 @@
 #include "app/ansichten.h"
 #include "app/geraden.h"
 #include "aufgabenfenster.h"
+#include "model/aufgabengaben.h"
 #include "model/bruch.h"
+#include "tasks/aufgabe.h"
 #include "ui/bildfeld.h"
 #include "ui/spinedit.h"
 #include "ui/steuerelemente.h"
@@ -72,7 +74,8 @@ struct Fenster : test::AufgabenFenster {
 
 Gleichung loes(const TForm1& f)
 {
-    return {f.z.loes_m_zaehler, f.z.loes_m_nenner, f.z.loes_b_zaehler, f.z.loes_b_nenner};
+    return {test::gaben(f).loes_m_zaehler, test::gaben(f).loes_m_nenner, test::gaben(f).loes_b_zaehler,
+            test::gaben(f).loes_b_nenner};
 }
 
 }  // namespace
@@ -87,6 +90,7 @@ private slots:
     void typ4Ansicht();
     void typ8Ansicht();
     void bewertenNurImTest();
+    void neueAufgabeVonDerselbenArt();
     void testmodusBewerten();
     void pruefen_data();
     void pruefen();
@@ -127,8 +131,8 @@ void TestAufgaben::typ2PunkteImBild()
     w.typ2BeiAnderthalb();
     w.stelle(f.atyp2);
 
-    QCOMPARE(f.z.aufgabentyp, '2');
-    QVERIFY(!f.z.zeichnen_an);
+    QCOMPARE(test::gaben(f).aufgabentyp, '2');
+    QVERIFY(!test::strich(f).zeichnen_an);
     for (QAction* a : f.menuBar()->actions()) QVERIFY(!a->isEnabled());
     QVERIFY(!f.Steigungsdreieck->isChecked() && !f.Steigungsdreieck->isEnabled());
     // A = (2 | 1), B = (0 | 1.5): m = (2·1 - 3)/(2·2) = -1/4, b = 3/2.
@@ -234,6 +238,24 @@ void TestAufgaben::bewertenNurImTest()
     QVERIFY(f.auswertung().zeilen().isEmpty());
 }
 
+// "neue Aufgabe" poses one more of the open task's kind, and nothing once
+// the task has ended.
+void TestAufgaben::neueAufgabeVonDerselbenArt()
+{
+    Fenster w;
+    TForm1& f = w.form;
+    w.typ6(1, 2);
+    w.stelle(f.atyp6);
+    w.typ6(2, 1);
+    f.weiterClick();
+    QVERIFY(f.offeneAufgabe());
+    QCOMPARE(f.offeneAufgabe()->gaben().aufgabentyp, '6');
+    QTest::mouseClick(f.aufgabenpanel().ende, Qt::LeftButton);
+    QVERIFY(!f.offeneAufgabe());
+    f.weiterClick();
+    QVERIFY(!f.offeneAufgabe());
+}
+
 // In the test a task asks for "Bewerten", not "überprüfen".
 void TestAufgaben::testmodusBewerten()
 {
@@ -324,8 +346,8 @@ void TestAufgaben::divisionDurchNull()
              QStringLiteral("Tragen Sie die entsprechenden Werte links ein und klicken"));
     QVERIFY(!f.lernsequenz().Nenner->isReadOnly() && !f.lernsequenz().b_wert_nenner->isReadOnly());
     // The task stays open: a corrected entry is judged.
-    w.antwort(QString::number(f.z.loes_m_zaehler), QString::number(f.z.loes_m_nenner),
-              QString::number(f.z.loes_b_zaehler), QString::number(f.z.loes_b_nenner));
+    w.antwort(QString::number(test::gaben(f).loes_m_zaehler), QString::number(test::gaben(f).loes_m_nenner),
+              QString::number(test::gaben(f).loes_b_zaehler), QString::number(test::gaben(f).loes_b_nenner));
     w.klick(f.aufgabenpanel().PruefTaste);
     QCOMPARE(f.aufgabenpanel().aufgabe->text(), QStringLiteral("  Das ist richtig !  "));
 }
@@ -368,14 +390,14 @@ void TestAufgaben::wegDurchDieAufgabe()
     QCOMPARE(w.knoepfe(), (QStringList{"neue Aufgabe", "Ende"}));
 
     w.klick(f.aufgabenpanel().weiter);
-    QCOMPARE(f.z.aufgabentyp, '3');
+    QCOMPARE(test::gaben(f).aufgabentyp, '3');
     QCOMPARE(f.lernsequenz().Panel1->farbe(), ui::buttonFarbe());
     QVERIFY(!f.lernsequenz().loestext->isVisible());
     QCOMPARE(w.knoepfe(), QStringList{"überprüfen"});
     QCOMPARE(f.lernsequenz().Zaehler->text(), QStringLiteral("0"));
 
-    w.antwort(QString::number(f.z.loes_m_zaehler), QString::number(f.z.loes_m_nenner),
-              QString::number(f.z.loes_b_zaehler), QString::number(f.z.loes_b_nenner));
+    w.antwort(QString::number(test::gaben(f).loes_m_zaehler), QString::number(test::gaben(f).loes_m_nenner),
+              QString::number(test::gaben(f).loes_b_zaehler), QString::number(test::gaben(f).loes_b_nenner));
     w.klick(f.aufgabenpanel().PruefTaste);
     QCOMPARE(w.knoepfe(), (QStringList{"neue Aufgabe", "Ende"}));
     w.klick(f.aufgabenpanel().ende);

@@ -67,7 +67,8 @@ struct Fenster : test::AufgabenFenster {
     test::Schirmbild schirm;
     Gleichung loes() const
     {
-        return {form.z.loes_m_zaehler, form.z.loes_m_nenner, form.z.loes_b_zaehler, form.z.loes_b_nenner};
+        return {test::gaben(form).loes_m_zaehler, test::gaben(form).loes_m_nenner,
+                test::gaben(form).loes_b_zaehler, test::gaben(form).loes_b_nenner};
     }
 };
 
@@ -122,13 +123,13 @@ void TestGeradenaufgaben::typ1Ansicht()
 
     w.typ1(-3, 4, 1, 2);
     w.stelle(f.atyp1);
-    QCOMPARE(f.z.aufgabentyp, '1');
+    QCOMPARE(test::gaben(f).aufgabentyp, '1');
     QCOMPARE(f.lernsequenz().Zaehler->text(), QStringLiteral("-3"));
     QCOMPARE(f.lernsequenz().Nenner->text(), QStringLiteral("4"));
     QCOMPARE(f.lernsequenz().b_wert_zaehler->text(), QStringLiteral("1"));
     QCOMPARE(f.lernsequenz().b_wert_nenner->text(), QStringLiteral("2"));
     for (ui::SpinEdit* s : f.lernsequenz().gleichungsfelder()) QVERIFY(s->isReadOnly());
-    QVERIFY(f.z.zeichnen_an);
+    QVERIFY(test::strich(f).zeichnen_an);
     QCOMPARE(w.loes(), Gleichung{});
     // The empty coordinate system: no line, neither the task's nor the old one.
     QCOMPARE(anzahl(w.bild(), kGruen), 0);
@@ -204,7 +205,7 @@ void TestGeradenaufgaben::typ1Strich()
     const QPoint dahinter = nach + (nach - von);
     QCOMPARE(w.pixel(dahinter.x(), dahinter.y()), kGruen);
     QCOMPARE(anzahl(w.bild(), kRot), 0);
-    QVERIFY(!f.z.maus_unten);
+    QVERIFY(!test::strich(f).maus_unten);
 }
 
 void TestGeradenaufgaben::typ1OhneSteigungBleibtAlles_data()
@@ -258,8 +259,8 @@ void TestGeradenaufgaben::gummibandStelltJedenPixelWiederHer()
                             {ox + 120, oy - 1},   {ox - 43, oy + 240}};
     for (const QPoint& p : weg) {
         QTest::mouseMove(bild, p);
-        QCOMPARE(f.z.maus_x2, p.x());
-        QCOMPARE(f.z.maus_y2, p.y());
+        QCOMPARE(test::strich(f).maus_x2, p.x());
+        QCOMPARE(test::strich(f).maus_y2, p.y());
         // Only the segment differs from the picture under it.
         int anders = 0;
         for (int yy = 0; yy < vorher.height(); ++yy)
@@ -334,7 +335,7 @@ void TestGeradenaufgaben::typ1Urteile()
     QCOMPARE(w.knoepfe(), knoepfe);
 
     // After any verdict the plot takes no more drawing.
-    QVERIFY(!f.z.zeichnen_an);
+    QVERIFY(!test::strich(f).zeichnen_an);
     const QImage vorher = w.bild();
     const double m = f.z.m_wert;
     w.strich(QPoint(ox - 100, oy), QPoint(ox, oy - 200));
@@ -386,7 +387,7 @@ void TestGeradenaufgaben::typ1OhneZeichnungKeinAltesErgebnis()
         w.klick(f.aufgabenpanel().PruefTaste);
         QCOMPARE(f.aufgabenpanel().aufgabe->farbe(), kFuchsia);
         w.klick(f.aufgabenpanel().n_versuch);
-        QVERIFY(f.z.zeichnen_an);
+        QVERIFY(test::strich(f).zeichnen_an);
     } else {
         // The same equation again; the learner clicks without drawing.
         w.typ1(1, 2, 0, 1);
@@ -395,7 +396,7 @@ void TestGeradenaufgaben::typ1OhneZeichnungKeinAltesErgebnis()
     w.klick(f.aufgabenpanel().PruefTaste);
     QCOMPARE(f.aufgabenpanel().aufgabe->text(), QStringLiteral(" Die Gerade ist falsch. "));
     QCOMPARE(f.aufgabenpanel().aufgabe->farbe(), kRot);
-    QVERIFY(!f.z.zeichnen_an);
+    QVERIFY(!test::strich(f).zeichnen_an);
 }
 
 void TestGeradenaufgaben::typ1WegDurchDieAufgabe()
@@ -435,17 +436,17 @@ void TestGeradenaufgaben::typ1WegDurchDieAufgabe()
     QCOMPARE(f.aufgabenpanel().aufgabe->farbe(), kGelb);
     QCOMPARE(f.aufgabenpanel().aufgabe->x(),
              (f.aufgabenpanel().uebPanel->width() - f.aufgabenpanel().aufgabe->width()) / 2);
-    QVERIFY(!f.z.zeichnen_an);
+    QVERIFY(!test::strich(f).zeichnen_an);
     QVERIFY(f.lernsequenz().Zaehler->isReadOnly());
     QCOMPARE(w.knoepfe(), (QStringList{"neue Aufgabe", "Ende"}));
 
     // neue Aufgabe: the same kind again, a new equation.
     w.typ1(2, 1, -1, 2);
     w.klick(f.aufgabenpanel().weiter);
-    QCOMPARE(f.z.aufgabentyp, '1');
+    QCOMPARE(test::gaben(f).aufgabentyp, '1');
     QCOMPARE(f.lernsequenz().Zaehler->text(), QStringLiteral("2"));
     QCOMPARE(f.lernsequenz().b_wert_nenner->text(), QStringLiteral("2"));
-    QVERIFY(f.z.zeichnen_an);
+    QVERIFY(test::strich(f).zeichnen_an);
     QCOMPARE(anzahl(w.bild(), kGruen), 0);
     w.strich(QPoint(ox, oy + 20), QPoint(ox + 40, oy - 60));
     w.klick(f.aufgabenpanel().PruefTaste);
@@ -480,7 +481,7 @@ void TestGeradenaufgaben::typ7Ansicht()
     f.Steigungsdreieck->setChecked(true);
     w.typ7(-2, 3, 5, 2);
     w.stelle(f.atyp7);
-    QCOMPARE(f.z.aufgabentyp, '7');
+    QCOMPARE(test::gaben(f).aufgabentyp, '7');
     QCOMPARE(f.z.m_wert, -2.0 / 3.0);
     QCOMPARE(f.z.b_wert, 2.5);
     QCOMPARE(w.loes(), (Gleichung{-2, 3, 5, 2}));
@@ -493,7 +494,7 @@ void TestGeradenaufgaben::typ7Ansicht()
         QCOMPARE(s->text(), QStringLiteral("0"));
         QVERIFY(!s->isReadOnly());
     }
-    QVERIFY(!f.z.zeichnen_an);
+    QVERIFY(!test::strich(f).zeichnen_an);
     QVERIFY(f.lernsequenz().Zaehler->hasFocus());
     QCOMPARE(f.aufgabenpanel().aufgabe->text(),
              QStringLiteral("Wie lautet die Gleichung der obigen Geraden ?"));
@@ -586,7 +587,7 @@ void TestGeradenaufgaben::typ7LoesungUndNeueAufgabe()
 
     w.typ7(1, 1, 0, 1);
     w.klick(f.aufgabenpanel().weiter);
-    QCOMPARE(f.z.aufgabentyp, '7');
+    QCOMPARE(test::gaben(f).aufgabentyp, '7');
     QCOMPARE(f.lernsequenz().Panel1->farbe(), ui::buttonFarbe());
     QCOMPARE(f.lernsequenz().Zaehler->text(), QStringLiteral("0"));
     QCOMPARE(w.pixel(ox + 40, oy - 40), kGruen);
@@ -655,7 +656,7 @@ void TestGeradenaufgaben::tasteBeiGehaltenerMaus()
         w.typ1(1, 2, 0, 1);
         w.stelle(f.atyp1);
     }
-    QCOMPARE(f.z.aufgabentyp, '1');
+    QCOMPARE(test::gaben(f).aufgabentyp, '1');
     if (vorherRichtig) w.strich(QPoint(ox, oy), QPoint(ox + 80, oy - 40));
     w.typ1(-1, 1, 1, 1);  // the next task, where one comes
 
@@ -686,7 +687,7 @@ void TestGeradenaufgaben::tasteBeiGehaltenerMaus()
     if (tasten.contains("rechts"))
         QTest::mouseRelease(bild, Qt::RightButton, Qt::NoModifier, QPoint(ox + 277, oy - 10));
     QTest::mouseRelease(bild, Qt::LeftButton, Qt::NoModifier, QPoint(ox + 277, oy - 10));
-    QVERIFY(!f.z.maus_unten);
+    QVERIFY(!test::strich(f).maus_unten);
     QCOMPARE(f.Image1->leinwand().stiftModus, ui::Leinwand::StiftModus::Kopie);
 
     ui::Leinwand sauber(w.bild().width(), w.bild().height());

@@ -37,7 +37,8 @@ struct Fenster : test::AufgabenFenster {
     }
     Gleichung loes() const
     {
-        return {form.z.loes_m_zaehler, form.z.loes_m_nenner, form.z.loes_b_zaehler, form.z.loes_b_nenner};
+        return {test::gaben(form).loes_m_zaehler, test::gaben(form).loes_m_nenner,
+                test::gaben(form).loes_b_zaehler, test::gaben(form).loes_b_nenner};
     }
     // What the plot shows: its picture with the dragged segment over it.
     const QImage& bild() const { return schirm.von(*form.Image1); }
@@ -103,8 +104,8 @@ void TestHochaufloesend::strichWieBeiEins()
     maus(bild, QEvent::MouseMove, geraet((von + nach) / 2));
     maus(bild, QEvent::MouseMove, geraet(nach));
     maus(bild, QEvent::MouseButtonRelease, geraet(nach));
-    QCOMPARE(w.form.z.maus_x1, von.x());
-    QCOMPARE(w.form.z.maus_y1, von.y());
+    QCOMPARE(test::strich(w.form).maus_x1, von.x());
+    QCOMPARE(test::strich(w.form).maus_y1, von.y());
 
     Fenster eins;
     eins.form.Image1MouseDown(von.x(), von.y());
@@ -138,8 +139,8 @@ void TestHochaufloesend::gummibandFolgtDemZeiger()
     QImage letztes = vorher;
     for (const QPoint& p : weg) {
         maus(bild, QEvent::MouseMove, QPointF(p) / 2);
-        QCOMPARE(w.form.z.maus_x2, p.x() / 2);
-        QCOMPARE(w.form.z.maus_y2, p.y() / 2);
+        QCOMPARE(test::strich(w.form).maus_x2, p.x() / 2);
+        QCOMPARE(test::strich(w.form).maus_y2, p.y() / 2);
         QVERIFY(w.bild() != letztes);
         QVERIFY(w.bild().pixel(druck) != vorher.pixel(druck));
         letztes = w.bild().copy();

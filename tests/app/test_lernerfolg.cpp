@@ -72,10 +72,14 @@ struct Fenster : test::Fenster {
     void richtigAntworten()
     {
         const TForm1& f = form;
-        switch (f.z.aufgabentyp) {
+        switch (test::gaben(f).aufgabentyp) {
         case '1': geradeZeichnen(); break;
-        case '8': klick(f.z.punkt_auf_gerade ? form.aufgabenpanel().ja : form.aufgabenpanel().nein); return;
-        default: tippen(f.z.loes_m_zaehler, f.z.loes_m_nenner, f.z.loes_b_zaehler, f.z.loes_b_nenner);
+        case '8':
+            klick(test::gaben(f).punkt_auf_gerade ? form.aufgabenpanel().ja : form.aufgabenpanel().nein);
+            return;
+        default:
+            tippen(test::gaben(f).loes_m_zaehler, test::gaben(f).loes_m_nenner, test::gaben(f).loes_b_zaehler,
+                   test::gaben(f).loes_b_nenner);
         }
         klick(form.aufgabenpanel().bewerten);
     }
@@ -171,15 +175,15 @@ void TestLernerfolg::ganzerTest()
         // A test task: scored by "Bewerten" or "Ja"/"Nein".
         QVERIFY(f.aufgabenpanel().bewerten->isVisible() || f.aufgabenpanel().ja->isVisible());
         QVERIFY(w.menueGesperrt());
-        arten += QChar(f.z.aufgabentyp);
-        if (f.z.aufgabentyp != '8') {
+        arten += QChar(test::gaben(f).aufgabentyp);
+        if (test::gaben(f).aufgabentyp != '8') {
             QCOMPARE(f.aufgabenpanel().bewerten->text(), QStringLiteral("Bewerten"));
             QVERIFY(f.aufgabenpanel().bewerten->isVisible() && !f.aufgabenpanel().PruefTaste->isVisible());
         }
         w.richtigAntworten();
         QCOMPARE(f.aufgabenpanel().aufgabe_z2->farbe(), kLime);
         QVERIFY(f.aufgabenpanel().aufgabe_z2->text().startsWith(
-            f.z.aufgabentyp == '8' ? "  Das war richtig." : "  Das ist richtig !"));
+            test::gaben(f).aufgabentyp == '8' ? "  Das war richtig." : "  Das ist richtig !"));
         QCOMPARE(f.kontrolle().ablauf().rest_aufgaben, 12 - nr);
         QVERIFY(!f.aufgabenpanel().bewerten->isVisible());
         QVERIFY(w.timer1().aktiv());
@@ -302,8 +306,8 @@ void TestLernerfolg::teilpunkte()
         auto teil = [](QChar c, int z, int n) {
             return c == 'r' ? QPair(z, n) : c == 'f' ? QPair(z + n, n) : QPair(z, 0);
         };
-        const auto m = teil(antwort.at(0), g.z.loes_m_zaehler, g.z.loes_m_nenner);
-        const auto b = teil(antwort.at(1), g.z.loes_b_zaehler, g.z.loes_b_nenner);
+        const auto m = teil(antwort.at(0), test::gaben(g).loes_m_zaehler, test::gaben(g).loes_m_nenner);
+        const auto b = teil(antwort.at(1), test::gaben(g).loes_b_zaehler, test::gaben(g).loes_b_nenner);
         w.tippen(m.first, m.second, b.first, b.second);
     }
     const qsizetype zeilenVorher = w.protokoll().size();
@@ -316,7 +320,7 @@ void TestLernerfolg::teilpunkte()
     QCOMPARE(f.aufgabenpanel().aufgabe_z2->x(),
              (f.aufgabenpanel().uebPanel->width() - f.aufgabenpanel().aufgabe_z2->width()) / 2);
     QCOMPARE(f.aufgabenpanel().aufgabe->text(), QString());
-    QVERIFY(!f.z.zeichnen_an);
+    QVERIFY(!test::strich(f).zeichnen_an);
     QVERIFY(f.lernsequenz().Zaehler->isReadOnly());
     const QStringList p = w.protokoll();
     QCOMPARE(p.size(), zeilenVorher + 5);

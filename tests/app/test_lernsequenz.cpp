@@ -78,8 +78,11 @@ void TestLernsequenz::startwerteUndAnsicht()
     QCOMPARE(f.lernsequenz().b_wert_nenner->text(), QStringLiteral("1"));
     QCOMPARE(f.z.m_wert, 0.0);
     QCOMPARE(f.z.b_wert, 0.0);
-    QCOMPARE(f.z.alt_nenner, 1);
-    QCOMPARE(f.z.alt_b_nenner, 1);
+    // Both denominators come from 1: a 0 typed there steps down to -1.
+    tippe(f.lernsequenz().Nenner, QStringLiteral("0"));
+    QCOMPARE(f.lernsequenz().Nenner->text(), QStringLiteral("-1"));
+    tippe(f.lernsequenz().b_wert_nenner, QStringLiteral("0"));
+    QCOMPARE(f.lernsequenz().b_wert_nenner->text(), QStringLiteral("-1"));
     QVERIFY(f.zhgr->isVisible() && f.lernsequenz().Panel1->isVisible() &&
             !f.aufgabenpanel().uebPanel->isVisible());
     QVERIFY(f.Einheiten->isEnabled() && f.Steigungsdreieck->isEnabled());
@@ -170,7 +173,9 @@ void TestLernsequenz::nennerUeberspringtNull()
     QCOMPARE(nenner->text(), nachher);
     const double erwartet = 3.0 / nachher.toInt();
     QCOMPARE(bWert ? f.z.b_wert : f.z.m_wert, erwartet);
-    QCOMPARE(bWert ? f.z.alt_b_nenner : f.z.alt_nenner, nachher.toInt());
+    // The denominator reached is the one the next step over 0 comes from.
+    tippe(nenner, QStringLiteral("0"));
+    QCOMPARE(nenner->text(), nachher.toInt() > 0 ? QStringLiteral("-1") : QStringLiteral("1"));
 }
 
 void TestLernsequenz::einsamesMinusImZaehlerZaehltNull()
@@ -324,7 +329,6 @@ void TestLernsequenz::beendenBehaeltWerte()
     QCOMPARE(f.lernsequenz().Zaehler->wert(), 3);
     QCOMPARE(f.lernsequenz().Nenner->wert(), 4);
     QCOMPARE(f.z.m_wert, 0.75);
-    QCOMPARE(f.z.alt_nenner, 4);
     // Without a running sequence it only resets the view.
     f.Lernsequenzbeenden1->trigger();
     QCOMPARE(f.z.m_wert, 0.75);

@@ -30,11 +30,12 @@ struct Fenster : test::AufgabenFenster {
     // '1' is drawn right or left undrawn, kind '8' answered.
     void antworten(bool richtig)
     {
-        if (form.z.aufgabentyp == '8') {
-            klick(form.z.punkt_auf_gerade == richtig ? form.aufgabenpanel().ja : form.aufgabenpanel().nein);
+        if (test::gaben(form).aufgabentyp == '8') {
+            klick(test::gaben(form).punkt_auf_gerade == richtig ? form.aufgabenpanel().ja
+                                                                : form.aufgabenpanel().nein);
             return;
         }
-        if (form.z.aufgabentyp == '1') {
+        if (test::gaben(form).aufgabentyp == '1') {
             // The given line drawn from x = -1 to 1, whatever the screen class.
             const plot::Geometrie g = form.geometrie();
             const double m = double(form.lernsequenz().Zaehler->wert()) / form.lernsequenz().Nenner->wert();
@@ -47,25 +48,26 @@ struct Fenster : test::AufgabenFenster {
                 QTest::mouseRelease(form.Image1, Qt::LeftButton, Qt::NoModifier, punkt(1));
             }
         } else {
-            form.lernsequenz().Zaehler->setzeWert(richtig ? form.z.loes_m_zaehler : 99);
-            form.lernsequenz().Nenner->setzeWert(richtig ? form.z.loes_m_nenner : 1);
-            form.lernsequenz().b_wert_zaehler->setzeWert(form.z.loes_b_zaehler);
-            form.lernsequenz().b_wert_nenner->setzeWert(form.z.loes_b_nenner);
+            form.lernsequenz().Zaehler->setzeWert(richtig ? test::gaben(form).loes_m_zaehler : 99);
+            form.lernsequenz().Nenner->setzeWert(richtig ? test::gaben(form).loes_m_nenner : 1);
+            form.lernsequenz().b_wert_zaehler->setzeWert(test::gaben(form).loes_b_zaehler);
+            form.lernsequenz().b_wert_nenner->setzeWert(test::gaben(form).loes_b_nenner);
         }
         klick(form.aufgabenpanel().PruefTaste);
     }
     Loesungsweg weg() const
     {
         const ProgrammZustand& z = form.z;
+        const Aufgabengaben gz = test::gaben(form);
         Punkt c;
-        if (z.aufgabentyp == '8') {
+        if (gz.aufgabentyp == '8') {
             // C as the task sentence gives it: "... und C ( x | y ).  Liegt ..."
             const QString s = form.aufgabenpanel().Edit1->text();
             const QStringList t = s.mid(s.indexOf(QStringLiteral("C ( ")) + 4).split(QLatin1Char(' '));
             c = {t.at(0).toInt(), t.at(2).toInt()};
         }
         return loesungswegBerechnen(
-            {z.aufgabentyp, z.zufall_1, z.zufall_2, z.zufall_3, z.zufall_4, c, z.anz_x, z.anz_y});
+            {gz.aufgabentyp, gz.zufall_1, gz.zufall_2, gz.zufall_3, gz.zufall_4, c, z.anz_x, z.anz_y});
     }
     QString schritte() const
     {
@@ -365,7 +367,7 @@ void TestLoesungsweg::imTestKeinWeg()
     f.form.Lernerfolgskontrolle1->trigger();
     f.klick(f.form.einfuehrung().lernerf_kontrolle);
     for (int i = 0; i < 12; ++i) {
-        if (f.form.z.aufgabentyp == '8') {
+        if (test::gaben(f.form).aufgabentyp == '8') {
             f.klick(f.form.aufgabenpanel().ja);
         } else {
             f.klick(f.form.aufgabenpanel().bewerten);

@@ -257,11 +257,11 @@ void TestStart::neutraleAnsichtNachDemStart()
     QCOMPARE(g.env.zeitgeberListe.size(), size_t(2));
     QCOMPARE(g.env.zeitgeberListe[0], f.Timer1.get());
     QCOMPARE(g.env.zeitgeberListe[1], f.Timer2.get());
-    QVERIFY(!f.z.zeichnen_an);
+    QVERIFY(!test::strich(f).zeichnen_an);
     QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::KeinTest);
     // The hidden plot costs no memory until something is drawn on it.
     QVERIFY(!f.Image1->leinwand().bildAngelegt());
-    QCOMPARE(f.z.aufgabentyp, '\0');
+    QCOMPARE(test::gaben(f).aufgabentyp, '\0');
     QCOMPARE(f.z.m_wert, 0.0);
     QCOMPARE(f.windowTitle(), QStringLiteral("Qavo - lineare Funktionen"));
     QCOMPARE(f.DruckerFont.pixelSize(), 10);

@@ -74,9 +74,9 @@ struct Fenster : test::AufgabenFenster {
                 const QPointF p(ox - 200, oy + 150);
                 QMouseEvent e(QEvent::MouseMove, p, bild->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
                               Qt::NoModifier);
-                const QPoint ende(form.z.maus_x2, form.z.maus_y2);
+                const QPoint ende(test::strich(form).maus_x2, test::strich(form).maus_y2);
                 QApplication::sendEvent(bild, &e);
-                QCOMPARE(QPoint(form.z.maus_x2, form.z.maus_y2), ende);
+                QCOMPARE(QPoint(test::strich(form).maus_x2, test::strich(form).maus_y2), ende);
                 continue;
             }
             if (t == "minute") {
@@ -110,7 +110,8 @@ struct Fenster : test::AufgabenFenster {
     const QImage& bild() const { return form.Image1->leinwand().bild(); }
     Gleichung loes() const
     {
-        return {form.z.loes_m_zaehler, form.z.loes_m_nenner, form.z.loes_b_zaehler, form.z.loes_b_nenner};
+        return {test::gaben(form).loes_m_zaehler, test::gaben(form).loes_m_nenner,
+                test::gaben(form).loes_b_zaehler, test::gaben(form).loes_b_nenner};
     }
     std::optional<QPoint> kreuz() const { return form.Image1->fadenkreuz(); }
 };
@@ -223,17 +224,17 @@ void TestTastaturzeichnen::strichWieMitDerMaus()
     QCOMPARE(w.kreuz(), QPoint(ox, oy));
     w.tasten(tasten);
     QCOMPARE(w.kreuz(), nach);
-    QCOMPARE(f.z.maus_x1, von.x());
-    QCOMPARE(f.z.maus_y1, von.y());
+    QCOMPARE(test::strich(f).maus_x1, von.x());
+    QCOMPARE(test::strich(f).maus_y1, von.y());
     QCOMPARE(f.z.m_wert, maus.form.z.m_wert);
     QCOMPARE(f.z.b_wert, maus.form.z.b_wert);
     QCOMPARE(w.loes(), maus.loes());
-    QVERIFY(!f.z.maus_unten);
+    QVERIFY(!test::strich(f).maus_unten);
     // The canvas is the mouse's, a clean redraw, without the cross-hair.
     QCOMPARE(w.bild(), maus.bild());
     QCOMPARE(andersAlsNeu(w), 0);
     // Space and Enter stayed on the plot: nothing was judged.
-    QVERIFY(f.z.zeichnen_an);
+    QVERIFY(test::strich(f).zeichnen_an);
     QVERIFY(f.Image1->hasFocus());
 
     if (klausur) {
@@ -333,7 +334,7 @@ void TestTastaturzeichnen::fadenkreuzNurMitFokus()
     w.tasten("space r");
     w.strich(QPoint(ox, oy), QPoint(ox + 40, oy - 40));
     QCOMPARE(f.z.m_wert, 1.0);
-    QVERIFY(!f.z.maus_unten);
+    QVERIFY(!test::strich(f).maus_unten);
 }
 
 // Tab reaches the plot only while a line is to be drawn; a plot that keeps
@@ -369,14 +370,14 @@ void TestTastaturzeichnen::nurSolangeGezeichnetWird()
     w.tasten("space r r u");
     QAccessibleInterface* taste = QAccessible::queryAccessibleInterface(f.aufgabenpanel().bewerten);
     taste->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_VERIFY(!f.z.zeichnen_an);
+    QTRY_VERIFY(!test::strich(f).zeichnen_an);
     QVERIFY(f.Image1->hasFocus());
     QVERIFY(!w.kreuz());
     const QImage vorher = w.bild();
     const QString urteil = f.aufgabenpanel().aufgabe_z2->text();
     for (Qt::Key k : {Qt::Key_Space, Qt::Key_Right, Qt::Key_Return, Qt::Key_Escape})
         QTest::keyClick(f.Image1, k);
-    QVERIFY(!f.z.maus_unten);
+    QVERIFY(!test::strich(f).maus_unten);
     QCOMPARE(w.bild(), vorher);
     QCOMPARE(f.aufgabenpanel().aufgabe_z2->text(), urteil);
     QVERIFY(!w.kreuz());
@@ -402,14 +403,14 @@ void TestTastaturzeichnen::testAufgabeEndetMitDemKreuz()
         QCOMPARE(QApplication::focusWidget(), f.aufgabenpanel().bewerten);
         w.eins();  // the second task's equation
         QTest::keyClick(f.aufgabenpanel().bewerten, Qt::Key_Space);
-        QVERIFY(!f.z.zeichnen_an);
+        QVERIFY(!test::strich(f).zeichnen_an);
         QVERIFY(QApplication::focusWidget() != f.Image1);
         QVERIFY(!w.kreuz());
         QVERIFY(!tabRunde(f).contains(f.Image1));
         w.env.zeitgeberListe.at(0)->ticken();
         QVERIFY(f.Form2 && f.Form2->isVisible());
         w.klick(f.Form2->Button1);
-        QCOMPARE(f.z.aufgabentyp, m > 0 ? '1' : '4');
+        QCOMPARE(test::gaben(f).aufgabentyp, m > 0 ? '1' : '4');
     }
     QStringList antworten;
     for (const QString& z : f.auswertung().zeilen())
@@ -474,7 +475,7 @@ void TestTastaturzeichnen::einheitenwechselBeiOffenemStrich()
     if (weg == "tastatur") {
         w.zumBild();
         w.tasten(QStringLiteral("space r r u"));
-        QVERIFY(f.z.maus_unten && rote() > 0);
+        QVERIFY(test::strich(f).maus_unten && rote() > 0);
         f.lernsequenz().exgr->setFocus(Qt::TabFocusReason);
         ansagen.gesagt.clear();
         test::tippe(f.lernsequenz().exgr, QStringLiteral("30"));
@@ -483,13 +484,13 @@ void TestTastaturzeichnen::einheitenwechselBeiOffenemStrich()
     } else {
         QTest::mousePress(f.Image1, Qt::LeftButton, Qt::NoModifier, QPoint(ox, oy));
         QTest::mouseMove(f.Image1, QPoint(ox + 60, oy - 30));
-        QVERIFY(f.z.maus_unten && rote() > 0);
+        QVERIFY(test::strich(f).maus_unten && rote() > 0);
         f.lernsequenz().exgr->setFocus(Qt::TabFocusReason);
         ansagen.gesagt.clear();
         QTest::keyClick(f.lernsequenz().exgr, Qt::Key_Up);
         QCOMPARE(ansagen.gesagt, QStringList{});
     }
-    QVERIFY(!f.z.maus_unten);
+    QVERIFY(!test::strich(f).maus_unten);
     QCOMPARE(rote(), 0);
     QCOMPARE(andersAlsNeu(w), 0);
     if (weg == "tastatur") {

@@ -43,14 +43,14 @@ QString zahl(double v) { return QString::number(v, 'g', 6); }
 // The answer of the open task as the program would write its line.
 QString antwort(const TForm1& f)
 {
-    const double m = double(f.z.loes_m_zaehler) / f.z.loes_m_nenner;
+    const double m = double(test::gaben(f).loes_m_zaehler) / test::gaben(f).loes_m_nenner;
     return QStringLiteral("y = %1·x").arg(zahl(m));
 }
 
 // Nothing readable tells the answer of the open task.
 void nichtsVerraten(TForm1& f, const QString& wo)
 {
-    const char typ = f.z.aufgabentyp;
+    const char typ = test::gaben(f).aufgabentyp;
     const QString beschreibung = f.Image1->accessibleDescription();
     if (typ == '1') {
         // No line is drawn yet: none may be described.
@@ -97,7 +97,7 @@ void gegenDieAntwort(const TForm1& f, double m, double b, const QString& wo)
 void weiterImTest(test::AufgabenFenster& w, int i)
 {
     TForm1& f = w.form;
-    w.klick(f.z.aufgabentyp == '8' ? f.aufgabenpanel().ja : f.aufgabenpanel().bewerten);
+    w.klick(test::gaben(f).aufgabentyp == '8' ? f.aufgabenpanel().ja : f.aufgabenpanel().bewerten);
     w.env.zeitgeberListe.at(0)->ticken();
     if (i < 11) w.env.antworte(ui::ModalErgebnis::Ok);
 }
@@ -132,8 +132,8 @@ void TestVorlesen::uebung()
     w.stelle(f.aufgabeAction(typ));
     nichtsVerraten(f, QStringLiteral("posed"));
     if (typ == '8') return;
-    const double m = double(f.z.loes_m_zaehler) / f.z.loes_m_nenner;
-    const double b = double(f.z.loes_b_zaehler) / f.z.loes_b_nenner;
+    const double m = double(test::gaben(f).loes_m_zaehler) / test::gaben(f).loes_m_nenner;
+    const double b = double(test::gaben(f).loes_b_zaehler) / test::gaben(f).loes_b_nenner;
     if (typ != '1') {
         gegenDieAntwort(f, m, b, QStringLiteral("posed"));
         f.lernsequenz().Zaehler->setzeWert(99), f.lernsequenz().Nenner->setzeWert(1),
@@ -182,13 +182,13 @@ void TestVorlesen::ganzerTestMitEinheitenwechsel()
     w.klick(f.einfuehrung().lernerf_kontrolle);
     bool abgelesen = false;
     for (int i = 0; i < 12; ++i) {
-        if (f.z.aufgabentyp == '7') {
+        if (test::gaben(f).aufgabentyp == '7') {
             const QString wo = QStringLiteral("test task %1").arg(i + 1);
             test::tippe(f.lernsequenz().exgr, QString::number(25 + i));
             test::tippe(f.lernsequenz().eygr, QString::number(35 - i));
             nichtsVerraten(f, wo);
-            const Gleichung loes{f.z.loes_m_zaehler, f.z.loes_m_nenner, f.z.loes_b_zaehler,
-                                 f.z.loes_b_nenner};
+            const Gleichung loes{test::gaben(f).loes_m_zaehler, test::gaben(f).loes_m_nenner,
+                                 test::gaben(f).loes_b_zaehler, test::gaben(f).loes_b_nenner};
             QCOMPARE(f.Image1->accessibleDescription(),
                      QString::fromStdString(geradeAblesen(loes, f.z.anz_x, f.z.anz_y)));
             abgelesen = true;

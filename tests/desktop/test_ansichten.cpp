@@ -8,6 +8,7 @@
 #include "assessment/unit2.h"
 #include "assessment/unit3.h"
 #include "help/info.h"
+#include "offeneaufgabe.h"
 #include "sichtbar.h"
 #include "testumgebung.h"
 #include "ui/bildfeld.h"
@@ -70,11 +71,11 @@ struct Blick {
     // Enters the task's correct equation, or one with b off by one.
     void richtigEintragen(bool ganz)
     {
-        form.lernsequenz().Zaehler->setzeWert(form.z.loes_m_zaehler);
-        form.lernsequenz().Nenner->setzeWert(form.z.loes_m_nenner);
-        form.lernsequenz().b_wert_zaehler->setzeWert(form.z.loes_b_zaehler +
-                                                     (ganz ? 0 : form.z.loes_b_nenner));
-        form.lernsequenz().b_wert_nenner->setzeWert(form.z.loes_b_nenner);
+        form.lernsequenz().Zaehler->setzeWert(test::gaben(form).loes_m_zaehler);
+        form.lernsequenz().Nenner->setzeWert(test::gaben(form).loes_m_nenner);
+        form.lernsequenz().b_wert_zaehler->setzeWert(test::gaben(form).loes_b_zaehler +
+                                                     (ganz ? 0 : test::gaben(form).loes_b_nenner));
+        form.lernsequenz().b_wert_nenner->setzeWert(test::gaben(form).loes_b_nenner);
     }
     // A stroke along the given line, lifted by `hoeher` pixels: 2 pixels
     // leaves the line "etwas ungenau" in every class.
@@ -128,13 +129,13 @@ Gang uebung(char typ)
         b.stelle(eintrag);
         b.schau(n + "posed");
         if (typ == '8') {
-            (f.z.punkt_auf_gerade ? f.aufgabenpanel().nein : f.aufgabenpanel().ja)->click();
+            (test::gaben(f).punkt_auf_gerade ? f.aufgabenpanel().nein : f.aufgabenpanel().ja)->click();
             b.schau(n + "answered wrong");
             f.aufgabenpanel().loesungsweg->click();
             b.schau(n + "its way after the wrong answer");
             f.aufgabenpanel().weiter->click();
             b.schau(n + "posed again");
-            (f.z.punkt_auf_gerade ? f.aufgabenpanel().ja : f.aufgabenpanel().nein)->click();
+            (test::gaben(f).punkt_auf_gerade ? f.aufgabenpanel().ja : f.aufgabenpanel().nein)->click();
             b.schau(n + "answered right");
             f.aufgabenpanel().loesungsweg->click();
             b.schau(n + "its way after the right answer");
@@ -173,13 +174,14 @@ void ganzerTest(Blick& b)
     b.schau("test offered");
     f.einfuehrung().lernerf_kontrolle->click();
     for (int i = 1; i <= 12; ++i) {
-        const QString n =
-            QStringLiteral("test task %1 (kind %2) ").arg(i).arg(QChar::fromLatin1(f.z.aufgabentyp));
+        const QString n = QStringLiteral("test task %1 (kind %2) ")
+                              .arg(i)
+                              .arg(QChar::fromLatin1(test::gaben(f).aufgabentyp));
         b.schau(n + "posed");
-        if (f.z.aufgabentyp == '8') {
+        if (test::gaben(f).aufgabentyp == '8') {
             f.aufgabenpanel().ja->click();
         } else {
-            if (f.z.aufgabentyp == '1')
+            if (test::gaben(f).aufgabentyp == '1')
                 b.strich(-12);
             else
                 b.richtigEintragen(false);

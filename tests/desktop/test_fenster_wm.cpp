@@ -208,6 +208,8 @@ void TestFensterWm::testdialogeMittigNachDemRahmen()
 
     f.zwischendialogMachen();
     f.ergebnisdialogMachen();
+    f.zwischendialogMachen();
+    f.ergebnisdialogMachen();
     f.Form2->zeigen(3);
     mittigAufDemSchirm(f.Form2->winId(), s, "between-tasks dialog");
     QCOMPARE(f.Form2->size(), QSize(282, 107));

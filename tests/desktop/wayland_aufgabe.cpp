@@ -6,6 +6,8 @@
 #include "app/ansichten.h"
 #include "app/geraden.h"
 #include "help/info.h"
+#include "model/aufgabengaben.h"
+#include "tasks/aufgabe.h"
 #include "ui/bildfeld.h"
 #include "ui/steuerelemente.h"
 #include "ui/umgebung.h"
@@ -71,9 +73,13 @@ int main(int argc, char* argv[])
           "Hauptfenster dargestellt");
 
     f.atyp1->trigger();
-    melde(f.z.aufgabentyp == '1' && f.z.zeichnen_an, "Aufgabe gestellt");
-    const double m = double(f.z.zufall_1) / f.z.zufall_2;
-    const double b = double(f.z.zufall_3) / f.z.zufall_4;
+    // Drawing is on: the plot takes the keyboard by Tab.
+    const aufgaben::Aufgabe* aufgabe = f.offeneAufgabe();
+    melde(aufgabe && aufgabe->gaben().aufgabentyp == '1' && (f.Image1->focusPolicy() & Qt::TabFocus),
+          "Aufgabe gestellt");
+    const Aufgabengaben& gaben = aufgabe->gaben();
+    const double m = double(gaben.zufall_1) / gaben.zufall_2;
+    const double b = double(gaben.zufall_3) / gaben.zufall_4;
     // On the y-axis at b, then two units to the right, in logical pixels.
     const int ox = f.z.ursprung_x, oy = f.z.ursprung_y, e = f.z.einheit_x;
     const QPointF von(ox, oy - static_cast<double>(std::lround(b * e)));

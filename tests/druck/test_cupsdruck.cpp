@@ -7,6 +7,7 @@
 #include "app/geraden.h"
 #include "assessment/unit2.h"
 #include "assessment/unit3.h"
+#include "offeneaufgabe.h"
 #include "testumgebung.h"
 #include "ui/bildfeld.h"
 #include "ui/spinedit.h"
@@ -141,12 +142,12 @@ struct Fenster {
     // that the protocol holds both arrows and the correct fractions.
     void antworten(bool richtig)
     {
-        const ProgrammZustand& z = form.z;
-        if (z.aufgabentyp == '8') {
-            klick(z.punkt_auf_gerade == richtig ? form.aufgabenpanel().ja : form.aufgabenpanel().nein);
+        const Aufgabengaben gz = test::gaben(form);
+        if (gz.aufgabentyp == '8') {
+            klick(gz.punkt_auf_gerade == richtig ? form.aufgabenpanel().ja : form.aufgabenpanel().nein);
             return;
         }
-        if (z.aufgabentyp == '1') {
+        if (gz.aufgabentyp == '1') {
             // The line of the equation the panel shows, or one unit higher.
             const double m = double(form.lernsequenz().Zaehler->wert()) / form.lernsequenz().Nenner->wert();
             const double b =
@@ -159,11 +160,11 @@ struct Fenster {
             QTest::mouseMove(form.Image1, punkt(2));
             QTest::mouseRelease(form.Image1, Qt::LeftButton, Qt::NoModifier, punkt(2));
         } else {
-            const int bz = z.loes_b_zaehler + (richtig ? 0 : z.loes_b_nenner);
-            tippe(form.lernsequenz().Zaehler, z.loes_m_zaehler);
-            tippe(form.lernsequenz().Nenner, z.loes_m_nenner);
+            const int bz = gz.loes_b_zaehler + (richtig ? 0 : gz.loes_b_nenner);
+            tippe(form.lernsequenz().Zaehler, gz.loes_m_zaehler);
+            tippe(form.lernsequenz().Nenner, gz.loes_m_nenner);
             tippe(form.lernsequenz().b_wert_zaehler, bz);
-            tippe(form.lernsequenz().b_wert_nenner, z.loes_b_nenner);
+            tippe(form.lernsequenz().b_wert_nenner, gz.loes_b_nenner);
         }
         klick(form.aufgabenpanel().bewerten);
     }
@@ -176,9 +177,9 @@ struct Fenster {
         for (int i = 0; i < 12; ++i) {
             antworten(i % 3 != 1);
             env.test.zeitgeberListe.at(0)->ticken();
-            if ((form.Form2 && form.Form2->isVisible())) env.test.antworte(ModalErgebnis::Ok);
+            if (form.Form2 && form.Form2->isVisible()) env.test.antworte(ModalErgebnis::Ok);
         }
-        QVERIFY((form.Form3 && form.Form3->isVisible()));
+        QVERIFY(form.Form3 && form.Form3->isVisible());
     }
     bool menueFrei() const
     {
@@ -263,7 +264,7 @@ void TestCupsDruck::druckDurchDieWarteschlange()
     // Printed: no question, no file offered, the dialog back.
     QVERIFY2(w.env.test.fragen.empty(),
              qPrintable(w.env.test.fragen.empty() ? QString() : w.env.test.fragen[0].text));
-    QVERIFY((w.form.Form3 && w.form.Form3->isVisible()));
+    QVERIFY(w.form.Form3 && w.form.Form3->isVisible());
     QVERIFY(w.menueFrei());
     QVERIFY2(warteAufAuftraege(vorher + 1), "the job did not complete");
     QCOMPARE(auftraege("not-completed"), 0);
@@ -372,7 +373,7 @@ void TestCupsDruck::warteschlangeNimmtNichts()
     QVERIFY2(
         w.env.test.fragen[0].text.startsWith(QStringLiteral("Die Auswertung konnte nicht gedruckt werden.")),
         qPrintable(w.env.test.fragen[0].text));
-    QVERIFY((w.form.Form3 && w.form.Form3->isVisible()));
+    QVERIFY(w.form.Form3 && w.form.Form3->isVisible());
     QVERIFY(w.menueFrei());
     QCOMPARE(auftraege("all"), vorher);
 
@@ -414,7 +415,7 @@ void TestCupsDruck::keinPlatzFuerDenAuftrag()
     QVERIFY(
         w.env.test.fragen[0].text.startsWith(QStringLiteral("Die Auswertung konnte nicht gedruckt werden.")));
     QCOMPARE(auftraege("all"), vorher);
-    QVERIFY((w.form.Form3 && w.form.Form3->isVisible()));
+    QVERIFY(w.form.Form3 && w.form.Form3->isVisible());
 }
 
 // A printer instance ("queue/instance": the queue with the user's own

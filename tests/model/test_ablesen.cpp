@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "lage.h"
 #include "model/ablesen.h"
 #include "model/aufgabenstellung.h"
 #include "model/bruch.h"
@@ -76,13 +77,13 @@ std::set<std::tuple<int, int, int, int>> alleAufgaben(int anz_x, int anz_y, bool
     std::set<std::tuple<int, int, int, int>> aufgaben;
     AlleZuege r(4);
     do {
-        ProgrammZustand z;
+        test::Lage z;
         Testbuch buch;
         z.anz_x = anz_x;
         z.anz_y = anz_y;
         z.aufgabentyp = '7';
         try {
-            AufgabeWuerfeln(z, r, klausur);
+            test::wuerfeln(z, r, klausur);
             aufgabeBerechnen(z, r, klausur ? &buch : nullptr);
         } catch (const AlleZuege::Zuviel&) {
             continue;

@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+#include "lage.h"
+#include "model/aufgabengaben.h"
 #include "model/aufgabenstellung.h"
 #include "model/bruch.h"
 #include "model/testbuch.h"
@@ -32,9 +34,9 @@ bool aufGerade(const Gleichung& g, std::int64_t x, std::int64_t yz, std::int64_t
     return yz * g.m_nenner * g.b_nenner == (g.m_zaehler * x * g.b_nenner + g.b_zaehler * g.m_nenner) * yn;
 }
 
-ProgrammZustand zustand(char typ, const QList<int>& zufall)
+Aufgabengaben gaben(char typ, const QList<int>& zufall)
 {
-    ProgrammZustand z;
+    Aufgabengaben z;
     z.aufgabentyp = typ;
     z.zufall_1 = zufall.at(0);
     z.zufall_2 = zufall.at(1);
@@ -131,13 +133,13 @@ void TestAufgabenstellung::loesungGehtDurchDiePunkte_data()
 void TestAufgabenstellung::loesungGehtDurchDiePunkte()
 {
     QFETCH(char, typ);
-    ProgrammZustand z;
+    test::Lage z;
     z.aufgabentyp = typ;
     z.anz_x = 12;
     z.anz_y = 9;
     MersenneZufall r(31337);
     for (int i = 0; i < 3000; ++i) {
-        AufgabeWuerfeln(z, r, false);
+        test::wuerfeln(z, r, false);
         const Loesung l = loesungBerechnen(typ, z.zufall_1, z.zufall_2, z.zufall_3, z.zufall_4);
         const Gleichung& g = l.bruch;
         const QByteArray fall = QStringLiteral("%1 %2 %3 %4")
@@ -346,7 +348,7 @@ void TestAufgabenstellung::aufgabeBerechnen()
     QFETCH(double, m);
     QFETCH(double, b);
 
-    ProgrammZustand z = zustand(typ, zufall);
+    Aufgabengaben z = gaben(typ, zufall);
     z.punkt_auf_gerade = !aufGerade;
     ZugZufall r(zuege);
     Aufgabenstellung s;
@@ -358,8 +360,9 @@ void TestAufgabenstellung::aufgabeBerechnen()
     QVERIFY(r.verbraucht());
     QCOMPARE(q(s.text), text);
     QCOMPARE((Gleichung{z.loes_m_zaehler, z.loes_m_nenner, z.loes_b_zaehler, z.loes_b_nenner}), loes);
-    QCOMPARE(z.m_wert, m);
-    QCOMPARE(z.b_wert, b);
+    QVERIFY(s.mitGerade);
+    QCOMPARE(s.m_wert, m);
+    QCOMPARE(s.b_wert, b);
     if (typ == '8') QCOMPARE(z.punkt_auf_gerade, aufGerade);
 }
 
@@ -405,7 +408,7 @@ void TestAufgabenstellung::aufgabeBerechnenImTest()
     QFETCH(QString, zeile2);
     QFETCH(QString, zeile3);
 
-    ProgrammZustand z = zustand(typ, zufall);
+    Aufgabengaben z = gaben(typ, zufall);
     Testbuch buch;
     buch.aufgaben_nr = nrVorher;
     ZugZufall r(zuege);
@@ -426,45 +429,45 @@ void TestAufgabenstellung::aufgabeBerechnenImTest()
 void TestAufgabenstellung::aufgabeBerechnenGeraden()
 {
     {
-        ProgrammZustand z = zustand('1', {1, 2, 3, 4});
-        z.m_wert = 7.0;
-        z.b_wert = -2.0;
+        Aufgabengaben z = gaben('1', {1, 2, 3, 4});
         ZugZufall r({});
-        QVERIFY(qavo::aufgabeBerechnen(z, r, nullptr).text.empty());
-        QCOMPARE(z.m_wert, 7.0);
-        QCOMPARE(z.b_wert, -2.0);
+        const Aufgabenstellung s = qavo::aufgabeBerechnen(z, r, nullptr);
+        QVERIFY(s.text.empty());
+        QVERIFY(!s.mitGerade);
         QCOMPARE((Gleichung{z.loes_m_zaehler, z.loes_m_nenner, z.loes_b_zaehler, z.loes_b_nenner}),
                  Gleichung{});
     }
     {
-        ProgrammZustand z = zustand('7', {-2, 3, 5, 2});
+        Aufgabengaben z = gaben('7', {-2, 3, 5, 2});
         ZugZufall r({});
-        QVERIFY(qavo::aufgabeBerechnen(z, r, nullptr).text.empty());
-        QCOMPARE(z.m_wert, -2.0 / 3.0);
-        QCOMPARE(z.b_wert, 2.5);
+        const Aufgabenstellung s = qavo::aufgabeBerechnen(z, r, nullptr);
+        QVERIFY(s.text.empty());
+        QVERIFY(s.mitGerade);
+        QCOMPARE(s.m_wert, -2.0 / 3.0);
+        QCOMPARE(s.b_wert, 2.5);
         QCOMPARE((Gleichung{z.loes_m_zaehler, z.loes_m_nenner, z.loes_b_zaehler, z.loes_b_nenner}),
                  (Gleichung{-2, 3, 5, 2}));
     }
     {
         // A horizontal line keeps the drawn denominator of its zero slope.
-        ProgrammZustand z = zustand('7', {0, 5, -1, 4});
+        Aufgabengaben z = gaben('7', {0, 5, -1, 4});
         ZugZufall r({});
         qavo::aufgabeBerechnen(z, r, nullptr);
         QCOMPARE((Gleichung{z.loes_m_zaehler, z.loes_m_nenner, z.loes_b_zaehler, z.loes_b_nenner}),
                  (Gleichung{0, 5, -1, 4}));
     }
     for (const char typ : {'\0', '9'}) {
-        ProgrammZustand z = zustand(typ, {1, 2, 3, 4});
+        Aufgabengaben z = gaben(typ, {1, 2, 3, 4});
         Testbuch buch;
-        z.m_wert = 7.0;
         ZugZufall r({});
-        QVERIFY(qavo::aufgabeBerechnen(z, r, &buch).text.empty());
-        QCOMPARE(z.m_wert, 7.0);
+        const Aufgabenstellung s = qavo::aufgabeBerechnen(z, r, &buch);
+        QVERIFY(s.text.empty());
+        QVERIFY(!s.mitGerade);
         QCOMPARE(z.loes_m_zaehler, 99);
         QCOMPARE(buch.aufgaben_nr, 0);
     }
     for (const char typ : {'2', '3'}) {
-        ProgrammZustand z = zustand(typ, {1, 2, 3, 4});
+        Aufgabengaben z = gaben(typ, {1, 2, 3, 4});
         Testbuch buch;
         ZugZufall r({});
         qavo::aufgabeBerechnen(z, r, &buch);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "lage.h"
 #include "model/aufgabenstellung.h"
 #include "model/aufgabentypen.h"
 #include "model/loesungsweg.h"
@@ -392,12 +393,12 @@ void TestLoesungsweg::ueberVieleAufgaben()
     const Aufgabentyp& art = *aufgabentypVon(typ);
     MersenneZufall r(4711 + static_cast<unsigned>(typ) * 31 + static_cast<unsigned>(anz_x));
     for (int i = 0; i < 3000; ++i) {
-        ProgrammZustand z;
+        test::Lage z;
         Testbuch buch;
         z.aufgabentyp = typ;
         z.anz_x = anz_x;
         z.anz_y = anz_y;
-        AufgabeWuerfeln(z, r, klausur);
+        test::wuerfeln(z, r, klausur);
         const Aufgabenstellung s = aufgabeBerechnen(z, r, klausur ? &buch : nullptr);
         const Loesungsweg w =
             loesungswegBerechnen({typ, z.zufall_1, z.zufall_2, z.zufall_3, z.zufall_4, s.c, anz_x, anz_y});

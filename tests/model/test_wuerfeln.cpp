@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "lage.h"
 #include "model/aufgabentypen.h"
 #include "model/wuerfeln.h"
 #include "model/zufall.h"
@@ -32,7 +33,7 @@ Menge bereich(std::int32_t lo, std::int32_t hi, Menge ohne = {})
 bool teilerfremd(std::int32_t z, std::int32_t n) { return z == 0 || std::gcd(z, n) == 1; }
 
 // What a draw of the given type may give, by the table of resulting sets.
-QString verletzung(char typ, bool klausur, std::int32_t ax, std::int32_t ay, const ProgrammZustand& z)
+QString verletzung(char typ, bool klausur, std::int32_t ax, std::int32_t ay, const Aufgabengaben& z)
 {
     const auto in = [](std::int32_t v, const Menge& m) { return m.count(v) == 1; };
     const bool kanonisch1 = typ == '1' || typ == '6' || typ == '7' || typ == '8';
@@ -121,7 +122,7 @@ void TestWuerfeln::wertemengen()
     QFETCH(int, ay);
     QFETCH(QList<int>, alleZ4);
 
-    ProgrammZustand z;
+    test::Lage z;
     z.aufgabentyp = typ;
     z.anz_x = ax;
     z.anz_y = ay;
@@ -129,7 +130,7 @@ void TestWuerfeln::wertemengen()
 
     Menge z1, z2, z3, z4;
     for (int i = 0; i < 4000; ++i) {
-        AufgabeWuerfeln(z, r, klausur);
+        test::wuerfeln(z, r, klausur);
         const QString fehler = verletzung(typ, klausur, ax, ay, z);
         QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("%1 in %2 %3 %4 %5")
                                                   .arg(fehler)
@@ -161,14 +162,14 @@ void TestWuerfeln::anzXEins_data()
 void TestWuerfeln::anzXEins()
 {
     QFETCH(char, typ);
-    ProgrammZustand z;
+    test::Lage z;
     z.aufgabentyp = typ;
     z.anz_x = 1;
     z.anz_y = 6;
     MersenneZufall r(99);
     Menge paare;
     for (int i = 0; i < 500; ++i) {
-        AufgabeWuerfeln(z, r, false);
+        test::wuerfeln(z, r, false);
         QCOMPARE(Menge({z.zufall_2, z.zufall_4}), Menge({-1, 1}));
         if (typ == '8') QCOMPARE(z.zufall_2, 1);
         paare.insert(z.zufall_2);
@@ -197,7 +198,7 @@ void TestWuerfeln::endetImmer()
     QFETCH(char, typ);
     QFETCH(int, ax);
     QFETCH(int, ay);
-    ProgrammZustand z;
+    test::Lage z;
     z.aufgabentyp = typ;
     z.anz_x = ax;
     z.anz_y = ay;
@@ -208,7 +209,7 @@ void TestWuerfeln::endetImmer()
     Menge z2, z3;
     for (int i = 0; i < 300; ++i) {
         try {
-            AufgabeWuerfeln(z, r, false);
+            test::wuerfeln(z, r, false);
         } catch (const std::exception& e) {
             QFAIL(e.what());
         }
@@ -284,13 +285,13 @@ void TestWuerfeln::skript()
     QFETCH(QList<Zug>, zuege);
     QFETCH(QList<int>, ergebnis);
 
-    ProgrammZustand z;
+    test::Lage z;
     z.aufgabentyp = typ;
     z.anz_x = ax;
     z.anz_y = ay;
     ZugZufall r(zuege);
     try {
-        AufgabeWuerfeln(z, r, klausur);
+        test::wuerfeln(z, r, klausur);
     } catch (const std::exception& e) {
         QFAIL(e.what());
     }
@@ -301,7 +302,7 @@ void TestWuerfeln::skript()
 void TestWuerfeln::unbekannterTypZiehtNichts()
 {
     for (const char typ : {'\0', '0', '9', 'a'}) {
-        ProgrammZustand z;
+        test::Lage z;
         z.aufgabentyp = typ;
         z.anz_x = 5;
         z.anz_y = 5;
@@ -311,7 +312,7 @@ void TestWuerfeln::unbekannterTypZiehtNichts()
         z.zufall_4 = 14;
         ZugZufall r({});
         try {
-            AufgabeWuerfeln(z, r, false);
+            test::wuerfeln(z, r, false);
         } catch (const std::exception& e) {
             QFAIL(e.what());
         }
@@ -322,7 +323,7 @@ void TestWuerfeln::unbekannterTypZiehtNichts()
 // Rejecting 0 leaves the x of A uniform over the other 20 values.
 void TestWuerfeln::gleichverteilt()
 {
-    ProgrammZustand z;
+    test::Lage z;
     z.aufgabentyp = '2';
     z.anz_x = 10;
     z.anz_y = 7;
@@ -330,7 +331,7 @@ void TestWuerfeln::gleichverteilt()
     constexpr int ziehungen = 20000;
     QMap<int, int> haeufigkeit;
     for (int i = 0; i < ziehungen; ++i) {
-        AufgabeWuerfeln(z, r, false);
+        test::wuerfeln(z, r, false);
         ++haeufigkeit[z.zufall_2];
     }
     QCOMPARE(haeufigkeit.size(), 20);

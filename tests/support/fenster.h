@@ -4,6 +4,7 @@
 #include "app/geraden.h"
 #include "assessment/testansicht.h"
 #include "model/testbuch.h"
+#include "offeneaufgabe.h"
 #include "testumgebung.h"
 #include "ui/bildfeld.h"
 #include "ui/spinedit.h"

@@ -4,6 +4,7 @@
 #include "app/geraden.h"
 #include "assessment/unit2.h"
 #include "assessment/unit3.h"
+#include "offeneaufgabe.h"
 #include "testumgebung.h"
 #include "ui/bildfeld.h"
 #include "ui/spinedit.h"
@@ -166,31 +167,32 @@ int main(int argc, char* argv[])
     // "test-auswertung". Answers are right except the scored one shown.
     if (szene.startsWith(QLatin1String("test"))) {
         auto antworten = [&](bool ganz) {
-            if (f.z.aufgabentyp == '8') {
-                (f.z.punkt_auf_gerade == ganz ? f.aufgabenpanel().ja : f.aufgabenpanel().nein)->click();
+            if (test::gaben(f).aufgabentyp == '8') {
+                (test::gaben(f).punkt_auf_gerade == ganz ? f.aufgabenpanel().ja : f.aufgabenpanel().nein)
+                    ->click();
                 return;
             }
-            if (f.z.aufgabentyp == '1') {
+            if (test::gaben(f).aufgabentyp == '1') {
                 const double m = double(f.lernsequenz().Zaehler->wert()) / f.lernsequenz().Nenner->wert();
                 const double b =
                     double(f.lernsequenz().b_wert_zaehler->wert()) / f.lernsequenz().b_wert_nenner->wert() +
                     (ganz ? 0 : 0.5);
-                f.z.maus_x1 = f.z.ursprung_x - 80;
-                f.z.maus_y1 = f.z.ursprung_y - int(std::lround((b - 2 * m) * 40));
-                f.Image1MouseDown(f.z.maus_x1, f.z.maus_y1);
+                const int x1 = f.z.ursprung_x - 80;
+                const int y1 = f.z.ursprung_y - int(std::lround((b - 2 * m) * 40));
+                f.Image1MouseDown(x1, y1);
                 f.Image1MouseMove(f.z.ursprung_x + 80, f.z.ursprung_y - int(std::lround((b + 2 * m) * 40)));
                 f.Image1MouseUp();
             } else {
-                f.lernsequenz().Zaehler->setzeWert(f.z.loes_m_zaehler);
-                f.lernsequenz().Nenner->setzeWert(f.z.loes_m_nenner);
-                f.lernsequenz().b_wert_zaehler->setzeWert(f.z.loes_b_zaehler + (ganz ? 0 : 1));
-                f.lernsequenz().b_wert_nenner->setzeWert(f.z.loes_b_nenner);
+                f.lernsequenz().Zaehler->setzeWert(test::gaben(f).loes_m_zaehler);
+                f.lernsequenz().Nenner->setzeWert(test::gaben(f).loes_m_nenner);
+                f.lernsequenz().b_wert_zaehler->setzeWert(test::gaben(f).loes_b_zaehler + (ganz ? 0 : 1));
+                f.lernsequenz().b_wert_nenner->setzeWert(test::gaben(f).loes_b_nenner);
             }
             f.aufgabenpanel().bewerten->click();
         };
         auto naechste = [&] {
             env.zeitgeberListe.at(0)->ticken();
-            if ((f.Form2 && f.Form2->isVisible())) env.antworte(ui::ModalErgebnis::Ok);
+            if (f.Form2 && f.Form2->isVisible()) env.antworte(ui::ModalErgebnis::Ok);
         };
         f.Lernerfolgskontrolle1->trigger();
         if (szene == QLatin1String("test")) return app.exec();
@@ -243,7 +245,7 @@ int main(int argc, char* argv[])
         eintrag->trigger();
         if (!szene.endsWith(QLatin1String("offen"))) {
             if (typ == '8') {
-                (f.z.punkt_auf_gerade ? f.aufgabenpanel().nein : f.aufgabenpanel().ja)->click();
+                (test::gaben(f).punkt_auf_gerade ? f.aufgabenpanel().nein : f.aufgabenpanel().ja)->click();
             } else {
                 // Kind 1 is judged without a line drawn; its panel holds the given equation.
                 if (typ != '1') {

@@ -9,6 +9,7 @@
 #include "assessment/unit3.h"
 #include "model/farben.h"
 #include "model/loesungsweg.h"
+#include "offeneaufgabe.h"
 #include "plot/plot.h"
 #include "ui/bildfeld.h"
 #include "ui/farbe.h"
@@ -43,17 +44,17 @@ enum class Szene {
 
 Szene szene(const TForm1& f)
 {
-    const ProgrammZustand& z = f.z;
+    const Aufgabengaben gz = test::gaben(f);
     // Without the task panel the plot is the learning sequence's.
     if (!f.aufgabenpanel().uebPanel->isVisible()) return Szene::Gerade;
     if (f.aufgabenpanel().wegtext && f.aufgabenpanel().wegtext->isVisible() &&
         f.aufgabenpanel().wegtext->parentWidget() == f.zhgr)
         return Szene::Weg;
-    switch (z.aufgabentyp) {
+    switch (gz.aufgabentyp) {
     case '1':
         // A line stands once one was drawn (loes_* describe it) or the
         // solution was shown, the only way to "neue Aufgabe" without one.
-        return z.loes_m_nenner != 0 || f.aufgabenpanel().weiter->isVisible() ? Szene::Gerade : Szene::Achsen;
+        return gz.loes_m_nenner != 0 || f.aufgabenpanel().weiter->isVisible() ? Szene::Gerade : Szene::Achsen;
     case '2':
     case '3': return Szene::Punkte;
     case '7': return Szene::Gerade;
@@ -77,12 +78,13 @@ void frischerStift(ui::Leinwand& c)
 void sceneZeichnen(TForm1& f, Szene s, ui::Leinwand& c)
 {
     const ProgrammZustand& z = f.z;
+    const Aufgabengaben gz = test::gaben(f);
     const plot::Geometrie g = plot::Geometrie::aus(z, c.breite(), c.hoehe());
     frischerStift(c);
     if (s == Szene::Weg) {
         // Worked from the task's givens, as the model works it.
         const Loesungsweg w = loesungswegBerechnen(
-            {z.aufgabentyp, z.zufall_1, z.zufall_2, z.zufall_3, z.zufall_4, {}, z.anz_x, z.anz_y});
+            {gz.aufgabentyp, gz.zufall_1, gz.zufall_2, gz.zufall_3, gz.zufall_4, {}, z.anz_x, z.anz_y});
         wegZeichnen(c, g, w, f.Beschriftung->isChecked());
         return;
     }
@@ -102,11 +104,11 @@ void sceneZeichnen(TForm1& f, Szene s, ui::Leinwand& c)
     if (s != Szene::Punkte) return;
     // A is (zufall_2 | zufall_1); B is (zufall_4 | zufall_3), or on the
     // y axis at zufall_3 / zufall_4 for type '2'.
-    plot::PunktMarkieren(c, g, 'A', z.zufall_2, z.zufall_1);
-    if (z.aufgabentyp == '2')
-        plot::PunktMarkieren(c, g, 'B', 0, static_cast<double>(z.zufall_3) / z.zufall_4);
+    plot::PunktMarkieren(c, g, 'A', gz.zufall_2, gz.zufall_1);
+    if (gz.aufgabentyp == '2')
+        plot::PunktMarkieren(c, g, 'B', 0, static_cast<double>(gz.zufall_3) / gz.zufall_4);
     else
-        plot::PunktMarkieren(c, g, 'B', z.zufall_4, z.zufall_3);
+        plot::PunktMarkieren(c, g, 'B', gz.zufall_4, gz.zufall_3);
 }
 
 // A segment as the drag draws it: red, inverting what lies under it. Its
@@ -206,7 +208,7 @@ QStringList bildPruefen(TForm1& f, ui::Leinwand& soll, Bildgedaechtnis& gedaecht
     const Szene s = szene(f);
     if (s == Szene::Keine) {
         fehler << QStringLiteral("Bild: Koordinatensystem sichtbar bei Aufgabentyp %1, der keines zeigt")
-                      .arg(QChar::fromLatin1(f.z.aufgabentyp));
+                      .arg(QChar::fromLatin1(test::gaben(f).aufgabentyp));
         return fehler;
     }
     const ui::Leinwand& leinwand = f.Image1->leinwand();
@@ -219,7 +221,7 @@ QStringList bildPruefen(TForm1& f, ui::Leinwand& soll, Bildgedaechtnis& gedaecht
 
     // A drag draws only while drawing is on; once a verdict, the solution or
     // a new task has ended drawing, nothing of it may remain.
-    const bool zug = f.z.maus_unten && f.z.zeichnen_an;
+    const bool zug = test::strich(f).maus_unten && test::strich(f).zeichnen_an;
     const QString wo = zug ? QStringLiteral("während eines Zugs") : QStringLiteral("ohne Zug");
     // The segment shown over the picture, its ends as the plot took them
     // from the pointer: it stands while a drag runs, in the pixels the state
@@ -229,17 +231,18 @@ QStringList bildPruefen(TForm1& f, ui::Leinwand& soll, Bildgedaechtnis& gedaecht
     if (!zug && segment) fehler << QStringLiteral("Bild: ein Zug gezeigt ohne Zug");
     if (zug && segment) {
         const QPoint a = logischVon(leinwand, segment->p1()), b = logischVon(leinwand, segment->p2());
-        if (a != QPoint(f.z.maus_x1, f.z.maus_y1) || b != QPoint(f.z.maus_x2, f.z.maus_y2))
+        if (a != QPoint(test::strich(f).maus_x1, test::strich(f).maus_y1) ||
+            b != QPoint(test::strich(f).maus_x2, test::strich(f).maus_y2))
             fehler << QStringLiteral(
                           "Bild: der Zug steht bei (%1, %2)-(%3, %4), der Zustand sagt (%5, %6)-(%7, %8)")
                           .arg(a.x())
                           .arg(a.y())
                           .arg(b.x())
                           .arg(b.y())
-                          .arg(f.z.maus_x1)
-                          .arg(f.z.maus_y1)
-                          .arg(f.z.maus_x2)
-                          .arg(f.z.maus_y2);
+                          .arg(test::strich(f).maus_x1)
+                          .arg(test::strich(f).maus_y1)
+                          .arg(test::strich(f).maus_x2)
+                          .arg(test::strich(f).maus_y2);
     }
 
     // The picture alone holds no dragged segment: it is the state's scene,

@@ -49,7 +49,7 @@ void zeichnenStellen(TForm1& f)
 {
     emit f.bungsaufgaben1->aboutToShow();
     f.atyp1->trigger();
-    QCOMPARE(f.z.aufgabentyp, '1');
+    QCOMPARE(test::gaben(f).aufgabentyp, '1');
 }
 
 QString liste(const std::vector<Aktion>& folge)
@@ -242,7 +242,7 @@ void TestZufallsbedienung::gleicheSaatGleicherLauf()
     auto endzustand = [](const std::vector<Aktion>& folge) {
         Lauf l;
         for (const Aktion& x : folge) l.schritt(x);
-        return std::make_tuple(l.form().z.m_wert, l.form().z.b_wert, l.form().z.aufgabentyp,
+        return std::make_tuple(l.form().z.m_wert, l.form().z.b_wert, test::gaben(l.form()).aufgabentyp,
                                l.form().Image1->leinwand().bild());
     };
     QVERIFY(endzustand(a) == endzustand(b));
@@ -256,17 +256,21 @@ void TestZufallsbedienung::menueeintragFolgtDemMenue()
     QVERIFY(menueAktion(l, f.atyp5).ziel >= 0);
     QVERIFY(l.schritt(menueAktion(l, f.atyp5)).isEmpty());
     QVERIFY(l.ausgefuehrt());
-    QCOMPARE(f.z.aufgabentyp, '5');
+    QCOMPARE(test::gaben(f).aufgabentyp, '5');
     // The task disables the menu bar; its entries are out of reach.
     QCOMPARE(menueAktion(l, f.atyp2).ziel, -1);
-    f.z.aufgabentyp = '\0';
+    const Aufgabengaben vorher = test::gaben(f);
     for (int ziel = 0; ziel < 40; ++ziel) {
         Aktion x;
         x.ziel = ziel;
         QVERIFY(l.schritt(x).isEmpty());
         QVERIFY(!l.ausgefuehrt());
     }
-    QCOMPARE(f.z.aufgabentyp, '\0');
+    // No entry posed a task anew.
+    const Aufgabengaben nachher = test::gaben(f);
+    QCOMPARE(nachher.aufgabentyp, '5');
+    QVERIFY(nachher.zufall_1 == vorher.zufall_1 && nachher.zufall_2 == vorher.zufall_2 &&
+            nachher.zufall_3 == vorher.zufall_3 && nachher.zufall_4 == vorher.zufall_4);
 }
 
 // Behind a modal dialog only the dialog answers; the timers tick on.
@@ -413,12 +417,15 @@ void TestZufallsbedienung::ansichtInvariantenFangen()
         f.AchsenZeichnen();
         break;
     case 6:
-    case 7:
         zeichnenStellen(f);
         QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(100, 100));
         QTest::mouseMove(f.Image1, QPoint(300, 170));
-        // The drag's end without a redraw: the segment would stay.
-        if (fall == 7) f.z.maus_unten = false;
+        break;
+    case 7:
+        zeichnenStellen(f);
+        // A segment shown with no drag running: it would stay.
+        f.Image1->strichAnfangen(100, 100, qRgb(255, 0, 0));
+        f.Image1->strichZiehen(300, 170);
         break;
     case 8:
         zeichnenStellen(f);
@@ -481,7 +488,7 @@ void TestZufallsbedienung::senkrechterStrichBleibtBisZumNeuzeichnen()
     Lauf l({QSize(1280, 1024)});
     TForm1& f = l.form();
     QVERIFY(l.schritt(menueAktion(l, f.atyp1)).isEmpty());
-    QCOMPARE(f.z.aufgabentyp, '1');
+    QCOMPARE(test::gaben(f).aufgabentyp, '1');
     for (const Aktion& a : {aktion("Maus drücken", 0, 300, 300, QStringLiteral("links")),
                             aktion("Maus ziehen", 0, 300, 600), aktion("Maus loslassen", 0, 300, 600)})
         QVERIFY(l.schritt(a).isEmpty());
@@ -510,7 +517,7 @@ void TestZufallsbedienung::einheitZeichnetDieGeradeUeberDieAufgabe()
     for (QAction* a : {f.Lernsequenz1, f.Einheiten, f.Lernerfolgskontrolle1})
         QVERIFY(l.schritt(menueAktion(l, a)).isEmpty());
     QVERIFY(l.schritt(aktion("Knopf", zielIn(l.knoepfe, f.einfuehrung().lernerf_kontrolle))).isEmpty());
-    QCOMPARE(f.z.aufgabentyp, '1');
+    QCOMPARE(test::gaben(f).aufgabentyp, '1');
     QVERIFY(f.lernsequenz().exgr->isVisible());
     const QImage achsen = f.Image1->leinwand().bild();
     // Typed over with its own text, the unit passes through others on the
@@ -575,7 +582,11 @@ void TestZufallsbedienung::zugOhneGehaltenenKnopfWirdGemeldet()
     QFETCH(QString, meldung);
     Lauf l;
     QObject::connect(l.form().Lernsequenzbeenden1, &QAction::triggered, &l.form(), [&] {
-        l.form().z.maus_unten = mausUnten;
+        // A stroke started by the plot's handler, with no button held.
+        if (mausUnten) {
+            l.form().atyp1->trigger();
+            l.form().Image1MouseDown(100, 100);
+        }
         if (nichtXor) l.form().Image1->leinwand().stiftModus = ui::Leinwand::StiftModus::NichtXor;
     });
     const QStringList fehler = l.schritt(menueAktion(l, l.form().Lernsequenzbeenden1));
@@ -689,9 +700,9 @@ void TestZufallsbedienung::loslassenNachTastenurteilBeendetDenZug()
     QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(100, 100));
     QTest::mouseMove(f.Image1, QPoint(300, 150));
     leertaste(f.aufgabenpanel().PruefTaste);
-    QVERIFY(!f.z.zeichnen_an);
+    QVERIFY(!test::strich(f).zeichnen_an);
     QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(300, 150));
-    QVERIFY(!f.z.maus_unten);
+    QVERIFY(!test::strich(f).maus_unten);
     QVERIFY(f.Image1->leinwand().stiftModus == ui::Leinwand::StiftModus::Kopie);
     const QImage vorher = f.Image1->leinwand().bild();
     QTest::mouseMove(f.Image1, QPoint(400, 300));
@@ -709,14 +720,14 @@ void TestZufallsbedienung::gehaltenerKnopfZeichnetNichtInNeuerAufgabe()
     leertaste(f.aufgabenpanel().PruefTaste);  // nothing drawn: wrong
     leertaste(f.aufgabenpanel().loesung);
     leertaste(f.aufgabenpanel().weiter);
-    QCOMPARE(f.z.aufgabentyp, '1');
-    QVERIFY(f.z.zeichnen_an);
-    QVERIFY(!f.z.maus_unten);
+    QCOMPARE(test::gaben(f).aufgabentyp, '1');
+    QVERIFY(test::strich(f).zeichnen_an);
+    QVERIFY(!test::strich(f).maus_unten);
     const QImage vorher = f.Image1->leinwand().bild();
     QTest::mouseMove(f.Image1, QPoint(300, 200));
     QVERIFY(f.Image1->leinwand().bild() == vorher);
     QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(300, 200));
-    QCOMPARE(f.z.loes_m_nenner, 0);
+    QCOMPARE(test::gaben(f).loes_m_nenner, 0);
     QVERIFY(f.Image1->leinwand().bild() == vorher);
 }
 
@@ -730,17 +741,17 @@ void TestZufallsbedienung::loslassenOhneZugDieserAufgabeZeichnetNichts()
     QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(100, 100));
     QTest::mouseMove(f.Image1, QPoint(300, 110));
     QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(300, 110));
-    QVERIFY(f.z.loes_m_nenner != 0);
+    QVERIFY(test::gaben(f).loes_m_nenner != 0);
     QTest::mouseClick(f.aufgabenpanel().PruefTaste, Qt::LeftButton);
     QVERIFY2(f.aufgabenpanel().n_versuch->isVisible(), "the stroke must miss the task's line");
 
     QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(200, 200));
     leertaste(f.aufgabenpanel().n_versuch);
-    QVERIFY(f.z.zeichnen_an);
-    QCOMPARE(f.z.loes_m_nenner, 0);
+    QVERIFY(test::strich(f).zeichnen_an);
+    QCOMPARE(test::gaben(f).loes_m_nenner, 0);
     const QImage vorher = f.Image1->leinwand().bild();
     QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(250, 200));
-    QCOMPARE(f.z.loes_m_nenner, 0);
+    QCOMPARE(test::gaben(f).loes_m_nenner, 0);
     QVERIFY(f.Image1->leinwand().bild() == vorher);
 }
 
@@ -793,7 +804,7 @@ void TestZufallsbedienung::einheitenfelderDurchDenTest()
         const QStringList fehler = l.schritt(aktion("Test voran", 0, 1));
         QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("Aufgabe %1 (Typ %2): %3")
                                                   .arg(f.kontrolle().ablauf().buch.aufgaben_nr)
-                                                  .arg(QChar::fromLatin1(f.z.aufgabentyp))
+                                                  .arg(QChar::fromLatin1(test::gaben(f).aufgabentyp))
                                                   .arg(fehler.join(';'))));
         if (f.aufgabenpanel().Edit1 && f.aufgabenpanel().Edit1->isVisible()) ohneBild = true;
         if (f.zhgr->isVisible() && f.aufgabenpanel().uebPanel->isVisible()) {
@@ -815,7 +826,7 @@ void TestZufallsbedienung::zugAufZweitemGeraetepixel()
     Lauf l({QSize(800, 600)});
     TForm1& f = l.form();
     QVERIFY(l.schritt(menueAktion(l, f.atyp1)).isEmpty());
-    QCOMPARE(f.z.aufgabentyp, '1');
+    QCOMPARE(test::gaben(f).aufgabentyp, '1');
     const ui::Leinwand& c = f.Image1->leinwand();
     const qreal r = c.verhaeltnis();
     bool zweites = false;
@@ -826,7 +837,8 @@ void TestZufallsbedienung::zugAufZweitemGeraetepixel()
         QVERIFY2(fehler.isEmpty(), qPrintable(beschreibung(a) + QStringLiteral(": ") + fehler.join(';')));
         QVERIFY(f.Image1->strich());
         const QPointF ende = f.Image1->strich()->p2();
-        zweites = zweites || std::floor(ende.x() * r + 0.5) != static_cast<double>(c.geraet(f.z.maus_x2));
+        zweites = zweites ||
+                  std::floor(ende.x() * r + 0.5) != static_cast<double>(c.geraet(test::strich(f).maus_x2));
     }
     // At a fractional ratio the case is met (the plot stands at x 23 there).
     if (r != std::floor(r)) QVERIFY(zweites);
@@ -865,7 +877,7 @@ void TestZufallsbedienung::fadenkreuzUndTastenstrichAufDemSchirm()
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(';')));
     for (Qt::Key k : {Qt::Key_Left, Qt::Key_Space, Qt::Key_Right, Qt::Key_Right, Qt::Key_Up})
         QTest::keyClick(f.Image1, k);
-    QVERIFY(f.z.maus_unten);
+    QVERIFY(test::strich(f).maus_unten);
     QVERIFY(f.Image1->strich());
     fehler = bildPruefen(f, soll, gedaechtnis);
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(';')));

@@ -1,5 +1,7 @@
 #include "zufallsbedienung.h"
 
+#include "offeneaufgabe.h"
+
 #include "assessment/kontrolle.h"
 #include "assessment/unit2.h"
 #include "assessment/unit3.h"
@@ -291,7 +293,7 @@ bool mausRunterAusfuehren(Lauf& l, const Aktion& a)
     QTest::mousePress(f.Image1, l.gehalten, {}, bildpunkt(f, a));
     l.mausUnten = true;
     // A press where drawing is on takes over the keyboard's stroke.
-    if (f.z.maus_unten) l.tastenZug = false;
+    if (test::strich(f).maus_unten) l.tastenZug = false;
     return true;
 }
 
@@ -311,14 +313,14 @@ bool mausHochAusfuehren(Lauf& l, const Aktion& a)
 {
     if (l.beendet || !l.mausUnten) return false;
     TForm1& f = l.form();
-    const bool zug = f.z.maus_unten && f.z.zeichnen_an;
+    const bool zug = test::strich(f).maus_unten && test::strich(f).zeichnen_an;
     const std::optional<QLineF> segment = f.Image1->strich();
     QTest::mouseRelease(f.Image1, l.gehalten, {}, bildpunkt(f, a));
     l.mausUnten = false;
     // A stroke that ends in its start column has no slope: the program
     // leaves it in the picture until its next redraw.
-    const ProgrammZustand& z = f.z;
-    if (zug && segment && !z.maus_unten && z.maus_x1 == z.maus_x2) l.bild.striche.push_back(*segment);
+    const aufgaben::Strich s = test::strich(f);
+    if (zug && segment && !s.maus_unten && s.maus_x1 == s.maus_x2) l.bild.striche.push_back(*segment);
     return true;
 }
 
@@ -463,19 +465,19 @@ void geradeZiehen(TForm1& f)
 bool antworten(Lauf& l, bool richtig)
 {
     TForm1& f = l.form();
-    const ProgrammZustand& z = f.z;
-    if (z.aufgabentyp == '8')
-        return klicken(richtig == z.punkt_auf_gerade ? f.aufgabenpanel().ja : f.aufgabenpanel().nein);
+    const Aufgabengaben gz = test::gaben(f);
+    if (gz.aufgabentyp == '8')
+        return klicken(richtig == gz.punkt_auf_gerade ? f.aufgabenpanel().ja : f.aufgabenpanel().nein);
     QPushButton* pruefen =
         bedienbar(f.aufgabenpanel().bewerten) ? f.aufgabenpanel().bewerten : f.aufgabenpanel().PruefTaste;
     if (!bedienbar(pruefen)) return false;
-    if (richtig && z.aufgabentyp == '1') {
+    if (richtig && gz.aufgabentyp == '1') {
         geradeZiehen(f);
     } else if (richtig) {
-        tippe(f.lernsequenz().Zaehler, QString::number(z.loes_m_zaehler));
-        tippe(f.lernsequenz().Nenner, QString::number(z.loes_m_nenner));
-        tippe(f.lernsequenz().b_wert_zaehler, QString::number(z.loes_b_zaehler));
-        tippe(f.lernsequenz().b_wert_nenner, QString::number(z.loes_b_nenner));
+        tippe(f.lernsequenz().Zaehler, QString::number(gz.loes_m_zaehler));
+        tippe(f.lernsequenz().Nenner, QString::number(gz.loes_m_nenner));
+        tippe(f.lernsequenz().b_wert_zaehler, QString::number(gz.loes_b_zaehler));
+        tippe(f.lernsequenz().b_wert_nenner, QString::number(gz.loes_b_nenner));
     }
     return klicken(pruefen);
 }
@@ -671,15 +673,15 @@ bool plottasteAusfuehren(Lauf& l, const Aktion& a)
                               Qt::Key_Right, Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape};
     const bool pfeil = a.x < 6;
     const Qt::Key t = pfeil ? tasten[a.x % 4] : tasten[a.x];
-    const ProgrammZustand& z = f.z;
-    const bool zug = z.maus_unten && z.zeichnen_an;
+    const bool zug = test::strich(f).maus_unten && test::strich(f).zeichnen_an;
     const std::optional<QLineF> segment = f.Image1->strich();
     QTest::keyClick(bild, t, pfeil && a.y ? Qt::ShiftModifier : Qt::NoModifier);
     if (t == Qt::Key_Space || t == Qt::Key_Return) {
-        if (z.maus_unten) l.tastenZug = true;
+        const aufgaben::Strich s = test::strich(f);
+        if (s.maus_unten) l.tastenZug = true;
         // Set in its start column, the stroke has no slope and stays in the
         // picture, as a mouse's does.
-        if (zug && segment && !z.maus_unten && z.maus_x1 == z.maus_x2) l.bild.striche.push_back(*segment);
+        if (zug && segment && !s.maus_unten && s.maus_x1 == s.maus_x2) l.bild.striche.push_back(*segment);
     }
     return true;
 }
@@ -887,8 +889,8 @@ QStringList Lauf::schrittImLauf(const Aktion& a)
             if (fenster && fenster->isVisible()) fehler << sichtbarFehler(fenster);
         // A drag over the plot lasts from a press to its release; without a
         // held button no move may draw, and the canvas copies.
-        if (!form().z.maus_unten) tastenZug = false;
-        if (form().z.maus_unten && !mausUnten && !tastenZug)
+        if (!test::strich(form()).maus_unten) tastenZug = false;
+        if (test::strich(form()).maus_unten && !mausUnten && !tastenZug)
             fehler << QStringLiteral("maus_unten ohne gedrückte Maustaste");
         if (!mausUnten && form().Image1->leinwand().stiftModus != ui::Leinwand::StiftModus::Kopie)
             fehler << QStringLiteral("Stiftmodus nicht Kopie ohne gedrückte Maustaste");
