@@ -5,6 +5,7 @@
 // pixel ratio, their floors at the device size. The run ends with a table of
 // the ratios.
 
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "plot/plot.h"
 #include "testumgebung.h"
@@ -216,7 +217,7 @@ void tastendruck(benchmark::State& state)
     form.show();
     env.antworte(qavo::ui::ModalErgebnis::Ok);
     form.Lernsequenz1->trigger();
-    form.Nenner->setzeWert(4);
+    form.lernsequenz().Nenner->setzeWert(4);
     form.Steigungsdreieck->trigger();
     // Let the offscreen window be exposed, or repaint() paints nothing.
     QCoreApplication::processEvents();
@@ -232,7 +233,7 @@ void tastendruck(benchmark::State& state)
     form.Image1->installEventFilter(&zaehlen);
     int z = 0;
     for (auto _ : state) {
-        form.Zaehler->setzeWert(3 + (z++ & 1));
+        form.lernsequenz().Zaehler->setzeWert(3 + (z++ & 1));
         form.Image1->repaint();
     }
     state.counters["gemalt_je_taste"] =
@@ -294,7 +295,7 @@ void fensterMalen(benchmark::State& state, bool stilbilder)
             return false;
         }
     } zaehlen;
-    form.Zaehler->installEventFilter(&zaehlen);
+    form.lernsequenz().Zaehler->installEventFilter(&zaehlen);
     QImage bild(form.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) form.render(&bild);
     benchmark::DoNotOptimize(bild.constBits());

@@ -1,7 +1,10 @@
 // View and layout helpers of the main window, its plot and the usage notes.
 #include "app/geraden.h"
 
-#include "help/hinweise.h"
+#include "app/aufgabenansicht.h"
+#include "app/einfuehrungsansicht.h"
+#include "app/hinweisansicht.h"
+#include "app/lernsequenzansicht.h"
 #include "plot/plot.h"
 #include "ui/bildfeld.h"
 #include "ui/spinedit.h"
@@ -10,7 +13,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
-#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -69,14 +71,13 @@ void TForm1::AnsichtZuruecksetzen()
 
 void TForm1::neutralVerbergen()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{zhgr, Panel1, uebPanel, loestext, ja, nein, hilfe,
-                                                      lernerf_kontrolle, lerfk_spaeter, bewerten, PruefTaste})
-        w->hide();
-    if (wegtext) wegtext->hide();
-    ui::verbergen(aftext);
-    ui::verbergen(Edit1);
-    ui::verbergen(Memo1);
-    ui::verbergen(Memo2);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             zhgr, lernsequenz_->Panel1, aufgabenpanel_->uebPanel, lernsequenz_->loestext, aufgabenpanel_->ja,
+             aufgabenpanel_->nein, hinweise_->hilfe, einfuehrung_->lernerf_kontrolle,
+             einfuehrung_->lerfk_spaeter, aufgabenpanel_->bewerten, aufgabenpanel_->PruefTaste,
+             aufgabenpanel_->wegtext, aufgabenpanel_->aftext, aufgabenpanel_->Edit1, einfuehrung_->Memo1,
+             hinweise_->Memo2})
+        if (w) w->hide();
 }
 
 void TForm1::MenueFreigeben(bool frei)
@@ -86,48 +87,25 @@ void TForm1::MenueFreigeben(bool frei)
         a->setEnabled(frei);
 }
 
-void TForm1::EingabeSperren(bool gesperrt)
+void TForm1::PanelUnterBild() { lernsequenz_->unterBild(zhgr->geometry()); }
+
+void TForm1::PanelUnterText()
 {
-    for (ui::SpinEdit* s : gleichungsfelder()) s->setReadOnly(gesperrt);
+    lernsequenz_->unterText(aufgabenpanel_->Edit1->y() + aufgabenpanel_->Edit1->height());
 }
-
-std::array<ui::SpinEdit*, 4> TForm1::gleichungsfelder() const
-{
-    return {Zaehler, Nenner, b_wert_zaehler, b_wert_nenner};
-}
-
-void TForm1::GleichungAnordnen()
-{
-    // 286 is the width of gltext; the spin edits stand over its fraction bars.
-    const int links = (Panel1->width() - 286) / 2;
-    gltext->move(links, 26);
-    // Fields not made yet are placed when they are.
-    if (Zaehler.gemacht()) {
-        Zaehler->move(links + 63, 12);
-        Nenner->move(links + 63, 48);
-        b_wert_zaehler->move(links + 227, 12);
-        b_wert_nenner->move(links + 227, 48);
-    }
-    // "Lösung :" stands before the equation where there is room, else above
-    // its "Y", left of the first spin edit; it is sized only when shown.
-    loestext->move(8, links >= 8 + loestext->sizeHint().width() + 4 ? 32 : 6);
-}
-
-void TForm1::PanelUnterBild() { Panel1->move(Panel1->x(), zhgr->y() + zhgr->height() + 10); }
-
-void TForm1::PanelUnterText() { Panel1->move(Panel1->x(), Edit1->y() + Edit1->height() + 20); }
 
 void TForm1::aufgabeAnordnen()
 {
-    if (!Edit1->isHidden()) {
-        Edit1->hoeheAnpassen(22);
+    if (aufgabenpanel_->Edit1 && !aufgabenpanel_->Edit1->isHidden()) {
+        aufgabenpanel_->Edit1->hoeheAnpassen(22);
         PanelUnterText();
-        uebPanel->move(uebPanel->x(), Panel1->y());
+        aufgabenpanel_->uebPanel->move(aufgabenpanel_->uebPanel->x(), lernsequenz_->Panel1->y());
     }
 
     // Back to the sentences and places the task gave, where a flow of ours
     // still stands.
-    ui::Label* const labels[] = {aufgabe, aufgabe_z2, aufgabe_z3};
+    ui::Label* const labels[] = {aufgabenpanel_->aufgabe, aufgabenpanel_->aufgabe_z2,
+                                 aufgabenpanel_->aufgabe_z3};
     std::vector<std::size_t> zeilen;
     for (std::size_t i = 0; i < 3; ++i) {
         ui::Label* l = labels[i];
@@ -143,9 +121,9 @@ void TForm1::aufgabeAnordnen()
                      [&](std::size_t a, std::size_t b) { return labels[a]->y() < labels[b]->y(); });
 
     std::vector<QRect> knoepfe;
-    for (QPushButton* k : uebPanel->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+    for (QPushButton* k : aufgabenpanel_->uebPanel->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
         if (!k->isHidden()) knoepfe.push_back(k->geometry());
-    const QRect innen = uebPanel->contentsRect();
+    const QRect innen = aufgabenpanel_->uebPanel->contentsRect();
     constexpr int rand = 8;     // left margin of every line, as the task places them
     constexpr int abstand = 5;  // between a line and a button beside it
     // The right end of a line standing in rows y .. y+h-1.
@@ -176,7 +154,7 @@ void TForm1::aufgabeAnordnen()
         const QStringList teile =
             umbrechen(l->text(), fm, [&](int n) { return rechtsBis(y + n * h, h) - rand + 1; });
         l->setzeText(teile.join(QLatin1Char('\n')));
-        l->move(mittig ? (uebPanel->width() - l->width()) / 2 : rand, y);
+        l->move(mittig ? (aufgabenpanel_->uebPanel->width() - l->width()) / 2 : rand, y);
         zeilenplaetze_[i].flussY = y;
         y += l->height();
     }
@@ -208,8 +186,10 @@ void TForm1::GeradeZeichnen()
     d.b_wert = z.b_wert;
     d.beschriftung = Beschriftung->isChecked();
     d.steigungsdreieck = Steigungsdreieck->isChecked();
-    d.zaehler = Zaehler->wert();
-    d.nenner = Nenner->wert();
+    // The triangle's legs as the spin edits give the slope.
+    gleichungsfelderMachen();
+    d.zaehler = lernsequenz_->Zaehler->wert();
+    d.nenner = lernsequenz_->Nenner->wert();
     plot::GeradeZeichnen(Image1->leinwand(), geometrie(), d);
     Image1->setAccessibleDescription(geradenText());
     Image1->update();
@@ -236,32 +216,13 @@ void TForm1::sieheAnleitungstext1Click()
 {
     AnsichtZuruecksetzen();
     MenueFreigeben(false);
-    Memo2->leeren();
-    for (const QString& zeile : nutzungshinweise()) Memo2->zeileHinzufuegen(zeile);
-    hinweiseAnordnen();
-    Memo2->show();
-    // Read from the first line.
-    Memo2->moveCursor(QTextCursor::Start);
-    Memo2->verticalScrollBar()->setValue(0);
-    hilfe->show();
-}
-
-void TForm1::hinweiseAnordnen()
-{
-    // "Fenster schließen" stands under the notes, 26 pixels below them; where
-    // the client area is too low for both, the notes give up the room and
-    // scroll, so that the way back is always on the screen.
-    constexpr int luecke = 26;
-    constexpr int rand = 8;
-    const int frei = client_->height() - rand - hilfe->height() - luecke - Memo2->y();
-    Memo2->resize(Memo2->width(), std::min(316, frei));
-    hilfe->move((z.fenster_breite - hilfe->width()) / 2, Memo2->y() + Memo2->height() + luecke);
+    machen(*hinweise_);
+    hinweise_->oeffnen();
 }
 
 void TForm1::hilfeClick()
 {
-    Memo2->hide();
-    hilfe->hide();
+    hinweise_->schliessen();
     MenueFreigeben(true);
 }
 

@@ -2,6 +2,10 @@
 // the window as the task objects see it.
 #include "app/aufgabenseite.h"
 
+#include "app/aufgabenansicht.h"
+#include "app/auswertungsansicht.h"
+#include "app/lernsequenzansicht.h"
+
 #include "assessment/kontrolle.h"
 #include "model/aufgabentypen.h"
 #include "model/loesungsweg.h"
@@ -44,9 +48,7 @@ void TForm1::Aufgabenseite::aufgabeOeffnen(aufgaben::Ansicht a)
     using aufgaben::Ansicht;
     f_.MenueFreigeben(false);
     f_.ansage->verstummen();
-    f_.aufgabe_z2->move(8, 32);
-    f_.aufgabe_z3->move(8, 50);
-    f_.aufgabe->move(8, f_.aufgabe->y());
+    f_.aufgabenpanel_->zeilenZurueck();
     f_.Steigungsdreieck->setChecked(false);
     f_.Steigungsdreieck->setEnabled(false);
     f_.Einheiten->setEnabled(false);
@@ -55,83 +57,94 @@ void TForm1::Aufgabenseite::aufgabeOeffnen(aufgaben::Ansicht a)
         f_.zhgr->show();
         f_.PanelUnterBild();
     } else {
-        f_.Edit1->show();
-        f_.aftext->show();
+        f_.aufgabenfelderMachen();
+        f_.aufgabenpanel_->Edit1->show();
+        f_.aufgabenpanel_->aftext->show();
         f_.PanelUnterText();
         // The unit-size edits stand at the plot's place, where this view puts
         // its sentences; without a plot they have nothing to size until the
         // task is left.
-        f_.exgr->hide();
-        f_.eygr->hide();
+        f_.lernsequenz_->einheitenZeigen(false);
     }
-    f_.Panel1->show();
-    f_.Panel1->setGeometry(f_.zhgr->x(), f_.Panel1->y(), f_.zhgr->width() / 2, f_.Panel1->height());
-    f_.GleichungAnordnen();
+    Lernsequenzansicht& l = *f_.lernsequenz_;
+    l.Panel1->show();
+    l.breiteSetzen(false);
+    // Every task reads or shows an equation in the panel.
+    f_.gleichungsfelderMachen();
+    l.anordnen();
 
-    f_.ja->hide();
-    f_.nein->hide();
-    QWidget* panel = f_.uebPanel;
+    f_.aufgabenpanel_->ja->hide();
+    f_.aufgabenpanel_->nein->hide();
+    QWidget* panel = f_.aufgabenpanel_->uebPanel;
     if (a == Ansicht::TextJaNein) {
         panel->setGeometry(f_.zhgr->x(), panel->y(), f_.zhgr->width(), panel->height());
-        f_.paarVerteilen(f_.ja, f_.nein);
-        f_.paarVerteilen(f_.weiter, f_.ende);
+        f_.paarVerteilen(f_.aufgabenpanel_->ja, f_.aufgabenpanel_->nein);
+        f_.paarVerteilen(f_.aufgabenpanel_->weiter, f_.aufgabenpanel_->ende);
     } else {
         panel->setGeometry(f_.zhgr->x() + f_.zhgr->width() / 2, panel->y(), f_.zhgr->width() / 2,
                            panel->height());
     }
-    panel->move(panel->x(), f_.Panel1->y());
+    panel->move(panel->x(), l.Panel1->y());
     panel->show();
-    for (QPushButton* k : {f_.n_versuch, f_.loesung, f_.weiter, f_.ende, f_.loesungsweg}) k->hide();
-    if (f_.wegtext) f_.wegtext->hide();
+    for (QPushButton* k :
+         {f_.aufgabenpanel_->n_versuch, f_.aufgabenpanel_->loesung, f_.aufgabenpanel_->weiter,
+          f_.aufgabenpanel_->ende, f_.aufgabenpanel_->loesungsweg})
+        k->hide();
+    if (f_.aufgabenpanel_->wegtext) f_.aufgabenpanel_->wegtext->hide();
 
     // Under a sentence the lines move up; the Ja/Nein task uses the second only.
-    if (a != Ansicht::Bild) f_.aufgabe_z2->move(8, 24);
-    if (a == Ansicht::Text) f_.aufgabe_z3->move(8, 42);
+    if (a != Ansicht::Bild) f_.aufgabenpanel_->zeilenUnterSatz(a == Ansicht::Text);
     if (a == Ansicht::TextJaNein) {
         // The answer buttons stand before the equation panel goes, so
         // that a keyboard inside the panel passes on to them.
-        f_.ja->show();
-        f_.nein->show();
-        f_.PruefTaste->hide();
-        f_.bewerten->hide();
-        f_.Panel1->hide();
+        f_.aufgabenpanel_->ja->show();
+        f_.aufgabenpanel_->nein->show();
+        f_.aufgabenpanel_->PruefTaste->hide();
+        f_.aufgabenpanel_->bewerten->hide();
+        l.Panel1->hide();
     }
 }
 
 void TForm1::Aufgabenseite::zeilenZeigen(std::string_view z1, std::string_view z2, std::string_view z3)
 {
     f_.ansage->verstummen();
-    f_.aufgabe->setzeFarbe(ui::silber());
-    f_.aufgabe_z2->setzeFarbe(ui::silber());
-    for (ui::Label* l : {f_.aufgabe, f_.aufgabe_z2, f_.aufgabe_z3}) l->move(8, l->y());
-    f_.aufgabe->setzeText(text(z1));
-    f_.aufgabe_z2->setzeText(text(z2));
-    f_.aufgabe_z3->setzeText(text(z3));
+    f_.aufgabenpanel_->aufgabe->setzeFarbe(ui::silber());
+    f_.aufgabenpanel_->aufgabe_z2->setzeFarbe(ui::silber());
+    for (ui::Label* l :
+         {f_.aufgabenpanel_->aufgabe, f_.aufgabenpanel_->aufgabe_z2, f_.aufgabenpanel_->aufgabe_z3})
+        f_.aufgabenpanel_->anDenRand(l);
+    f_.aufgabenpanel_->aufgabe->setzeText(text(z1));
+    f_.aufgabenpanel_->aufgabe_z2->setzeText(text(z2));
+    f_.aufgabenpanel_->aufgabe_z3->setzeText(text(z3));
 }
 
 void TForm1::Aufgabenseite::urteilZeigen(aufgaben::Zeile zeile, std::string_view urteil, Farbe farbe,
                                          bool ansagen)
 {
-    ui::Label* l = zeile == aufgaben::Zeile::Erste ? f_.aufgabe : f_.aufgabe_z2;
-    for (ui::Label* andere : {f_.aufgabe, f_.aufgabe_z2, f_.aufgabe_z3})
+    ui::Label* l =
+        zeile == aufgaben::Zeile::Erste ? f_.aufgabenpanel_->aufgabe : f_.aufgabenpanel_->aufgabe_z2;
+    for (ui::Label* andere :
+         {f_.aufgabenpanel_->aufgabe, f_.aufgabenpanel_->aufgabe_z2, f_.aufgabenpanel_->aufgabe_z3})
         if (andere != l) andere->setzeText(QString());
     l->setzeFarbe(ui::farbe(farbe));
     l->setzeText(text(urteil));
-    l->move((f_.uebPanel->width() - l->width()) / 2, l->y());
+    l->move((f_.aufgabenpanel_->uebPanel->width() - l->width()) / 2, l->y());
     if (!ansagen) return;
     // The announcement is heard over the focus moving to the next step: it
     // names that step itself.
     QString gesagt = l->text().trimmed();
     const auto* k = qobject_cast<const QPushButton*>(QApplication::focusWidget());
-    if (k && k->parentWidget() == f_.uebPanel && k->isVisible())
+    if (k && k->parentWidget() == f_.aufgabenpanel_->uebPanel && k->isVisible())
         gesagt += QStringLiteral(" Weiter mit „%1“.").arg(k->text());
     f_.ansage->sagen(gesagt);
 }
 
 void TForm1::Aufgabenseite::zeilenLeeren()
 {
-    f_.aufgabe->setzeFarbe(ui::silber());
-    for (ui::Label* l : {f_.aufgabe, f_.aufgabe_z2, f_.aufgabe_z3}) l->setzeText(QString());
+    f_.aufgabenpanel_->aufgabe->setzeFarbe(ui::silber());
+    for (ui::Label* l :
+         {f_.aufgabenpanel_->aufgabe, f_.aufgabenpanel_->aufgabe_z2, f_.aufgabenpanel_->aufgabe_z3})
+        l->setzeText(QString());
 }
 
 void TForm1::Aufgabenseite::tastenZeigen(aufgaben::Tasten t, bool fokus)
@@ -140,10 +153,12 @@ void TForm1::Aufgabenseite::tastenZeigen(aufgaben::Tasten t, bool fokus)
     std::vector<QPushButton*> neu;
     switch (t) {
     case Tasten::Keine: break;
-    case Tasten::Pruefen: neu = {f_.PruefTaste}; break;
-    case Tasten::Bewerten: neu = {f_.bewerten}; break;
-    case Tasten::NeuerVersuchUndLoesung: neu = {f_.n_versuch, f_.loesung}; break;
-    case Tasten::NeueAufgabeUndEnde: neu = {f_.weiter, f_.ende}; break;
+    case Tasten::Pruefen: neu = {f_.aufgabenpanel_->PruefTaste}; break;
+    case Tasten::Bewerten: neu = {f_.aufgabenpanel_->bewerten}; break;
+    case Tasten::NeuerVersuchUndLoesung:
+        neu = {f_.aufgabenpanel_->n_versuch, f_.aufgabenpanel_->loesung};
+        break;
+    case Tasten::NeueAufgabeUndEnde: neu = {f_.aufgabenpanel_->weiter, f_.aufgabenpanel_->ende}; break;
     }
     // The way goes with the steps after a verdict; the test, which shows no
     // solutions, never offers them.
@@ -151,12 +166,14 @@ void TForm1::Aufgabenseite::tastenZeigen(aufgaben::Tasten t, bool fokus)
         f_.wegKnopfSetzen(
             *std::max_element(neu.begin(), neu.end(),
                               [](const QPushButton* a, const QPushButton* b) { return a->x() < b->x(); }));
-        neu.push_back(f_.loesungsweg);
+        neu.push_back(f_.aufgabenpanel_->loesungsweg);
     }
     auto gezeigt = [&neu](QPushButton* k) { return std::find(neu.begin(), neu.end(), k) != neu.end(); };
     auto alteVerbergen = [&] {
-        for (QPushButton* k : {f_.PruefTaste, f_.bewerten, f_.ja, f_.nein, f_.n_versuch, f_.loesung,
-                               f_.weiter, f_.ende, f_.loesungsweg})
+        for (QPushButton* k :
+             {f_.aufgabenpanel_->PruefTaste, f_.aufgabenpanel_->bewerten, f_.aufgabenpanel_->ja,
+              f_.aufgabenpanel_->nein, f_.aufgabenpanel_->n_versuch, f_.aufgabenpanel_->loesung,
+              f_.aufgabenpanel_->weiter, f_.aufgabenpanel_->ende, f_.aufgabenpanel_->loesungsweg})
             if (!gezeigt(k)) k->hide();
     };
     if (!fokus) alteVerbergen();
@@ -168,35 +185,37 @@ void TForm1::Aufgabenseite::tastenZeigen(aufgaben::Tasten t, bool fokus)
 
 void TForm1::Aufgabenseite::aufgabentextZeigen(std::string_view satz)
 {
-    f_.Edit1->setText(text(satz));
-    f_.Edit1->setToolTip(f_.Edit1->text());
+    f_.aufgabenpanel_->Edit1->setText(text(satz));
+    f_.aufgabenpanel_->Edit1->setToolTip(f_.aufgabenpanel_->Edit1->text());
 }
 
 Gleichung TForm1::Aufgabenseite::eingabe() const
 {
-    return {f_.Zaehler->wert(), f_.Nenner->wert(), f_.b_wert_zaehler->wert(), f_.b_wert_nenner->wert()};
+    const Lernsequenzansicht& l = *f_.lernsequenz_;
+    return {l.Zaehler->wert(), l.Nenner->wert(), l.b_wert_zaehler->wert(), l.b_wert_nenner->wert()};
 }
 
 void TForm1::Aufgabenseite::eingabeSetzen(const Gleichung& g)
 {
-    f_.Zaehler->setzeWert(g.m_zaehler);
-    f_.Nenner->setzeWert(g.m_nenner);
-    f_.b_wert_zaehler->setzeWert(g.b_zaehler);
-    f_.b_wert_nenner->setzeWert(g.b_nenner);
+    Lernsequenzansicht& l = *f_.lernsequenz_;
+    l.Zaehler->setzeWert(g.m_zaehler);
+    l.Nenner->setzeWert(g.m_nenner);
+    l.b_wert_zaehler->setzeWert(g.b_zaehler);
+    l.b_wert_nenner->setzeWert(g.b_nenner);
 }
 
-void TForm1::Aufgabenseite::eingabeSperren(bool gesperrt) { f_.EingabeSperren(gesperrt); }
+void TForm1::Aufgabenseite::eingabeSperren(bool gesperrt) { f_.lernsequenz_->eingabeSperren(gesperrt); }
 void TForm1::Aufgabenseite::eingabeFokus()
 {
-    f_.Zaehler->setFocus();
+    f_.lernsequenz_->Zaehler->setFocus();
     // Whatever is typed replaces the 0: "-3" gives -3.
-    f_.Zaehler->lineEdit()->selectAll();
+    f_.lernsequenz_->Zaehler->lineEdit()->selectAll();
 }
 
 void TForm1::Aufgabenseite::loesungsfeldZeigen(bool an)
 {
-    f_.loestext->setVisible(an);
-    f_.Panel1->setzeFarbe(an ? ui::gelb() : ui::buttonFarbe());
+    f_.lernsequenz_->loestext->setVisible(an);
+    f_.lernsequenz_->Panel1->setzeFarbe(an ? ui::gelb() : ui::buttonFarbe());
 }
 
 void TForm1::Aufgabenseite::BildLoeschen() { f_.BildLoeschen(); }
@@ -237,16 +256,7 @@ void TForm1::Aufgabenseite::bildNachGleichungBeschreiben()
 
 void TForm1::Aufgabenseite::wegZeigen(const Loesungsweg& weg)
 {
-    if (!f_.wegtext) {
-        f_.wegtext = new QLabel(f_.client_);
-        f_.wegtext->setObjectName(QStringLiteral("wegtext"));
-        f_.wegtext->setAccessibleName(QStringLiteral("Lösungsweg"));
-        f_.wegtext->setFont(ui::schriftPixel(QStringLiteral("Arial"), 13));
-        f_.wegtext->setWordWrap(true);
-        f_.wegtext->setMargin(4);
-        f_.wegtext->setFrameShape(QFrame::Box);
-        ui::setzeHintergrund(f_.wegtext, ui::tooltipFarbe());
-    }
+    f_.aufgabenpanel_->wegMachen();
     QStringList saetze, gezeigt;
     for (const Schritt& s : weg.schritte) {
         saetze << text(s.text);
@@ -258,7 +268,7 @@ void TForm1::Aufgabenseite::wegZeigen(const Loesungsweg& weg)
                                       .replace(QLatin1Char('-'), QStringLiteral("-\u2060")));
         gezeigt << satz;
     }
-    f_.wegtext->setText(gezeigt.join(QLatin1Char('\n')));
+    f_.aufgabenpanel_->wegtext->setText(gezeigt.join(QLatin1Char('\n')));
 
     // What the way draws, by the plot's own routines, and the rectangles its
     // steps are to leave clear.
@@ -297,8 +307,8 @@ void TForm1::Aufgabenseite::wegZeigen(const Loesungsweg& weg)
         f_.Image1->update();
     }
     f_.wegtextSetzen(freihalten, weg.punkte.size());
-    f_.wegtext->show();
-    f_.wegtext->raise();
+    f_.aufgabenpanel_->wegtext->show();
+    f_.aufgabenpanel_->wegtext->raise();
     // Heard as a teacher reads it: every step a sentence of its own, the
     // dot of a product as "mal", a point's coordinate as "y von A".
     QStringList gehoert;
@@ -313,7 +323,7 @@ void TForm1::Aufgabenseite::wegZeigen(const Loesungsweg& weg)
 
 void TForm1::Aufgabenseite::wegVerbergen()
 {
-    if (f_.wegtext) f_.wegtext->hide();
+    if (f_.aufgabenpanel_->wegtext) f_.aufgabenpanel_->wegtext->hide();
 }
 
 void TForm1::Aufgabenseite::fehlermeldung(std::string_view meldung, std::string_view titel)
@@ -326,16 +336,15 @@ void TForm1::Aufgabenseite::ProtokollSchreiben(const Testbuch& buch) { f_.Protok
 void TForm1::bungsaufgaben1Click()
 {
     AnsichtZuruecksetzen();
-    Panel1->setzeFarbe(ui::buttonFarbe());
-    aufgabe_z2->move(8, aufgabe_z2->y());
-    aufgabe_z3->move(8, aufgabe_z3->y());
-    uebPanel->resize(zhgr->width() / 2, uebPanel->height());
-    paarVerteilen(weiter, ende);
+    lernsequenz_->Panel1->setzeFarbe(ui::buttonFarbe());
+    aufgabenpanel_->anDenRand(aufgabenpanel_->aufgabe_z2);
+    aufgabenpanel_->anDenRand(aufgabenpanel_->aufgabe_z3);
+    aufgabenpanel_->uebPanel->resize(zhgr->width() / 2, aufgabenpanel_->uebPanel->height());
+    paarVerteilen(aufgabenpanel_->weiter, aufgabenpanel_->ende);
     Steigungsdreieck->setEnabled(false);
     Einheiten->setEnabled(false);
     Einheiten->setChecked(false);
-    exgr->hide();
-    eygr->hide();
+    lernsequenz_->einheitenZeigen(false);
 }
 
 void TForm1::aufgabeWaehlen(char typ) { AufgabeStellen(typ, nullptr); }
@@ -364,28 +373,29 @@ void TForm1::aufgabeVorstellen()
     // answer, "Ja"; for a drawing the given equation, from which Tab leads
     // on to the plot (a plot with the keyboard shows its cross-hair, which
     // a mouse user is not to see unasked).
-    const bool eingabe = Panel1->isVisible() && !Zaehler->isReadOnly();
+    const Lernsequenzansicht& l = *lernsequenz_;
+    const bool eingabe = l.Panel1->isVisible() && !l.Zaehler->isReadOnly();
     if (eingabe)
         aufgabenseite_->eingabeFokus();
-    else if (ja->isVisible())
-        ja->setFocus();
-    else if (Panel1->isVisible())
-        Zaehler->setFocus();
+    else if (aufgabenpanel_->ja->isVisible())
+        aufgabenpanel_->ja->setFocus();
+    else if (l.Panel1->isVisible())
+        l.Zaehler->setFocus();
 
     // What a sighted learner takes in at a glance, in reading order: the
     // question, a given equation, the picture, the sentence, what to do.
     QStringList satz;
     if (const Testbuch* buch = aufgabe_->testbuch())
         satz << QStringLiteral("Aufgabe %1 von %2.").arg(buch->aufgaben_nr).arg(testplan::aufgaben);
-    satz << aufgabe->text();
-    if (Panel1->isVisible() && Zaehler->isReadOnly())
+    satz << aufgabenpanel_->aufgabe->text();
+    if (l.Panel1->isVisible() && l.Zaehler->isReadOnly())
         satz << QStringLiteral("Gleichung: %1.").arg(gleichungText());
     // A plot left over from before a task given as a sentence is no part of it.
     const Aufgabentyp* art = aufgabentypVon(aufgabe_->gaben().aufgabentyp);
     if (zhgr->isVisible() && art && art->bild != Bild::Keins)
         satz << QStringLiteral("Im Koordinatensystem: %1.").arg(Image1->accessibleDescription());
-    if (Edit1->isVisible()) satz << Edit1->text();
-    satz << aufgabe_z2->text() << aufgabe_z3->text();
+    if (aufgabenpanel_->Edit1 && aufgabenpanel_->Edit1->isVisible()) satz << aufgabenpanel_->Edit1->text();
+    satz << aufgabenpanel_->aufgabe_z2->text() << aufgabenpanel_->aufgabe_z3->text();
     if (zhgr->isVisible() && (Image1->focusPolicy() & Qt::TabFocus))
         satz << QStringLiteral(
             "Mit Tab zum Koordinatensystem und dort mit Pfeiltasten und Leertaste zeichnen.");
@@ -398,10 +408,12 @@ QString TForm1::gleichungText() const
         return nenner->wert() == 1 ? QString::number(zaehler->wert())
                                    : QStringLiteral("%1/%2").arg(zaehler->wert()).arg(nenner->wert());
     };
-    const bool minus = b_wert_zaehler->wert() < 0;
-    const QString b = bruch(b_wert_zaehler, b_wert_nenner);
+    const Lernsequenzansicht& l = *lernsequenz_;
+    const bool minus = l.b_wert_zaehler->wert() < 0;
+    const QString b = bruch(l.b_wert_zaehler, l.b_wert_nenner);
     return QStringLiteral("y = %1·x %2 %3")
-        .arg(bruch(Zaehler, Nenner), minus ? QStringLiteral("-") : QStringLiteral("+"), minus ? b.mid(1) : b);
+        .arg(bruch(l.Zaehler, l.Nenner), minus ? QStringLiteral("-") : QStringLiteral("+"),
+             minus ? b.mid(1) : b);
 }
 
 void TForm1::ruhestellung(const QString& wo)
@@ -415,8 +427,8 @@ void TForm1::aufgabeVerlassen()
     if (!aufgabe_) return;
     aufgabe_->verlassen();
     aufgabe_.reset();
-    exgr->setVisible(Einheiten->isChecked());
-    eygr->setVisible(Einheiten->isChecked());
+    if (Einheiten->isChecked()) einheitenfelderMachen();
+    lernsequenz_->einheitenZeigen(Einheiten->isChecked());
 }
 
 void TForm1::Image1MouseDown(int x, int y)
@@ -477,8 +489,8 @@ void TForm1::loesungClick()
 
 void TForm1::weiterClick()
 {
-    Panel1->setzeFarbe(ui::buttonFarbe());
-    loestext->hide();
+    lernsequenz_->Panel1->setzeFarbe(ui::buttonFarbe());
+    lernsequenz_->loestext->hide();
     // "neue Aufgabe": one more of the open task's kind, as its menu entry poses it.
     const char typ = aufgabe_ ? aufgabe_->gaben().aufgabentyp : '\0';
     if (const std::optional<std::size_t> i = aufgabenIndex(typ)) (this->*aufgabeHandler[*i])();
@@ -487,7 +499,7 @@ void TForm1::weiterClick()
 void TForm1::endeClick()
 {
     AnsichtZuruecksetzen();
-    Panel1->setzeFarbe(ui::buttonFarbe());
+    lernsequenz_->Panel1->setzeFarbe(ui::buttonFarbe());
     MenueFreigeben(true);
     ruhestellung(QStringLiteral("Die Übungsaufgabe ist beendet."));
 }
@@ -501,11 +513,13 @@ void TForm1::wegKnopfSetzen(const QPushButton* rechts)
 {
     constexpr int luecke = 5;
     const int daneben = rechts->x() + rechts->width() + luecke;
-    if (daneben + loesungsweg->width() + luecke <= uebPanel->contentsRect().right())
-        loesungsweg->move(daneben, rechts->y());
+    if (daneben + aufgabenpanel_->loesungsweg->width() + luecke <=
+        aufgabenpanel_->uebPanel->contentsRect().right())
+        aufgabenpanel_->loesungsweg->move(daneben, rechts->y());
     else
-        loesungsweg->move(rechts->x() + rechts->width() - loesungsweg->width(),
-                          rechts->y() - loesungsweg->height() - 1);
+        aufgabenpanel_->loesungsweg->move(
+            rechts->x() + rechts->width() - aufgabenpanel_->loesungsweg->width(),
+            rechts->y() - aufgabenpanel_->loesungsweg->height() - 1);
 }
 
 void TForm1::wegtextSetzen(const std::vector<QRect>& freihalten, std::size_t punkte)
@@ -514,15 +528,16 @@ void TForm1::wegtextSetzen(const std::vector<QRect>& freihalten, std::size_t pun
     if (!zhgr->isVisible()) {
         // Under the task's panels (the task panel stands level with the
         // equation panel, as high), as wide as the sentence above them.
-        wegtext->setParent(client_);
+        aufgabenpanel_->wegtext->setParent(client_);
         const int breite = zhgr->width();
-        wegtext->setGeometry(zhgr->x(), uebPanel->geometry().bottom() + 1 + 10, breite,
-                             wegtext->heightForWidth(breite));
+        aufgabenpanel_->wegtext->setGeometry(zhgr->x(),
+                                             aufgabenpanel_->uebPanel->geometry().bottom() + 1 + 10, breite,
+                                             aufgabenpanel_->wegtext->heightForWidth(breite));
         return;
     }
     // Over the plot: the first of its halves, then of its quarters, that
     // holds the steps and none of what the way drew.
-    wegtext->setParent(zhgr);
+    aufgabenpanel_->wegtext->setParent(zhgr);
     const QRect bild = Image1->geometry();
     const QRect innen = bild.adjusted(rand, rand, -rand, -rand);
     const int w = innen.width(), h = innen.height();
@@ -549,7 +564,7 @@ void TForm1::wegtextSetzen(const std::vector<QRect>& freihalten, std::size_t pun
     std::optional<QRect> gewaehlt;
     std::int64_t wenigste = 0;
     for (const Platz& p : plaetze) {
-        const int hoehe = wegtext->heightForWidth(p.flaeche.width());
+        const int hoehe = aufgabenpanel_->wegtext->heightForWidth(p.flaeche.width());
         if (hoehe > p.flaeche.height()) continue;
         const QRect r(QPoint(p.flaeche.x(), p.unten ? p.flaeche.bottom() + 1 - hoehe : p.flaeche.y()),
                       QSize(p.flaeche.width(), hoehe));
@@ -564,7 +579,7 @@ void TForm1::wegtextSetzen(const std::vector<QRect>& freihalten, std::size_t pun
         }
         if (verdeckt == 0) break;
     }
-    wegtext->setGeometry(gewaehlt ? *gewaehlt : innen);
+    aufgabenpanel_->wegtext->setGeometry(gewaehlt ? *gewaehlt : innen);
 }
 
 void TForm1::jaClick() { antworten(true); }
@@ -581,7 +596,9 @@ void TForm1::antworten(bool jaGesagt)
 
 void TForm1::ProtokollSchreiben(const Testbuch& buch)
 {
-    for (const std::string& zeile : qavo::ProtokollSchreiben(buch)) protokoll->zeileHinzufuegen(text(zeile));
+    machen(*auswertung_);
+    for (const std::string& zeile : qavo::ProtokollSchreiben(buch))
+        auswertung_->protokoll->zeileHinzufuegen(text(zeile));
 }
 
 }  // namespace qavo

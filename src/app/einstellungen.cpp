@@ -1,6 +1,9 @@
 // The plot settings of the menu "Einstellungen" and the unit-size edits.
 #include "app/geraden.h"
 
+#include "app/aufgabenansicht.h"
+#include "app/lernsequenzansicht.h"
+
 #include "tasks/aufgabe.h"
 #include "ui/bildfeld.h"
 #include "ui/spinedit.h"
@@ -25,22 +28,23 @@ void einheitSetzen(std::int32_t wert, int bildmass, int ursprung, std::int32_t& 
 
 void TForm1::exgrChange()
 {
-    einheitSetzen(exgr->wert(), Image1->leinwand().breite(), z.ursprung_x, z.einheit_x, z.anz_x,
+    einheitSetzen(lernsequenz_->exgr->wert(), Image1->leinwand().breite(), z.ursprung_x, z.einheit_x, z.anz_x,
                   Beschriftung);
     plotNeuZeichnen();
 }
 
 void TForm1::eygrChange()
 {
-    einheitSetzen(eygr->wert(), Image1->leinwand().hoehe(), z.ursprung_y, z.einheit_y, z.anz_y, Beschriftung);
+    einheitSetzen(lernsequenz_->eygr->wert(), Image1->leinwand().hoehe(), z.ursprung_y, z.einheit_y, z.anz_y,
+                  Beschriftung);
     plotNeuZeichnen();
 }
 
 // The menu entries are checkable: the click itself has inverted the mark.
 void TForm1::EinheitenClick()
 {
-    exgr->setVisible(Einheiten->isChecked());
-    eygr->setVisible(Einheiten->isChecked());
+    if (Einheiten->isChecked()) einheitenfelderMachen();
+    lernsequenz_->einheitenZeigen(Einheiten->isChecked());
 }
 
 void TForm1::BeschriftungClick() { plotNeuZeichnen(); }

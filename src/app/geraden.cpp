@@ -1,13 +1,17 @@
 #include "app/geraden.h"
 
+#include "app/aufgabenansicht.h"
 #include "app/aufgabenseite.h"
+#include "app/auswertungsansicht.h"
+#include "app/einfuehrungsansicht.h"
+#include "app/hinweisansicht.h"
+#include "app/lernsequenzansicht.h"
 #include "app/testseite.h"
 
 #include "assessment/kontrolle.h"
 #include "assessment/unit2.h"
 #include "assessment/unit3.h"
 #include "help/info.h"
-#include "model/protokoll.h"
 #include "plot/plot.h"
 #include "tasks/aufgabe.h"
 #include "ui/bildfeld.h"
@@ -26,7 +30,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScrollBar>
 
 #include <algorithm>
 
@@ -34,32 +37,19 @@ namespace qavo {
 
 namespace {
 
-QPushButton* knopf(const QString& text, int breite, int hoehe, QWidget* eltern)
-{
-    auto* k = new QPushButton(text, eltern);
-    k->resize(breite, hoehe);
-    // Enter presses the button that has the focus, as Space does.
-    k->setAutoDefault(true);
-    return k;
-}
-
 // The test's dialogs answer the test: every button goes through its flow.
 auto testEreignis(Kontrolle& kontrolle, ablauf::Ereignis e)
 {
     return [&kontrolle, e] { kontrolle.ereignis(e); };
 }
 
-ui::SpinEdit* spinEdit(QWidget* eltern)
-{
-    auto* s = new ui::SpinEdit(eltern);
-    s->resize(49, 26);
-    return s;
-}
-
 }  // namespace
 
 TForm1::TForm1(ui::Umgebung& umgebung, QWidget* eltern)
-    : QMainWindow(eltern), umgebung_(umgebung), aufgabenseite_(std::make_unique<Aufgabenseite>(*this))
+    : QMainWindow(eltern),
+      umgebung_(umgebung),
+      klasse_(schirmklasseFuer(umgebung.bildschirm().width())),
+      aufgabenseite_(std::make_unique<Aufgabenseite>(*this))
 {
     ui::stilbilderNichtBehalten();
     setWindowTitle(QStringLiteral("Qavo - lineare Funktionen"));
@@ -68,8 +58,6 @@ TForm1::TForm1(ui::Umgebung& umgebung, QWidget* eltern)
     menueErzeugen();
     FormCreate();
     InfoBox = new TInfoBox(umgebung_.bildschirm(), this);
-    Form2.machenMit([this] { zwischendialogMachen(); });
-    Form3.machenMit([this] { ergebnisdialogMachen(); });
     testseite_ = std::make_unique<Testseite>(*this);
     kontrolle_ = std::make_unique<Kontrolle>(*testseite_, umgebung_.zufall());
     // Wired after the start-up values are written: a plot drawn before the
@@ -95,72 +83,22 @@ void TForm1::komponentenErzeugen()
     fuellen->setContentsMargins(0, 0, 0, 0);
     fuellen->addWidget(hintergrund, 0, 0);
 
-    Panel1 = new ui::Panel(client_);
-    Panel1->resize(Panel1->width(), 85);
-    gltext = new ui::Label(QStringLiteral("Y = --------- · X  +  ---------"), Panel1);
-    gltext->setzeSchrift(ui::schriftPixel(QStringLiteral("System"), 27));
-    loestext = new ui::Label(QStringLiteral("Lösung :"), Panel1);
-    loestext->move(8, 32);
-    for (auto* feld : {&Zaehler, &Nenner, &b_wert_zaehler, &b_wert_nenner})
-        feld->machenMit([this] { gleichungsfelderMachen(); });
+    lernsequenz_ = std::make_unique<Lernsequenzansicht>(client_, klasse_);
 
-    uebPanel = new ui::Panel(client_);
-    uebPanel->setzeFarbe(ui::silber());
-    aufgabe = new ui::Label(QString(), uebPanel);
-    aufgabe->move(8, 12);
-    const QFont arial13 = ui::schriftPixel(QStringLiteral("Arial"), 13);
-    aufgabe_z2 = new ui::Label(QStringLiteral("  Aufgabe "), uebPanel);
-    aufgabe_z2->setzeSchrift(arial13);
-    aufgabe_z2->setzeFarbe(ui::silber());
-    aufgabe_z2->move(8, 32);
-    aufgabe_z3 = new ui::Label(QStringLiteral("aufgabe_z3"), uebPanel);
-    aufgabe_z3->setzeSchrift(arial13);
-    aufgabe_z3->setzeFarbe(ui::silber());
-    aufgabe_z3->move(8, 50);
+    aufgabenpanel_ = std::make_unique<Aufgabenansicht>(client_, klasse_);
     // In the client area, which is always shown: a message also comes when
     // no task panel is.
     ansage = new ui::Ansage(client_);
-    PruefTaste = knopf(QStringLiteral("überprüfen"), 113, 24, uebPanel);
-    n_versuch = knopf(QStringLiteral("neuer Versuch"), 113, 24, uebPanel);
-    loesung = knopf(QStringLiteral("Lösung zeigen"), 113, 24, uebPanel);
-    ende = knopf(QStringLiteral("Ende"), 105, 24, uebPanel);
-    bewerten = knopf(QStringLiteral("Bewerten"), 113, 24, uebPanel);
-    nein = knopf(QStringLiteral("Nein"), 65, 24, uebPanel);
-    ja = knopf(QStringLiteral("Ja"), 65, 24, uebPanel);
-    weiter = knopf(QStringLiteral("neue Aufgabe"), 105, 24, uebPanel);
-    loesungsweg = knopf(QStringLiteral("Lösungsweg"), 113, 24, uebPanel);
-    for (QPushButton* k : {PruefTaste, n_versuch, loesung, ende, bewerten, nein, ja, weiter, loesungsweg})
-        k->move(k->x(), 54);
-
-    Edit1.machenMit([this] { aufgabenfelderMachen(); });
-    Memo1.machenMit([this] { einfuehrungMachen(); });
-
-    lernerf_kontrolle = knopf(QStringLiteral("Lernerfolgskontrolle starten"), 225, 25, client_);
-    lernerf_kontrolle->move(0, 266);
-
-    protokoll.machenMit([this] { protokollMachen(); });
-    ueberschrift.machenMit([this] { protokollMachen(); });
-
-    AWschliessen = knopf(QStringLiteral("Schließen"), 185, 25, client_);
-    lerfk_spaeter = knopf(QStringLiteral("später durchführen"), 225, 25, client_);
-    lerfk_spaeter->move(0, 266);
+    einfuehrung_ = std::make_unique<Einfuehrungsansicht>(client_, klasse_);
+    auswertung_ = std::make_unique<Auswertungsansicht>(client_, klasse_);
 
     zhgr = new ui::Panel(client_);
     Image1 = new ui::Bildfeld(1, 1, zhgr);
     Image1->move(4, 4);
 
-    exgr.machenMit([this] { einheitenfelderMachen(); });
-    eygr.machenMit([this] { einheitenfelderMachen(); });
-    aftext.machenMit([this] { aufgabenfelderMachen(); });
-
-    hilfe = knopf(QStringLiteral("Fenster schließen"), 225, 25, client_);
-    hilfe->move(0, 392);
-    Memo2.machenMit([this] { hinweiseMachen(); });
+    hinweise_ = std::make_unique<Hinweisansicht>(client_, klasse_);
 
     // What a screen reader says for controls without a text of their own.
-    Panel1->setAccessibleName(QStringLiteral("Gleichung"));
-    gltext->setAccessibleName(QStringLiteral("Y gleich Steigung mal X plus y-Abschnitt"));
-    uebPanel->setAccessibleName(QStringLiteral("Aufgabe"));
     zhgr->setAccessibleName(QStringLiteral("Koordinatensystem"));
     Image1->setAccessibleName(QStringLiteral("Koordinatensystem"));
     hintergrund->setAccessibleName(QStringLiteral("Hintergrund"));
@@ -178,12 +116,14 @@ void TForm1::tabFolgeSetzen()
     // Through the equation from left to right, the plot where a line is to
     // be drawn, then the task's buttons.
     std::vector<QWidget*> folge;
-    if (Zaehler.gemacht()) {
-        const auto felder = gleichungsfelder();
+    if (lernsequenz_->gleichungGemacht()) {
+        const auto felder = lernsequenz_->gleichungsfelder();
         folge.assign(felder.begin(), felder.end());
     }
     folge.insert(folge.end(),
-                 {Image1, PruefTaste, bewerten, ja, nein, n_versuch, loesung, weiter, ende, loesungsweg});
+                 {Image1, aufgabenpanel_->PruefTaste, aufgabenpanel_->bewerten, aufgabenpanel_->ja,
+                  aufgabenpanel_->nein, aufgabenpanel_->n_versuch, aufgabenpanel_->loesung,
+                  aufgabenpanel_->weiter, aufgabenpanel_->ende, aufgabenpanel_->loesungsweg});
     // setTabOrder passes over a widget that takes no focus; the plot takes
     // it only while a line is to be drawn.
     Image1->setFocusPolicy(Qt::TabFocus);
@@ -195,131 +135,57 @@ void TForm1::stapeln()
 {
     // Later ones lie on top, as they would had all been made at start.
     for (QWidget* w : std::initializer_list<QWidget*>{
-             hintergrund, Panel1, uebPanel, ansage, Edit1.gemacht(), Memo1.gemacht(), lernerf_kontrolle,
-             protokoll.gemacht(), ueberschrift.gemacht(), AWschliessen, lerfk_spaeter, zhgr, exgr.gemacht(),
-             eygr.gemacht(), aftext.gemacht(), hilfe, Memo2.gemacht()})
+             hintergrund, lernsequenz_->Panel1, aufgabenpanel_->uebPanel, ansage, aufgabenpanel_->Edit1,
+             einfuehrung_->Memo1, einfuehrung_->lernerf_kontrolle, auswertung_->protokoll,
+             auswertung_->ueberschrift, auswertung_->AWschliessen, einfuehrung_->lerfk_spaeter, zhgr,
+             lernsequenz_->exgr, lernsequenz_->eygr, aufgabenpanel_->aftext, hinweise_->hilfe,
+             hinweise_->Memo2})
         if (w) w->raise();
 }
 
 void TForm1::gleichungsfelderMachen()
 {
-    for (auto* feld : {&Zaehler, &Nenner, &b_wert_zaehler, &b_wert_nenner}) {
-        feld->setzen(spinEdit(Panel1));
-        feld->gemacht()->show();
-    }
-    Zaehler->setFont(ui::schriftPixel(QStringLiteral("System"), 13, true));
-    Zaehler->setAccessibleName(QStringLiteral("Zähler der Steigung"));
-    Nenner->setAccessibleName(QStringLiteral("Nenner der Steigung"));
-    b_wert_zaehler->setAccessibleName(QStringLiteral("Zähler des y-Abschnitts"));
-    b_wert_nenner->setAccessibleName(QStringLiteral("Nenner des y-Abschnitts"));
-    GleichungAnordnen();
+    Lernsequenzansicht& l = *lernsequenz_;
+    if (l.gleichungGemacht()) return;
+    l.gleichungMachen();
     tabFolgeSetzen();
-    connect(Zaehler, &ui::SpinEdit::geaendert, this, &TForm1::ZaehlerChange);
-    connect(Nenner, &ui::SpinEdit::geaendert, this, &TForm1::NennerChange);
-    connect(b_wert_zaehler, &ui::SpinEdit::geaendert, this, &TForm1::b_wert_zaehlerChange);
-    connect(b_wert_nenner, &ui::SpinEdit::geaendert, this, &TForm1::b_wert_nennerChange);
+    connect(l.Zaehler, &ui::SpinEdit::geaendert, this, &TForm1::ZaehlerChange);
+    connect(l.Nenner, &ui::SpinEdit::geaendert, this, &TForm1::NennerChange);
+    connect(l.b_wert_zaehler, &ui::SpinEdit::geaendert, this, &TForm1::b_wert_zaehlerChange);
+    connect(l.b_wert_nenner, &ui::SpinEdit::geaendert, this, &TForm1::b_wert_nennerChange);
 }
 
 void TForm1::einheitenfelderMachen()
 {
-    exgr.setzen(spinEdit(client_));
-    eygr.setzen(spinEdit(client_));
-    for (ui::SpinEdit* s : {exgr.gemacht(), eygr.gemacht()}) {
-        s->hide();
-        s->setzeGrenzen(5, 160);
-    }
-    exgr->setAccessibleName(QStringLiteral("Einheitengröße der x-Achse in Pixeln"));
-    eygr->setAccessibleName(QStringLiteral("Einheitengröße der y-Achse in Pixeln"));
-    exgr->setzeWert(z.einheit_x);
-    eygr->setzeWert(z.einheit_y);
-    exgr->move(zhgr->x() + Image1->width() - 49, zhgr->y() + z.ursprung_y - 27);
-    eygr->move(zhgr->x() + z.ursprung_x - 54, zhgr->y() + 7);
-    connect(exgr, &ui::SpinEdit::geaendert, this, &TForm1::exgrChange);
-    connect(eygr, &ui::SpinEdit::geaendert, this, &TForm1::eygrChange);
+    Lernsequenzansicht& l = *lernsequenz_;
+    if (l.einheitenGemacht()) return;
+    l.einheitenMachen(z.einheit_x, z.einheit_y);
+    connect(l.exgr, &ui::SpinEdit::geaendert, this, &TForm1::exgrChange);
+    connect(l.eygr, &ui::SpinEdit::geaendert, this, &TForm1::eygrChange);
     stapeln();
 }
+
+template <class Ansicht>
+void TForm1::machen(Ansicht& ansicht)
+{
+    ansicht.machen();
+    stapeln();
+}
+
+template void TForm1::machen(Einfuehrungsansicht&);
+template void TForm1::machen(Auswertungsansicht&);
+template void TForm1::machen(Hinweisansicht&);
 
 void TForm1::aufgabenfelderMachen()
 {
-    auto* satz = new ui::Satzfeld(QStringLiteral("Edit1"), client_);
-    Edit1.setzen(satz);
-    satz->hide();
-    ui::setzeHintergrund(satz, ui::tooltipFarbe());
-    satz->setGeometry(zhgr->x(), 100, zhgr->width(), 22);
-    satz->setAccessibleName(QStringLiteral("Aufgabentext"));
-
-    auto* titel = new ui::Zeile(QStringLiteral(" Aufgabe :"), client_);
-    aftext.setzen(titel);
-    titel->hide();
-    titel->resize(73, 24);
-    ui::setzeHintergrund(titel, ui::tooltipFarbe());
-    titel->move(satz->x(), 76);
-    titel->setAccessibleName(QStringLiteral("Aufgabe"));
-    stapeln();
-}
-
-void TForm1::einfuehrungMachen()
-{
-    auto* memo = new ui::Memo(client_);
-    Memo1.setzen(memo);
-    memo->hide();
-    memo->setReadOnly(true);
-    memo->setzeSchrift(ui::schriftPixel(QStringLiteral("Comic Sans MS"), 13));
-    memo->setGeometry(zhgr->x(), 50, zhgr->width(), 156);
-    memo->setAccessibleName(QStringLiteral("Einführung in die Lernerfolgskontrolle"));
-    stapeln();
-}
-
-void TForm1::protokollMachen()
-{
-    const QFont courier13 = ui::schriftPixel(QStringLiteral("Courier New"), 13);
-    auto* protokollFeld = new ui::Memo(client_);
-    protokoll.setzen(protokollFeld);
-    protokollFeld->setReadOnly(true);
-    protokollFeld->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // A table: its lines keep their columns and scroll sideways where the
-    // window is narrower than they are.
-    protokollFeld->setLineWrapMode(QPlainTextEdit::NoWrap);
-    protokollFeld->setzeSchrift(courier13);
-
-    auto* kopf = new ui::Memo(client_);
-    ueberschrift.setzen(kopf);
-    kopf->setPlainText(ui::text(qavo::ueberschrift));
-    kopf->setReadOnly(true);
-    kopf->setzeSchrift(courier13);
-    kopf->setLineWrapMode(QPlainTextEdit::NoWrap);
-    kopf->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    kopf->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    kopf->document()->setDocumentMargin(protokollFeld->document()->documentMargin());
-    // The same text width as the protocol beside its scroll bar, so that the
-    // columns stand over the protocol's at every scroll position.
-    kopf->rechtsFreilassen(protokollFeld->verticalScrollBar()->sizeHint().width());
-    ui::laeuftMit(kopf, protokollFeld);
-    kopf->setGeometry(zhgr->x(), 10, zhgr->width(), kopf->height());
-    protokollFeld->setGeometry(zhgr->x(), 34, zhgr->width(), zhgr->height());
-    kopf->hide();
-    protokollFeld->hide();
-    protokollFeld->setAccessibleName(QStringLiteral("Protokoll"));
-    kopf->setAccessibleName(QStringLiteral("Spalten des Protokolls"));
-    stapeln();
-}
-
-void TForm1::hinweiseMachen()
-{
-    auto* memo = new ui::Memo(client_);
-    Memo2.setzen(memo);
-    memo->hide();
-    memo->setzeSchrift(ui::schriftPixel(QStringLiteral("Comic Sans MS"), 13));
-    // A scroll bar only where the window is too small for all of the notes.
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setGeometry(zhgr->x(), 50, zhgr->width(), 316);
-    memo->setAccessibleName(QStringLiteral("Nutzungshinweise"));
+    aufgabenpanel_->satzMachen();
     stapeln();
 }
 
 void TForm1::zwischendialogMachen()
 {
-    Form2.setzen(new TForm2(umgebung_, this));
+    if (Form2) return;
+    Form2 = new TForm2(umgebung_, this);
     connect(Form2, &TForm2::naechsteAufgabe, this,
             testEreignis(*kontrolle_, ablauf::Ereignis::NaechsteAufgabe));
     connect(Form2, &TForm2::abbrechen, this, [this] {
@@ -330,7 +196,8 @@ void TForm1::zwischendialogMachen()
 
 void TForm1::ergebnisdialogMachen()
 {
-    Form3.setzen(new TForm3(umgebung_, this));
+    if (Form3) return;
+    Form3 = new TForm3(umgebung_, this);
     connect(Form3, &TForm3::auswertungZeigen, this,
             testEreignis(*kontrolle_, ablauf::Ereignis::AuswertungZeigen));
     connect(Form3, &TForm3::auswertungDrucken, this,
@@ -438,10 +305,10 @@ void TForm1::verbinden()
     connect(Info1, &QAction::triggered, this, &TForm1::Info1Click);
 
     connect(Lernerfolgskontrolle1, &QAction::triggered, this, &TForm1::Lernerfolgskontrolle1Click);
-    connect(lerfk_spaeter, &QPushButton::clicked, this, &TForm1::lerfk_spaeterClick);
-    connect(lernerf_kontrolle, &QPushButton::clicked, this, &TForm1::lernerf_kontrolleClick);
-    connect(bewerten, &QPushButton::clicked, this, &TForm1::bewertenClick);
-    connect(AWschliessen, &QPushButton::clicked, this, &TForm1::AWschliessenClick);
+    connect(einfuehrung_->lerfk_spaeter, &QPushButton::clicked, this, &TForm1::lerfk_spaeterClick);
+    connect(einfuehrung_->lernerf_kontrolle, &QPushButton::clicked, this, &TForm1::lernerf_kontrolleClick);
+    connect(aufgabenpanel_->bewerten, &QPushButton::clicked, this, &TForm1::bewertenClick);
+    connect(auswertung_->AWschliessen, &QPushButton::clicked, this, &TForm1::AWschliessenClick);
     connect(Drucker1, &QAction::triggered, this, &TForm1::Drucker1Click);
     Timer1->beimTick = [this] { Timer1Timer(); };
     Timer2->beimTick = [this] { Timer2Timer(); };
@@ -454,7 +321,7 @@ void TForm1::verbinden()
     connect(Steigungsdreieck, &QAction::triggered, this, &TForm1::SteigungsdreieckClick);
 
     connect(sieheAnleitungstext1, &QAction::triggered, this, &TForm1::sieheAnleitungstext1Click);
-    connect(hilfe, &QPushButton::clicked, this, &TForm1::hilfeClick);
+    connect(hinweise_->hilfe, &QPushButton::clicked, this, &TForm1::hilfeClick);
 
     connect(bungsaufgaben1, &QMenu::aboutToShow, this, &TForm1::bungsaufgaben1Click);
     for (std::size_t i = 0; i < atyp.size(); ++i)
@@ -465,18 +332,20 @@ void TForm1::verbinden()
     connect(Image1, &ui::Bildfeld::mausHoch, this, [this] { Image1MouseUp(); });
     connect(Image1, &ui::Bildfeld::taste, this, &TForm1::Image1KeyDown);
     connect(Image1, &ui::Bildfeld::fokus, this, &TForm1::Image1Fokus);
-    connect(PruefTaste, &QPushButton::clicked, this, &TForm1::PruefTasteClick);
-    connect(n_versuch, &QPushButton::clicked, this, &TForm1::n_versuchClick);
-    connect(loesung, &QPushButton::clicked, this, &TForm1::loesungClick);
-    connect(weiter, &QPushButton::clicked, this, &TForm1::weiterClick);
-    connect(ende, &QPushButton::clicked, this, &TForm1::endeClick);
-    connect(loesungsweg, &QPushButton::clicked, this, &TForm1::loesungswegClick);
-    connect(ja, &QPushButton::clicked, this, &TForm1::jaClick);
-    connect(nein, &QPushButton::clicked, this, &TForm1::neinClick);
+    connect(aufgabenpanel_->PruefTaste, &QPushButton::clicked, this, &TForm1::PruefTasteClick);
+    connect(aufgabenpanel_->n_versuch, &QPushButton::clicked, this, &TForm1::n_versuchClick);
+    connect(aufgabenpanel_->loesung, &QPushButton::clicked, this, &TForm1::loesungClick);
+    connect(aufgabenpanel_->weiter, &QPushButton::clicked, this, &TForm1::weiterClick);
+    connect(aufgabenpanel_->ende, &QPushButton::clicked, this, &TForm1::endeClick);
+    connect(aufgabenpanel_->loesungsweg, &QPushButton::clicked, this, &TForm1::loesungswegClick);
+    connect(aufgabenpanel_->ja, &QPushButton::clicked, this, &TForm1::jaClick);
+    connect(aufgabenpanel_->nein, &QPushButton::clicked, this, &TForm1::neinClick);
 
     // After each of these has done its step, the task's lines are laid out.
     for (QAction* a : atyp) connect(a, &QAction::triggered, this, &TForm1::aufgabeAnordnen);
-    for (QPushButton* k : {PruefTaste, n_versuch, loesung, weiter, ja, nein, bewerten, loesungsweg})
+    for (QPushButton* k : {aufgabenpanel_->PruefTaste, aufgabenpanel_->n_versuch, aufgabenpanel_->loesung,
+                           aufgabenpanel_->weiter, aufgabenpanel_->ja, aufgabenpanel_->nein,
+                           aufgabenpanel_->bewerten, aufgabenpanel_->loesungsweg})
         connect(k, &QPushButton::clicked, this, &TForm1::aufgabeAnordnen);
 }
 
@@ -505,21 +374,15 @@ void TForm1::FormCreate()
     zhgr->setGeometry(19, 8, W - 43, H - 162);
     Image1->neueGroesse(W - 50, H - 169);
     Image1->move(4, 4);
-    Panel1->setGeometry(zhgr->x(), Panel1->y(), zhgr->width(), 85);
     PanelUnterBild();
-    uebPanel->resize(zhgr->width() / 2, 85);
 
-    paarVerteilen(ja, nein);
-    paarVerteilen(weiter, ende);
-    paarVerteilen(loesung, n_versuch);
-    PruefTaste->move(n_versuch->x(), PruefTaste->y());
-    bewerten->move(n_versuch->x(), bewerten->y());
+    paarVerteilen(aufgabenpanel_->ja, aufgabenpanel_->nein);
+    paarVerteilen(aufgabenpanel_->weiter, aufgabenpanel_->ende);
+    paarVerteilen(aufgabenpanel_->loesung, aufgabenpanel_->n_versuch);
+    aufgabenpanel_->PruefTaste->move(aufgabenpanel_->n_versuch->x(), aufgabenpanel_->PruefTaste->y());
+    aufgabenpanel_->bewerten->move(aufgabenpanel_->n_versuch->x(), aufgabenpanel_->bewerten->y());
 
-    lernerf_kontrolle->move((W - lernerf_kontrolle->width() - lerfk_spaeter->width()) / 3,
-                            lernerf_kontrolle->y());
-    lerfk_spaeter->move(2 * lernerf_kontrolle->x() + lernerf_kontrolle->width(), lerfk_spaeter->y());
-
-    GleichungAnordnen();
+    lernsequenz_->anordnen();
     Einheiten->setChecked(false);
 
     const plot::Geometrie g =
@@ -548,7 +411,7 @@ void TForm1::FormCreate()
 
 void TForm1::paarVerteilen(QPushButton* a, QPushButton* b)
 {
-    const int abstand = (uebPanel->width() - a->width() - b->width()) / 3;
+    const int abstand = (aufgabenpanel_->uebPanel->width() - a->width() - b->width()) / 3;
     a->move(abstand, a->y());
     b->move(2 * abstand + a->width(), b->y());
 }
@@ -557,9 +420,6 @@ void TForm1::FormActivate()
 {
     fensterPlatzieren();
 
-    // Under the protocol, which is as high as the plot.
-    AWschliessen->move((z.fenster_breite - AWschliessen->width()) / 2, zhgr->height() + 50);
-    AWschliessen->hide();
     AnsichtZuruecksetzen();
     umgebung_.modalZeigen(*InfoBox, nullptr);
 }
@@ -588,7 +448,7 @@ void TForm1::resizeEvent(QResizeEvent* e)
     // The window manager frames the window, or the learner resizes it, while
     // the notes are open (shown, the menu closed off): "Fenster schließen"
     // stays reachable. At start-up the notes are not open yet.
-    if (ui::istSichtbar(Memo2) && !Hilfe1->menuAction()->isEnabled()) hinweiseAnordnen();
+    if (hinweise_->offen() && !Hilfe1->menuAction()->isEnabled()) hinweise_->anordnen(client_->height());
 }
 
 void TForm1::keyPressEvent(QKeyEvent* e)
@@ -599,14 +459,13 @@ void TForm1::keyPressEvent(QKeyEvent* e)
     // size, which holds as typed.
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && aufgabe_ && aufgabe_->enterPrueft()) {
         const QWidget* fokus = QApplication::focusWidget();
-        const std::array felder{&Zaehler, &Nenner, &b_wert_zaehler, &b_wert_nenner};
+        const auto felder = lernsequenz_->gleichungsfelder();
         const bool imGleichungsfeld =
-            fokus && std::any_of(felder.begin(), felder.end(), [fokus](const auto* f) {
-                const ui::SpinEdit* s = f->gemacht();
+            fokus && std::any_of(felder.begin(), felder.end(), [fokus](const ui::SpinEdit* s) {
                 return s && (s == fokus || s->isAncestorOf(fokus));
             });
         if (imGleichungsfeld)
-            for (QPushButton* k : {PruefTaste, bewerten})
+            for (QPushButton* k : {aufgabenpanel_->PruefTaste, aufgabenpanel_->bewerten})
                 if (k->isVisible() && k->isEnabled()) {
                     k->click();
                     return;
@@ -632,7 +491,8 @@ void TForm1::menueOeffnen()
         return;
     }
     QString zurueck;
-    for (QPushButton* k : {ende, lerfk_spaeter, hilfe, AWschliessen})
+    for (QPushButton* k :
+         {aufgabenpanel_->ende, einfuehrung_->lerfk_spaeter, hinweise_->hilfe, auswertung_->AWschliessen})
         if (k->isVisible()) {
             zurueck = QStringLiteral(" Zurück geht es mit „%1“.").arg(k->text());
             break;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/schirmklasse.h"
 #include "model/aufgabentypen.h"
 #include "model/zustand.h"
-#include "ui/beibedarf.h"
 
 #include <QFont>
 #include <QMainWindow>
@@ -45,6 +45,11 @@ class Aufgabe;
 namespace qavo {
 
 class Kontrolle;
+class Aufgabenansicht;
+class Auswertungsansicht;
+class Einfuehrungsansicht;
+class Hinweisansicht;
+class Lernsequenzansicht;
 class Testansicht;
 struct Testbuch;
 class TForm2;
@@ -63,47 +68,11 @@ public:
 
     ProgrammZustand z;
 
-    // Controls, in the order of their creation (later ones lie on top). The
-    // text fields and the test's dialogs are made when first used, and take
-    // their place in that order.
+    // The window's own controls; the views' are theirs (see stapeln()).
     QLabel* hintergrund = nullptr;
-    ui::Panel* Panel1 = nullptr;
-    ui::Label* gltext = nullptr;
-    ui::Label* loestext = nullptr;
-    ui::BeiBedarf<ui::SpinEdit> Zaehler;
-    ui::BeiBedarf<ui::SpinEdit> Nenner;
-    ui::BeiBedarf<ui::SpinEdit> b_wert_zaehler;
-    ui::BeiBedarf<ui::SpinEdit> b_wert_nenner;
-    ui::Panel* uebPanel = nullptr;
-    ui::Label* aufgabe = nullptr;
-    ui::Label* aufgabe_z2 = nullptr;
-    ui::Label* aufgabe_z3 = nullptr;
     ui::Ansage* ansage = nullptr;  // verdicts and what opens, for a screen reader
-    QPushButton* PruefTaste = nullptr;
-    QPushButton* n_versuch = nullptr;
-    QPushButton* loesung = nullptr;
-    QPushButton* ende = nullptr;
-    QPushButton* bewerten = nullptr;
-    QPushButton* nein = nullptr;
-    QPushButton* ja = nullptr;
-    QPushButton* weiter = nullptr;
-    QPushButton* loesungsweg = nullptr;  // "Lösungsweg", in practice after a verdict or the solution
-    // The worked solution's steps, under the task's panels or over the plot.
-    QLabel* wegtext = nullptr;
-    ui::BeiBedarf<ui::Satzfeld> Edit1;
-    ui::BeiBedarf<ui::Memo> Memo1;
-    QPushButton* lernerf_kontrolle = nullptr;
-    ui::BeiBedarf<ui::Memo> protokoll;
-    ui::BeiBedarf<ui::Memo> ueberschrift;
-    QPushButton* AWschliessen = nullptr;
-    QPushButton* lerfk_spaeter = nullptr;
     ui::Panel* zhgr = nullptr;
     ui::Bildfeld* Image1 = nullptr;
-    ui::BeiBedarf<ui::SpinEdit> exgr;
-    ui::BeiBedarf<ui::SpinEdit> eygr;
-    ui::BeiBedarf<ui::Zeile> aftext;
-    QPushButton* hilfe = nullptr;
-    ui::BeiBedarf<ui::Memo> Memo2;
     std::unique_ptr<ui::Zeitgeber> Timer1;  // one-shot, 1500 ms: the step between test tasks
     std::unique_ptr<ui::Zeitgeber> Timer2;  // periodic: the test's minute clock
     QFont FontDialog1Font;                  // the font dialog's current choice
@@ -140,8 +109,11 @@ public:
     QAction* Programmende1 = nullptr;
 
     TInfoBox* InfoBox = nullptr;
-    ui::BeiBedarf<TForm2> Form2;  // between the test's tasks
-    ui::BeiBedarf<TForm3> Form3;  // the test's result
+    // The test's dialogs, made and wired when first shown, by these; once.
+    TForm2* Form2 = nullptr;  // between the test's tasks
+    TForm3* Form3 = nullptr;  // the test's result
+    void zwischendialogMachen();
+    void ergebnisdialogMachen();
 
     // Start-up and end.
     void FormCreate();
@@ -153,26 +125,13 @@ public:
     // View and layout helpers.
     void AnsichtZuruecksetzen();
     void MenueFreigeben(bool frei);
-    void EingabeSperren(bool gesperrt);
-    // The equation's four fields in their order on the panel, made if need be.
-    std::array<ui::SpinEdit*, 4> gleichungsfelder() const;
-    void GleichungAnordnen();
-    void PanelUnterBild();
     void PanelUnterText();
-    // After every step of a task: the task text line as high as its sentence
-    // needs, the panels under it, and the task panel's lines where each can
-    // be read whole. Lines stand where the task put them while they fit;
-    // otherwise they are broken into lines that flow from the panel's top,
-    // beside the buttons where they reach down to them.
-    void aufgabeAnordnen();
 
     // The plot: geometry from the state; clear, axes, full redraw, markers.
     plot::Geometrie geometrie() const;
     void BildLoeschen();
     void AchsenZeichnen();
     void GeradeZeichnen();
-    // The drawn line's equation in words, for the plot's description.
-    QString geradenText() const;
     void PunktMarkieren(char buchstabe, double x, double y);
 
     // Equation entry and the learning sequence.
@@ -195,8 +154,6 @@ public:
     // Usage notes.
     void sieheAnleitungstext1Click();
     void hilfeClick();
-    // The notes and "Fenster schließen" placed in the client area as it is.
-    void hinweiseAnordnen();
 
     // Practice tasks: set-ups, drawing a line with the mouse, checking and
     // navigation. Each forwards to the open task.
@@ -211,11 +168,6 @@ public:
     void atyp8Click();
     // Poses a task of the kind; buch: the test's, or nullptr for practice.
     void AufgabeStellen(char typ, Testbuch* buch);
-    // A task just posed: the keyboard where its answer begins, and what a
-    // sighted learner sees of it told to a screen reader.
-    void aufgabeVorstellen();
-    // The equation panel's four values as an equation, "y = 3/4·x - 1/2".
-    QString gleichungText() const;
     void Image1MouseDown(int x, int y);
     void Image1MouseMove(int x, int y);
     void Image1MouseUp();
@@ -263,6 +215,13 @@ public:
     Testansicht& testansicht();
 
     ui::Umgebung& umgebung() { return umgebung_; }
+
+    // The views, each with its controls.
+    Hinweisansicht& hinweise() const { return *hinweise_; }
+    Einfuehrungsansicht& einfuehrung() const { return *einfuehrung_; }
+    Auswertungsansicht& auswertung() const { return *auswertung_; }
+    Lernsequenzansicht& lernsequenz() const { return *lernsequenz_; }
+    Aufgabenansicht& aufgabenpanel() const { return *aufgabenpanel_; }
     // The menu entry of a task kind; nullptr for a code without a kind.
     QAction* aufgabeAction(char typ) const;
 
@@ -274,19 +233,33 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The equation panel under the plot.
+    void PanelUnterBild();
+    // After every step of a task: the task text line as high as its sentence
+    // needs, the panels under it, and the task panel's lines where each can
+    // be read whole. Lines stand where the task put them while they fit;
+    // otherwise they are broken into lines that flow from the panel's top,
+    // beside the buttons where they reach down to them.
+    void aufgabeAnordnen();
+    // The drawn line's equation in words, for the plot's description.
+    QString geradenText() const;
+    // A task just posed: the keyboard where its answer begins, and what a
+    // sighted learner sees of it told to a screen reader.
+    void aufgabeVorstellen();
+    // The equation panel's four values as an equation, "y = 3/4·x - 1/2".
+    QString gleichungText() const;
     // Outer size and place of the window, frame included, now and once the
     // window manager has framed it.
     void fensterPlatzieren();
     void komponentenErzeugen();
-    // The makers of the controls made when first used.
+    // The views' controls made when first needed, wired and stacked; once:
+    // the equation's spin edits, the unit sizes, a task's sentence.
     void gleichungsfelderMachen();
     void einheitenfelderMachen();
     void aufgabenfelderMachen();
-    void einfuehrungMachen();
-    void protokollMachen();
-    void hinweiseMachen();
-    void zwischendialogMachen();
-    void ergebnisdialogMachen();
+    // A view's controls made when it first opens, stacked in their place.
+    template <class Ansicht>
+    void machen(Ansicht& ansicht);
     // The client area's controls stacked in their order of creation, the
     // ones made so far: the same whatever view was opened first.
     void stapeln();
@@ -330,6 +303,13 @@ private:
     std::array<Zeilenplatz, 3> zeilenplaetze_{};
 
     ui::Umgebung& umgebung_;
+    Schirmklasse klasse_;
+    // Made with the client area, in the order of their controls.
+    std::unique_ptr<Lernsequenzansicht> lernsequenz_;
+    std::unique_ptr<Aufgabenansicht> aufgabenpanel_;
+    std::unique_ptr<Einfuehrungsansicht> einfuehrung_;
+    std::unique_ptr<Auswertungsansicht> auswertung_;
+    std::unique_ptr<Hinweisansicht> hinweise_;
     std::unique_ptr<Aufgabenseite> aufgabenseite_;
     // The open task; made by its set-up, gone with the view it lives in.
     std::unique_ptr<aufgaben::Aufgabe> aufgabe_;

@@ -1,6 +1,9 @@
 // The equation panel's change handlers and the learning sequence.
 #include "app/geraden.h"
 
+#include "app/aufgabenansicht.h"
+#include "app/lernsequenzansicht.h"
+
 #include "ui/spinedit.h"
 #include "ui/steuerelemente.h"
 
@@ -26,20 +29,26 @@ void quotient(const ui::SpinEdit* zaehler, const ui::SpinEdit* nenner, double& w
 void TForm1::ZaehlerChange()
 {
     if (aufgabe_) return;
-    quotient(Zaehler, Nenner, z.m_wert);
+    quotient(lernsequenz_->Zaehler, lernsequenz_->Nenner, z.m_wert);
     GeradeZeichnen();
 }
 
 void TForm1::b_wert_zaehlerChange()
 {
     if (aufgabe_) return;
-    quotient(b_wert_zaehler, b_wert_nenner, z.b_wert);
+    quotient(lernsequenz_->b_wert_zaehler, lernsequenz_->b_wert_nenner, z.b_wert);
     GeradeZeichnen();
 }
 
-void TForm1::NennerChange() { nennerChange(Zaehler, Nenner, alt_nenner, z.m_wert); }
+void TForm1::NennerChange()
+{
+    nennerChange(lernsequenz_->Zaehler, lernsequenz_->Nenner, alt_nenner, z.m_wert);
+}
 
-void TForm1::b_wert_nennerChange() { nennerChange(b_wert_zaehler, b_wert_nenner, alt_b_nenner, z.b_wert); }
+void TForm1::b_wert_nennerChange()
+{
+    nennerChange(lernsequenz_->b_wert_zaehler, lernsequenz_->b_wert_nenner, alt_b_nenner, z.b_wert);
+}
 
 void TForm1::nennerChange(const ui::SpinEdit* zaehler, ui::SpinEdit* nenner, std::int32_t& alt, double& wert)
 {
@@ -56,22 +65,24 @@ void TForm1::Lernsequenz1Click()
 {
     AnsichtZuruecksetzen();
     PanelUnterBild();
-    EingabeSperren(false);
-    Zaehler->setzeWert(0);
-    Nenner->setzeWert(1);
+    gleichungsfelderMachen();
+    Lernsequenzansicht& l = *lernsequenz_;
+    l.eingabeSperren(false);
+    l.Zaehler->setzeWert(0);
+    l.Nenner->setzeWert(1);
     alt_nenner = 1;
-    b_wert_zaehler->setzeWert(0);
-    b_wert_nenner->setzeWert(1);
+    l.b_wert_zaehler->setzeWert(0);
+    l.b_wert_nenner->setzeWert(1);
     alt_b_nenner = 1;
     z.m_wert = 0.0;
     z.b_wert = 0.0;
     Steigungsdreieck->setEnabled(true);
     Einheiten->setEnabled(true);
-    Panel1->setGeometry(zhgr->x(), Panel1->y(), zhgr->width(), Panel1->height());
+    l.breiteSetzen(true);
     zhgr->show();
-    uebPanel->hide();
-    Panel1->show();
-    GleichungAnordnen();
+    aufgabenpanel_->uebPanel->hide();
+    l.Panel1->show();
+    l.anordnen();
     GeradeZeichnen();
 }
 

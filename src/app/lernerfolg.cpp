@@ -2,6 +2,11 @@
 // the test's driver, and the window as the driver sees it.
 #include "app/testseite.h"
 
+#include "app/aufgabenansicht.h"
+#include "app/auswertungsansicht.h"
+#include "app/einfuehrungsansicht.h"
+#include "app/lernsequenzansicht.h"
+
 #include "assessment/auswertung.h"
 #include "assessment/kontrolle.h"
 #include "assessment/unit2.h"
@@ -14,7 +19,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QPushButton>
-#include <QScrollBar>
 
 namespace qavo {
 
@@ -48,7 +52,7 @@ void TForm1::Drucker1Click() { druckerschriftWaehlen(umgebung_, this, FontDialog
 
 void TForm1::AuswertungDrucken(std::function<void()> danach)
 {
-    auswertungDrucken(umgebung_, this, protokoll->zeilen(), DruckerFont, std::move(danach));
+    auswertungDrucken(umgebung_, this, auswertung_->zeilen(), DruckerFont, std::move(danach));
 }
 
 QAction* TForm1::aufgabeAction(char typ) const
@@ -65,31 +69,26 @@ void TForm1::Testseite::MenueFreigeben(bool frei) { f_.MenueFreigeben(frei); }
 
 void TForm1::Testseite::einfuehrungZeigen(std::span<const std::string_view> zeilen)
 {
-    f_.Memo1->leeren();
-    for (std::string_view zeile : zeilen) f_.Memo1->zeileHinzufuegen(ui::text(zeile));
-    f_.Memo1->show();
-    f_.lernerf_kontrolle->show();
-    f_.lerfk_spaeter->show();
-    f_.aufgabe_z2->move(8, f_.aufgabe_z2->y());
-    f_.aufgabe_z3->move(8, f_.aufgabe_z3->y());
-    f_.Panel1->setzeFarbe(ui::buttonFarbe());
-    // The keyboard on the way on; the introduction read to the learner.
-    f_.lernerf_kontrolle->setFocus();
-    f_.ansage->sagen(f_.Memo1->toPlainText().simplified());
+    f_.machen(*f_.einfuehrung_);
+    f_.einfuehrung_->oeffnen(zeilen);
+    f_.aufgabenpanel_->anDenRand(f_.aufgabenpanel_->aufgabe_z2);
+    f_.aufgabenpanel_->anDenRand(f_.aufgabenpanel_->aufgabe_z3);
+    f_.lernsequenz_->Panel1->setzeFarbe(ui::buttonFarbe());
+    // The introduction read to the learner.
+    f_.ansage->sagen(f_.einfuehrung_->Memo1->toPlainText().simplified());
 }
 
-void TForm1::Testseite::einfuehrungVerbergen()
+void TForm1::Testseite::einfuehrungVerbergen() { f_.einfuehrung_->schliessen(); }
+
+void TForm1::Testseite::protokollLeeren()
 {
-    f_.Memo1->hide();
-    f_.lernerf_kontrolle->hide();
-    f_.lerfk_spaeter->hide();
+    f_.machen(*f_.auswertung_);
+    f_.auswertung_->protokoll->leeren();
 }
-
-void TForm1::Testseite::protokollLeeren() { f_.protokoll->leeren(); }
 
 void TForm1::Testseite::protokollZeile(std::string_view zeile)
 {
-    f_.protokoll->zeileHinzufuegen(ui::text(zeile));
+    f_.auswertung_->protokoll->zeileHinzufuegen(ui::text(zeile));
 }
 
 void TForm1::Testseite::aufgabeStellen(char typ, Testbuch& buch)
@@ -104,31 +103,21 @@ void TForm1::Testseite::timer2Starten(std::int32_t ms) { f_.Timer2->starten(ms);
 
 void TForm1::Testseite::timer2Stoppen() { f_.Timer2->stoppen(); }
 
-void TForm1::Testseite::zwischendialogZeigen(std::int32_t rest) { f_.Form2->zeigen(rest); }
+void TForm1::Testseite::zwischendialogZeigen(std::int32_t rest)
+{
+    f_.zwischendialogMachen();
+    f_.Form2->zeigen(rest);
+}
 
 void TForm1::Testseite::ergebnisdialogZeigen(std::int32_t anzahl, std::int32_t punkte)
 {
+    f_.ergebnisdialogMachen();
     f_.Form3->zeigen(anzahl, punkte);
 }
 
-void TForm1::Testseite::auswertungZeigen()
-{
-    f_.ueberschrift->resize(f_.ueberschrift->width(), f_.ueberschrift->hoeheFuerZeilen(1));
-    f_.ueberschrift->show();
-    f_.protokoll->show();
-    // A table is read from its top-left corner.
-    f_.protokoll->moveCursor(QTextCursor::Start);
-    f_.protokoll->horizontalScrollBar()->setValue(0);
-    f_.AWschliessen->show();
-    f_.protokoll->setFocus();
-}
+void TForm1::Testseite::auswertungZeigen() { f_.auswertung_->oeffnen(); }
 
-void TForm1::Testseite::auswertungVerbergen()
-{
-    f_.ueberschrift->hide();
-    f_.protokoll->hide();
-    f_.AWschliessen->hide();
-}
+void TForm1::Testseite::auswertungVerbergen() { f_.auswertung_->schliessen(); }
 
 void TForm1::Testseite::auswertungDrucken(std::function<void()> danach)
 {

@@ -4,6 +4,7 @@
 
 #include <QAccessibleWidget>
 #include <QPixmapCache>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -13,6 +14,14 @@
 #include <utility>
 
 namespace qavo::ui {
+
+QPushButton* knopf(const QString& text, const QRect& platz, QWidget* eltern)
+{
+    auto* k = new QPushButton(text, eltern);
+    k->setGeometry(platz);
+    k->setAutoDefault(true);
+    return k;
+}
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
+class QPushButton;
+
 #include <optional>
 #include <string_view>
 
@@ -37,6 +39,10 @@ QString text(std::string_view utf8);
 
 class Label;
 class Zeile;
+
+// A button of the main window at its place; Enter presses it while it has
+// the focus, as Space does.
+QPushButton* knopf(const QString& text, const QRect& platz, QWidget* eltern);
 
 // The dialogs' sentences and number fields: a black Arial label of 13-pixel
 // characters, and a read-only centred field, each at the given place.

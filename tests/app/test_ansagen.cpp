@@ -2,6 +2,7 @@
 // task, a dialog or a view opens, where the keyboard stands then, F10, and
 // the window's parts as groups. Keys are pressed as the learner presses them.
 #include "ansagen.h"
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "assessment/unit2.h"
 #include "assessment/unit3.h"
@@ -53,9 +54,9 @@ struct Fenster : test::AufgabenFenster {
         }
         if (gz.aufgabentyp == '1') {
             geradeZeichnen();
-            form.Zaehler->setFocus();
+            form.lernsequenz().Zaehler->setFocus();
         } else {
-            QCOMPARE(QApplication::focusWidget(), form.Zaehler);
+            QCOMPARE(QApplication::focusWidget(), form.lernsequenz().Zaehler);
             eintippen(gz.loes_m_zaehler);
             eintippen(gz.loes_m_nenner);
             eintippen(gz.loes_b_zaehler);
@@ -88,10 +89,10 @@ QString gleichung(const TForm1& f)
     auto bruch = [](int z, int n) {
         return n == 1 ? QString::number(z) : QStringLiteral("%1/%2").arg(z).arg(n);
     };
-    const int bz = f.b_wert_zaehler->wert();
+    const int bz = f.lernsequenz().b_wert_zaehler->wert();
     return QStringLiteral("y = %1·x %2 %3")
-        .arg(bruch(f.Zaehler->wert(), f.Nenner->wert()), bz < 0 ? "-" : "+",
-             bruch(std::abs(bz), f.b_wert_nenner->wert()));
+        .arg(bruch(f.lernsequenz().Zaehler->wert(), f.lernsequenz().Nenner->wert()), bz < 0 ? "-" : "+",
+             bruch(std::abs(bz), f.lernsequenz().b_wert_nenner->wert()));
 }
 
 }  // namespace
@@ -157,23 +158,23 @@ void TestAnsagen::aufgabeOeffnet()
                              .arg(gz.zufall_1)),
             qPrintable(t));
     } else {
-        QVERIFY2(t.startsWith(f.Edit1->text().simplified()), qPrintable(t));
+        QVERIFY2(t.startsWith(f.aufgabenpanel().Edit1->text().simplified()), qPrintable(t));
     }
 
     if (typ == '8') {
-        QCOMPARE(QApplication::focusWidget(), f.ja);
+        QCOMPARE(QApplication::focusWidget(), f.aufgabenpanel().ja);
         return;
     }
     if (typ == '1') {
         // On the given equation, read-only; Tab leads on to the plot.
-        QCOMPARE(QApplication::focusWidget(), f.Zaehler);
+        QCOMPARE(QApplication::focusWidget(), f.lernsequenz().Zaehler);
         QVERIFY(w.tabBis(f.Image1));
         return;
     }
-    QCOMPARE(QApplication::focusWidget(), f.Zaehler);
-    QCOMPARE(f.Zaehler->lineEdit()->selectedText(), QStringLiteral("0"));
-    QTest::keyClicks(f.Zaehler, QStringLiteral("-3"));
-    QCOMPARE(f.Zaehler->wert(), -3);
+    QCOMPARE(QApplication::focusWidget(), f.lernsequenz().Zaehler);
+    QCOMPARE(f.lernsequenz().Zaehler->lineEdit()->selectedText(), QStringLiteral("0"));
+    QTest::keyClicks(f.lernsequenz().Zaehler, QStringLiteral("-3"));
+    QCOMPARE(f.lernsequenz().Zaehler->wert(), -3);
 }
 
 // A task given as a sentence, chosen while the learning sequence's plot still
@@ -187,7 +188,8 @@ void TestAnsagen::altesBildGehoertNichtDazu()
     f.Lernsequenz1->trigger();
     f.atyp6->trigger();
     QVERIFY(f.zhgr->isVisible());
-    QVERIFY2(a.gesagt.last().startsWith(f.Edit1->text().simplified()), qPrintable(a.gesagt.last()));
+    QVERIFY2(a.gesagt.last().startsWith(f.aufgabenpanel().Edit1->text().simplified()),
+             qPrintable(a.gesagt.last()));
 }
 
 // A whole test by keys: each task told with its number when it opens, the
@@ -200,11 +202,11 @@ void TestAnsagen::ganzerTestPerTastatur()
     TForm1& f = w.form;
     test::Ansagen a(f.ansage);
     f.Lernerfolgskontrolle1->trigger();
-    QCOMPARE(QApplication::focusWidget(), f.lernerf_kontrolle);
+    QCOMPARE(QApplication::focusWidget(), f.einfuehrung().lernerf_kontrolle);
     QVERIFY2(
         a.gesagt.last().startsWith(QStringLiteral("Hiermit können Sie jetzt Ihren Lernerfolg überprüfen.")),
         qPrintable(a.gesagt.last()));
-    QTest::keyClick(f.lernerf_kontrolle, Qt::Key_Space);
+    QTest::keyClick(f.einfuehrung().lernerf_kontrolle, Qt::Key_Space);
 
     QStringList zwischen;
     for (int nr = 1; nr <= 12; ++nr) {
@@ -217,7 +219,7 @@ void TestAnsagen::ganzerTestPerTastatur()
         QVERIFY2(a.gesagt.last().contains(QLatin1String("Punkten )")), qPrintable(a.gesagt.last()));
         w.timer1().ticken();
         if (nr < 12) {
-            QVERIFY(f.Form2->isVisible());
+            QVERIFY(f.Form2 && f.Form2->isVisible());
             w.vorn(f.Form2);
             zwischen << (f.Form2->Label1->isVisible() ? f.Form2->Label1 : f.Form2->Label2)->accessibleName();
             QCOMPARE(QApplication::focusWidget(), f.Form2->Button1);
@@ -229,7 +231,7 @@ void TestAnsagen::ganzerTestPerTastatur()
     QCOMPARE(zwischen.at(9), QStringLiteral("Es sind noch 2 Aufgaben zu bearbeiten."));
     QCOMPARE(zwischen.last(), QStringLiteral("Es ist noch 1 Aufgabe zu bearbeiten."));
 
-    QVERIFY(f.Form3->isVisible());
+    QVERIFY(f.Form3 && f.Form3->isVisible());
     w.vorn(f.Form3);
     QCOMPARE(
         f.Form3->Label1->accessibleName() + " " + f.Form3->Label2->accessibleName(),
@@ -239,14 +241,14 @@ void TestAnsagen::ganzerTestPerTastatur()
     QCOMPARE(QApplication::focusWidget(), f.Form3->AWzeigen);
     QTest::keyClick(f.Form3->AWzeigen, Qt::Key_Space);
     w.dialogZu();
-    QCOMPARE(QApplication::focusWidget(), f.protokoll);
-    QVERIFY(w.tabBis(f.AWschliessen));
-    QTest::keyClick(f.AWschliessen, Qt::Key_Space);
-    QVERIFY(f.Form3->isVisible());
+    QCOMPARE(QApplication::focusWidget(), f.auswertung().protokoll);
+    QVERIFY(w.tabBis(f.auswertung().AWschliessen));
+    QTest::keyClick(f.auswertung().AWschliessen, Qt::Key_Space);
+    QVERIFY(f.Form3 && f.Form3->isVisible());
     w.vorn(f.Form3);
     QVERIFY(w.tabBis(f.Form3->Button1));
     QTest::keyClick(f.Form3->Button1, Qt::Key_Space);
-    QVERIFY(!f.Form3->isVisible());
+    QVERIFY(!(f.Form3 && f.Form3->isVisible()));
     w.dialogZu();
     QVERIFY(w.fokusSichtbar());
     QCOMPARE(a.gesagt.last(),
@@ -276,17 +278,17 @@ void TestAnsagen::zurueckImHauptfenster()
     test::Ansagen a(f.ansage);
     if (weg == "Ende") {
         w.stelle(f.atyp8);
-        QTest::keyClick(f.ja, Qt::Key_Space);
-        QCOMPARE(QApplication::focusWidget(), f.weiter);
-        QVERIFY(w.tabBis(f.ende));
-        QTest::keyClick(f.ende, Qt::Key_Space);
+        QTest::keyClick(f.aufgabenpanel().ja, Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), f.aufgabenpanel().weiter);
+        QVERIFY(w.tabBis(f.aufgabenpanel().ende));
+        QTest::keyClick(f.aufgabenpanel().ende, Qt::Key_Space);
     } else if (weg == "später") {
         f.Lernerfolgskontrolle1->trigger();
-        QVERIFY(w.tabBis(f.lerfk_spaeter));
-        QTest::keyClick(f.lerfk_spaeter, Qt::Key_Space);
+        QVERIFY(w.tabBis(f.einfuehrung().lerfk_spaeter));
+        QTest::keyClick(f.einfuehrung().lerfk_spaeter, Qt::Key_Space);
     } else {
         f.Lernerfolgskontrolle1->trigger();
-        QTest::keyClick(f.lernerf_kontrolle, Qt::Key_Space);
+        QTest::keyClick(f.einfuehrung().lernerf_kontrolle, Qt::Key_Space);
         w.richtigPerTastatur();
         w.timer1().ticken();
         w.vorn(f.Form2);
@@ -329,9 +331,9 @@ void TestAnsagen::f10()
     TForm1& f = w.form;
     test::Ansagen a(f.ansage);
     if (wo == "offen" || wo == "beantwortet") w.stelle(f.atyp8);
-    if (wo == "beantwortet") QTest::keyClick(f.ja, Qt::Key_Space);
+    if (wo == "beantwortet") QTest::keyClick(f.aufgabenpanel().ja, Qt::Key_Space);
     if (wo == "angeboten" || wo == "test") f.Lernerfolgskontrolle1->trigger();
-    if (wo == "test") QTest::keyClick(f.lernerf_kontrolle, Qt::Key_Space);
+    if (wo == "test") QTest::keyClick(f.einfuehrung().lernerf_kontrolle, Qt::Key_Space);
     a.gesagt.clear();
     QWidget* vorher = QApplication::focusWidget();
     QTest::keyClick(vorher ? vorher : &f, Qt::Key_F10);
@@ -371,7 +373,8 @@ void TestAnsagen::fensterteileSindGruppen()
     Fenster w;
     TForm1& f = w.form;
     w.stelle(f.atyp7);
-    for (QWidget* p : std::initializer_list<QWidget*>{f.Panel1, f.uebPanel, f.zhgr}) {
+    for (QWidget* p :
+         std::initializer_list<QWidget*>{f.lernsequenz().Panel1, f.aufgabenpanel().uebPanel, f.zhgr}) {
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(p);
         QCOMPARE(i->role(), QAccessible::Grouping);
     }
@@ -387,8 +390,9 @@ void TestAnsagen::fensterteileSindGruppen()
         }
     };
     lesen(QAccessible::queryAccessibleInterface(&f));
-    for (const QString& teil : {f.aufgabe->text(), f.aufgabe_z2->text(), f.Zaehler->accessibleName(),
-                                f.Image1->accessibleName(), f.PruefTaste->text()})
+    for (const QString& teil : {f.aufgabenpanel().aufgabe->text(), f.aufgabenpanel().aufgabe_z2->text(),
+                                f.lernsequenz().Zaehler->accessibleName(), f.Image1->accessibleName(),
+                                f.aufgabenpanel().PruefTaste->text()})
         QVERIFY2(gefunden.contains(teil), qPrintable(teil));
 }
 

@@ -1,6 +1,7 @@
 // Practice tasks with given points, posed through the menu and answered with
 // the spin edits and buttons; random numbers scripted.
 #include "ansagen.h"
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "aufgabenfenster.h"
 #include "model/aufgabengaben.h"
@@ -64,10 +65,10 @@ struct Fenster : test::AufgabenFenster {
 
     void antwort(const QString& z, const QString& n, const QString& bz, const QString& bn)
     {
-        tippe(form.Zaehler, z);
-        tippe(form.Nenner, n);
-        tippe(form.b_wert_zaehler, bz);
-        tippe(form.b_wert_nenner, bn);
+        tippe(form.lernsequenz().Zaehler, z);
+        tippe(form.lernsequenz().Nenner, n);
+        tippe(form.lernsequenz().b_wert_zaehler, bz);
+        tippe(form.lernsequenz().b_wert_nenner, bn);
     }
 };
 
@@ -110,15 +111,15 @@ void TestAufgaben::menueBereitetAnsichtVor()
     TForm1& f = w.form;
     f.Lernsequenz1->trigger();
     f.Einheiten->trigger();
-    QVERIFY(f.exgr->isVisible());
+    QVERIFY(f.lernsequenz().exgr->isVisible());
     f.bungsaufgaben1->popup(QPoint(0, 0));
     f.bungsaufgaben1->hide();
-    QVERIFY(!f.zhgr->isVisible() && !f.Panel1->isVisible());
+    QVERIFY(!f.zhgr->isVisible() && !f.lernsequenz().Panel1->isVisible());
     QVERIFY(!f.Einheiten->isChecked() && !f.Einheiten->isEnabled());
-    QVERIFY(!f.exgr->isVisible() && !f.eygr->isVisible());
-    QCOMPARE(f.uebPanel->width(), 454);
-    QCOMPARE(f.weiter->x(), 81);
-    QCOMPARE(f.ende->x(), 267);
+    QVERIFY(!f.lernsequenz().exgr->isVisible() && !f.lernsequenz().eygr->isVisible());
+    QCOMPARE(f.aufgabenpanel().uebPanel->width(), 454);
+    QCOMPARE(f.aufgabenpanel().weiter->x(), 81);
+    QCOMPARE(f.aufgabenpanel().ende->x(), 267);
 }
 
 void TestAufgaben::typ2PunkteImBild()
@@ -142,26 +143,28 @@ void TestAufgaben::typ2PunkteImBild()
     QCOMPARE(f.Image1->leinwand().pixel(450, 200), kRot);
     QCOMPARE(f.Image1->leinwand().pixel(450, 201), QColor(Qt::black));  // y-axis, no line drawn
 
-    QVERIFY(f.zhgr->isVisible() && f.Panel1->isVisible() && f.uebPanel->isVisible());
-    QVERIFY(!f.Edit1->isVisible());
-    QCOMPARE(f.Panel1->geometry(), QRect(19, 546, 454, 85));
-    QCOMPARE(f.uebPanel->geometry(), QRect(19 + 454, 546, 454, 85));
-    for (ui::SpinEdit* s : f.gleichungsfelder()) {
+    QVERIFY(f.zhgr->isVisible() && f.lernsequenz().Panel1->isVisible() &&
+            f.aufgabenpanel().uebPanel->isVisible());
+    QVERIFY(!f.aufgabenpanel().Edit1 || !f.aufgabenpanel().Edit1->isVisible());
+    QCOMPARE(f.lernsequenz().Panel1->geometry(), QRect(19, 546, 454, 85));
+    QCOMPARE(f.aufgabenpanel().uebPanel->geometry(), QRect(19 + 454, 546, 454, 85));
+    for (ui::SpinEdit* s : f.lernsequenz().gleichungsfelder()) {
         QCOMPARE(s->text(), QStringLiteral("0"));
         QVERIFY(!s->isReadOnly());
     }
-    QCOMPARE(f.aufgabe->text(), QStringLiteral("Wie lautet die Gleichung der Geraden durch A und B ?"));
-    QCOMPARE(f.aufgabe_z2->text(),
+    QCOMPARE(f.aufgabenpanel().aufgabe->text(),
+             QStringLiteral("Wie lautet die Gleichung der Geraden durch A und B ?"));
+    QCOMPARE(f.aufgabenpanel().aufgabe_z2->text(),
              QStringLiteral("Tragen Sie die entsprechenden Werte links ein und klicken"));
-    QCOMPARE(f.aufgabe_z3->text(), QStringLiteral("Sie auf  \"überprüfen\"."));
-    QCOMPARE(f.aufgabe_z2->pos(), QPoint(8, 32));
-    QCOMPARE(f.aufgabe_z3->pos(), QPoint(8, 50));
-    QCOMPARE(f.aufgabe->farbe(), kSilber);
+    QCOMPARE(f.aufgabenpanel().aufgabe_z3->text(), QStringLiteral("Sie auf  \"überprüfen\"."));
+    QCOMPARE(f.aufgabenpanel().aufgabe_z2->pos(), QPoint(8, 32));
+    QCOMPARE(f.aufgabenpanel().aufgabe_z3->pos(), QPoint(8, 50));
+    QCOMPARE(f.aufgabenpanel().aufgabe->farbe(), kSilber);
     QCOMPARE(w.knoepfe(), QStringList{"überprüfen"});
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Zaehler));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.lernsequenz().Zaehler));
 
     // Typing into the muted equation panel changes nothing else.
-    tippe(f.Zaehler, QStringLiteral("5"));
+    tippe(f.lernsequenz().Zaehler, QStringLiteral("5"));
     QCOMPARE(f.z.m_wert, -0.25);
 }
 
@@ -187,16 +190,18 @@ void TestAufgaben::typ4Ansicht()
     w.y(3);
     w.von(-2, -2);
     w.stelle(f.atyp4);
-    QCOMPARE(f.Edit1->text(), QStringLiteral(" Gegeben sind die Punkte A ( 4 | -3 ) und B ( 0 | -1.5 ).  "
-                                             "Wie lautet die Gleichung der Geraden durch A und B ?"));
-    QCOMPARE(f.Edit1->toolTip(), f.Edit1->text());
-    QVERIFY(f.Edit1->isVisible() && f.aftext->isVisible() && !f.zhgr->isVisible());
-    QCOMPARE(f.Panel1->y(), 142);
-    QCOMPARE(f.uebPanel->y(), 142);
-    QCOMPARE(f.aufgabe->text(), QString());
-    QCOMPARE(f.aufgabe_z2->y(), 24);
-    QCOMPARE(f.aufgabe_z3->y(), 42);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Zaehler));
+    QCOMPARE(f.aufgabenpanel().Edit1->text(),
+             QStringLiteral(" Gegeben sind die Punkte A ( 4 | -3 ) und B ( 0 | -1.5 ).  "
+                            "Wie lautet die Gleichung der Geraden durch A und B ?"));
+    QCOMPARE(f.aufgabenpanel().Edit1->toolTip(), f.aufgabenpanel().Edit1->text());
+    QVERIFY(f.aufgabenpanel().Edit1->isVisible() && f.aufgabenpanel().aftext->isVisible() &&
+            !f.zhgr->isVisible());
+    QCOMPARE(f.lernsequenz().Panel1->y(), 142);
+    QCOMPARE(f.aufgabenpanel().uebPanel->y(), 142);
+    QCOMPARE(f.aufgabenpanel().aufgabe->text(), QString());
+    QCOMPARE(f.aufgabenpanel().aufgabe_z2->y(), 24);
+    QCOMPARE(f.aufgabenpanel().aufgabe_z3->y(), 42);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.lernsequenz().Zaehler));
 }
 
 // Kind 8: the sentence, the task panel alone over the full width, "Ja"
@@ -207,15 +212,15 @@ void TestAufgaben::typ8Ansicht()
     TForm1& f = w.form;
     w.typ8(QPoint(1, 0), QPoint(3, 1), 5);
     w.stelle(f.atyp8);
-    QCOMPARE(f.Edit1->text(),
+    QCOMPARE(f.aufgabenpanel().Edit1->text(),
              QStringLiteral(" Gegeben sind die Punkte A ( 1 | 0 ),  B ( 3 | 1 ) und C ( 5 | 2 ).  "
                             "Liegt der Punkt C auf der Geraden durch A und B ?"));
-    QCOMPARE(f.Edit1->toolTip(), f.Edit1->text());
+    QCOMPARE(f.aufgabenpanel().Edit1->toolTip(), f.aufgabenpanel().Edit1->text());
     QCOMPARE(w.knoepfe(), (QStringList{"Ja", "Nein"}));
-    QVERIFY(!f.Panel1->isVisible());
-    QCOMPARE(f.uebPanel->geometry(), QRect(19, 142, 908, 85));
-    QCOMPARE(f.aufgabe_z2->text(), QString());
-    QCOMPARE(f.aufgabe_z2->y(), 24);
+    QVERIFY(!f.lernsequenz().Panel1->isVisible());
+    QCOMPARE(f.aufgabenpanel().uebPanel->geometry(), QRect(19, 142, 908, 85));
+    QCOMPARE(f.aufgabenpanel().aufgabe_z2->text(), QString());
+    QCOMPARE(f.aufgabenpanel().aufgabe_z2->y(), 24);
 }
 
 // "Bewerten" scores only a task the test posed: a practice task's answer
@@ -226,11 +231,11 @@ void TestAufgaben::bewertenNurImTest()
     TForm1& f = w.form;
     w.typ6(1, 2);
     w.stelle(f.atyp6);
-    const QString frage = f.aufgabe_z2->text();
+    const QString frage = f.aufgabenpanel().aufgabe_z2->text();
     f.bewertenClick();
-    QCOMPARE(f.aufgabe_z2->text(), frage);
+    QCOMPARE(f.aufgabenpanel().aufgabe_z2->text(), frage);
     QCOMPARE(w.knoepfe(), QStringList{"überprüfen"});
-    QVERIFY(f.protokoll->zeilen().isEmpty());
+    QVERIFY(f.auswertung().zeilen().isEmpty());
 }
 
 // "neue Aufgabe" poses one more of the open task's kind, and nothing once
@@ -245,7 +250,7 @@ void TestAufgaben::neueAufgabeVonDerselbenArt()
     f.weiterClick();
     QVERIFY(f.offeneAufgabe());
     QCOMPARE(f.offeneAufgabe()->gaben().aufgabentyp, '6');
-    QTest::mouseClick(f.ende, Qt::LeftButton);
+    QTest::mouseClick(f.aufgabenpanel().ende, Qt::LeftButton);
     QVERIFY(!f.offeneAufgabe());
     f.weiterClick();
     QVERIFY(!f.offeneAufgabe());
@@ -259,7 +264,7 @@ void TestAufgaben::testmodusBewerten()
     w.typ6(1, 2);
     w.testaufgabe('6');
     QCOMPARE(w.knoepfe(), QStringList{"Bewerten"});
-    QCOMPARE(f.aufgabe_z3->text(), QStringLiteral("Sie auf  \"Bewerten\"."));
+    QCOMPARE(f.aufgabenpanel().aufgabe_z3->text(), QStringLiteral("Sie auf  \"Bewerten\"."));
 }
 
 void TestAufgaben::pruefen_data()
@@ -305,14 +310,14 @@ void TestAufgaben::pruefen()
         w.stelle(f.atyp6);
     }
     w.antwort(eingabe[0], eingabe[1], eingabe[2], eingabe[3]);
-    w.klick(f.PruefTaste);
-    QCOMPARE(f.aufgabe->text(), urteil);
-    QCOMPARE(f.aufgabe->farbe(), farbe);
-    QCOMPARE(f.aufgabe->x(), (454 - f.aufgabe->width()) / 2);
-    QCOMPARE(f.aufgabe_z2->text(), QString());
-    QCOMPARE(f.aufgabe_z3->text(), QString());
+    w.klick(f.aufgabenpanel().PruefTaste);
+    QCOMPARE(f.aufgabenpanel().aufgabe->text(), urteil);
+    QCOMPARE(f.aufgabenpanel().aufgabe->farbe(), farbe);
+    QCOMPARE(f.aufgabenpanel().aufgabe->x(), (454 - f.aufgabenpanel().aufgabe->width()) / 2);
+    QCOMPARE(f.aufgabenpanel().aufgabe_z2->text(), QString());
+    QCOMPARE(f.aufgabenpanel().aufgabe_z3->text(), QString());
     QCOMPARE(w.knoepfe(), knoepfe);
-    QVERIFY(f.Zaehler->isReadOnly() && f.b_wert_nenner->isReadOnly());
+    QVERIFY(f.lernsequenz().Zaehler->isReadOnly() && f.lernsequenz().b_wert_nenner->isReadOnly());
     QVERIFY(w.env.meldungen.empty());
 }
 
@@ -332,19 +337,19 @@ void TestAufgaben::divisionDurchNull()
     TForm1& f = w.form;
     w.stelle(f.atyp5);
     if (!eingabe.isEmpty()) w.antwort(eingabe[0], eingabe[1], eingabe[2], eingabe[3]);
-    w.klick(f.PruefTaste);
+    w.klick(f.aufgabenpanel().PruefTaste);
     QCOMPARE(w.env.meldungen.size(), size_t(1));
     QCOMPARE(w.env.meldungen[0].text, QStringLiteral("Division durch Null !"));
     QCOMPARE(w.env.meldungen[0].titel, QStringLiteral("Fehler"));
     QCOMPARE(w.knoepfe(), QStringList{"überprüfen"});
-    QCOMPARE(f.aufgabe_z2->text(),
+    QCOMPARE(f.aufgabenpanel().aufgabe_z2->text(),
              QStringLiteral("Tragen Sie die entsprechenden Werte links ein und klicken"));
-    QVERIFY(!f.Nenner->isReadOnly() && !f.b_wert_nenner->isReadOnly());
+    QVERIFY(!f.lernsequenz().Nenner->isReadOnly() && !f.lernsequenz().b_wert_nenner->isReadOnly());
     // The task stays open: a corrected entry is judged.
     w.antwort(QString::number(test::gaben(f).loes_m_zaehler), QString::number(test::gaben(f).loes_m_nenner),
               QString::number(test::gaben(f).loes_b_zaehler), QString::number(test::gaben(f).loes_b_nenner));
-    w.klick(f.PruefTaste);
-    QCOMPARE(f.aufgabe->text(), QStringLiteral("  Das ist richtig !  "));
+    w.klick(f.aufgabenpanel().PruefTaste);
+    QCOMPARE(f.aufgabenpanel().aufgabe->text(), QStringLiteral("  Das ist richtig !  "));
 }
 
 void TestAufgaben::wegDurchDieAufgabe()
@@ -355,49 +360,51 @@ void TestAufgaben::wegDurchDieAufgabe()
     w.typ3GleicheHoehe();
     w.stelle(f.atyp3);
     w.antwort("7", "3", "1", "1");
-    w.klick(f.PruefTaste);
+    w.klick(f.aufgabenpanel().PruefTaste);
     QCOMPARE(w.knoepfe(), (QStringList{"neuer Versuch", "Lösung zeigen"}));
 
-    w.klick(f.n_versuch);
+    w.klick(f.aufgabenpanel().n_versuch);
     QCOMPARE(w.knoepfe(), QStringList{"überprüfen"});
-    QCOMPARE(f.Zaehler->text(), QStringLiteral("7"));
-    QVERIFY(!f.Zaehler->isReadOnly());
-    QCOMPARE(f.aufgabe->text(), QStringLiteral("Wie lautet die Gleichung der Geraden durch A und B ?"));
-    QCOMPARE(f.aufgabe->farbe(), kSilber);
-    QCOMPARE(f.aufgabe->x(), 8);
-    QCOMPARE(f.aufgabe_z3->text(), QStringLiteral("Sie auf  \"überprüfen\"."));
+    QCOMPARE(f.lernsequenz().Zaehler->text(), QStringLiteral("7"));
+    QVERIFY(!f.lernsequenz().Zaehler->isReadOnly());
+    QCOMPARE(f.aufgabenpanel().aufgabe->text(),
+             QStringLiteral("Wie lautet die Gleichung der Geraden durch A und B ?"));
+    QCOMPARE(f.aufgabenpanel().aufgabe->farbe(), kSilber);
+    QCOMPARE(f.aufgabenpanel().aufgabe->x(), 8);
+    QCOMPARE(f.aufgabenpanel().aufgabe_z3->text(), QStringLiteral("Sie auf  \"überprüfen\"."));
 
-    w.klick(f.PruefTaste);
-    w.klick(f.loesung);
-    QCOMPARE(f.Zaehler->text(), QStringLiteral("0"));
-    QCOMPARE(f.Nenner->text(), QStringLiteral("4"));
-    QCOMPARE(f.b_wert_zaehler->text(), QStringLiteral("2"));
-    QCOMPARE(f.b_wert_nenner->text(), QStringLiteral("1"));
-    QCOMPARE(f.Panel1->farbe(), kGelb);
-    QVERIFY(f.loestext->isVisible());
+    w.klick(f.aufgabenpanel().PruefTaste);
+    w.klick(f.aufgabenpanel().loesung);
+    QCOMPARE(f.lernsequenz().Zaehler->text(), QStringLiteral("0"));
+    QCOMPARE(f.lernsequenz().Nenner->text(), QStringLiteral("4"));
+    QCOMPARE(f.lernsequenz().b_wert_zaehler->text(), QStringLiteral("2"));
+    QCOMPARE(f.lernsequenz().b_wert_nenner->text(), QStringLiteral("1"));
+    QCOMPARE(f.lernsequenz().Panel1->farbe(), kGelb);
+    QVERIFY(f.lernsequenz().loestext->isVisible());
     // Beside the half-wide equation of the large class "Lösung :" has room
     // before the "Y", on its line.
-    QCOMPARE(f.loestext->y(), 32);
-    QVERIFY(f.loestext->geometry().right() < f.gltext->x());
-    QCOMPARE(f.aufgabe->text(), QString());
-    QVERIFY(f.Zaehler->isReadOnly());
+    QCOMPARE(f.lernsequenz().loestext->y(), 32);
+    QVERIFY(f.lernsequenz().loestext->geometry().right() < f.lernsequenz().gltext->x());
+    QCOMPARE(f.aufgabenpanel().aufgabe->text(), QString());
+    QVERIFY(f.lernsequenz().Zaehler->isReadOnly());
     QCOMPARE(w.knoepfe(), (QStringList{"neue Aufgabe", "Ende"}));
 
-    w.klick(f.weiter);
+    w.klick(f.aufgabenpanel().weiter);
     QCOMPARE(test::gaben(f).aufgabentyp, '3');
-    QCOMPARE(f.Panel1->farbe(), ui::buttonFarbe());
-    QVERIFY(!f.loestext->isVisible());
+    QCOMPARE(f.lernsequenz().Panel1->farbe(), ui::buttonFarbe());
+    QVERIFY(!f.lernsequenz().loestext->isVisible());
     QCOMPARE(w.knoepfe(), QStringList{"überprüfen"});
-    QCOMPARE(f.Zaehler->text(), QStringLiteral("0"));
+    QCOMPARE(f.lernsequenz().Zaehler->text(), QStringLiteral("0"));
 
     w.antwort(QString::number(test::gaben(f).loes_m_zaehler), QString::number(test::gaben(f).loes_m_nenner),
               QString::number(test::gaben(f).loes_b_zaehler), QString::number(test::gaben(f).loes_b_nenner));
-    w.klick(f.PruefTaste);
+    w.klick(f.aufgabenpanel().PruefTaste);
     QCOMPARE(w.knoepfe(), (QStringList{"neue Aufgabe", "Ende"}));
-    w.klick(f.ende);
-    QVERIFY(!f.uebPanel->isVisible() && !f.Panel1->isVisible() && !f.zhgr->isVisible());
+    w.klick(f.aufgabenpanel().ende);
+    QVERIFY(!f.aufgabenpanel().uebPanel->isVisible() && !f.lernsequenz().Panel1->isVisible() &&
+            !f.zhgr->isVisible());
     for (QAction* a : f.menuBar()->actions()) QVERIFY(a->isEnabled());
-    QCOMPARE(f.Panel1->farbe(), ui::buttonFarbe());
+    QCOMPARE(f.lernsequenz().Panel1->farbe(), ui::buttonFarbe());
 }
 
 void TestAufgaben::jaNeinImUebungsmodus()
@@ -406,21 +413,21 @@ void TestAufgaben::jaNeinImUebungsmodus()
     TForm1& f = w.form;
     w.typ8(QPoint(1, 0), QPoint(3, 1), 2);  // C = (2 | 0), not on the line
     w.stelle(f.atyp8);
-    w.klick(f.ja);
-    QCOMPARE(f.aufgabe_z2->text(),
+    w.klick(f.aufgabenpanel().ja);
+    QCOMPARE(f.aufgabenpanel().aufgabe_z2->text(),
              QStringLiteral("  Die Antwort \"ja\" war falsch. Der Punkt liegt nicht auf der Geraden.  "));
-    QCOMPARE(f.aufgabe_z2->farbe(), kRot);
-    QCOMPARE(f.aufgabe_z2->x(), (908 - f.aufgabe_z2->width()) / 2);
+    QCOMPARE(f.aufgabenpanel().aufgabe_z2->farbe(), kRot);
+    QCOMPARE(f.aufgabenpanel().aufgabe_z2->x(), (908 - f.aufgabenpanel().aufgabe_z2->width()) / 2);
     QCOMPARE(w.knoepfe(), (QStringList{"neue Aufgabe", "Ende"}));
-    QVERIFY(f.protokoll->zeilen().isEmpty());
+    QVERIFY(f.auswertung().zeilen().isEmpty());
 
     w.typ8(QPoint(1, 0), QPoint(3, 1), 5);  // C = (5 | 2), on the line
-    w.klick(f.weiter);
+    w.klick(f.aufgabenpanel().weiter);
     QCOMPARE(w.knoepfe(), (QStringList{"Ja", "Nein"}));
-    QCOMPARE(f.aufgabe_z2->farbe(), kSilber);
-    w.klick(f.ja);
-    QCOMPARE(f.aufgabe_z2->text(), QStringLiteral("  Die Antwort \"ja\" war richtig.  "));
-    QCOMPARE(f.aufgabe_z2->farbe(), kLime);
+    QCOMPARE(f.aufgabenpanel().aufgabe_z2->farbe(), kSilber);
+    w.klick(f.aufgabenpanel().ja);
+    QCOMPARE(f.aufgabenpanel().aufgabe_z2->text(), QStringLiteral("  Die Antwort \"ja\" war richtig.  "));
+    QCOMPARE(f.aufgabenpanel().aufgabe_z2->farbe(), kLime);
 }
 
 void TestAufgaben::jaNeinImTestmodus_data()
@@ -451,11 +458,11 @@ void TestAufgaben::jaNeinImTestmodus()
     w.typ8(QPoint(1, 0), QPoint(3, 1), xc);
     w.testaufgabe('8');
     QCOMPARE(w.knoepfe(), (QStringList{"Ja", "Nein"}));
-    w.klick(antwortJa ? f.ja : f.nein);
+    w.klick(antwortJa ? f.aufgabenpanel().ja : f.aufgabenpanel().nein);
     QCOMPARE(w.buch.punkte, 10 + plus);
-    QCOMPARE(f.aufgabe_z2->text(), text);
+    QCOMPARE(f.aufgabenpanel().aufgabe_z2->text(), text);
     QVERIFY(w.knoepfe().isEmpty());
-    const QStringList zeilen = f.protokoll->zeilen();
+    const QStringList zeilen = f.auswertung().zeilen();
     QCOMPARE(zeilen.size(), 5);
     QCOMPARE(zeilen[2],
              QStringLiteral("     Liegt der Punkt C auf der Geraden durch A und B ?       ") + stueck);
@@ -486,38 +493,38 @@ void TestAufgaben::urteileWerdenAngesagt()
     w.typ2BeiAnderthalb();
     w.stelle(f.atyp2);
     w.antwort("1", "4", "3", "2");
-    w.klick(f.PruefTaste);
-    w.klick(f.n_versuch);
+    w.klick(f.aufgabenpanel().PruefTaste);
+    w.klick(f.aufgabenpanel().n_versuch);
     QVERIFY(keinUrteilMehr());
-    w.klick(f.PruefTaste);
-    w.klick(f.n_versuch);
+    w.klick(f.aufgabenpanel().PruefTaste);
+    w.klick(f.aufgabenpanel().n_versuch);
     w.antwort("-1", "4", "3", "2");
-    w.klick(f.PruefTaste);
+    w.klick(f.aufgabenpanel().PruefTaste);
     // Each names the button that now has the keyboard.
     QCOMPARE(urteile(), (QStringList{"Die Gleichung ist falsch. Weiter mit „neuer Versuch“.",
                                      "Die Gleichung ist falsch. Weiter mit „neuer Versuch“.",
                                      "Das ist richtig ! Weiter mit „neue Aufgabe“."}));
     QVERIFY(f.ansage->isVisible());
     w.typ2BeiAnderthalb();
-    w.klick(f.weiter);
+    w.klick(f.aufgabenpanel().weiter);
     QVERIFY(keinUrteilMehr());
     w.antwort("-1", "4", "3", "2");
-    w.klick(f.PruefTaste);
+    w.klick(f.aufgabenpanel().PruefTaste);
     QCOMPARE(urteile().size(), 4);
-    w.klick(f.ende);
+    w.klick(f.aufgabenpanel().ende);
     QVERIFY(keinUrteilMehr());
 
     w.typ8(QPoint(1, 0), QPoint(3, 1), 2);  // C = (2 | 0), not on the line
     w.stelle(f.atyp8);
-    w.klick(f.nein);
+    w.klick(f.aufgabenpanel().nein);
     QCOMPARE(a.gesagt.last(), QStringLiteral("Die Antwort \"nein\" war richtig. Weiter mit „neue Aufgabe“."));
-    w.klick(f.ende);
+    w.klick(f.aufgabenpanel().ende);
     QVERIFY(keinUrteilMehr());
 
     // A zero denominator is told by its message box, not as a verdict.
     w.stelle(f.atyp5);
     w.antwort("1", "0", "3", "2");
-    w.klick(f.PruefTaste);
+    w.klick(f.aufgabenpanel().PruefTaste);
     QCOMPARE(urteile().size(), 5);
 }
 
@@ -531,24 +538,24 @@ void TestAufgaben::fokusNachDemUrteil()
     w.typ2BeiAnderthalb();
     w.stelle(f.atyp2);
     w.antwort("1", "4", "3", "2");
-    QTest::keyClick(f.b_wert_nenner, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), f.n_versuch);
-    QVERIFY(!f.Edit1->textCursor().hasSelection());
-    QTest::keyClick(f.n_versuch, Qt::Key_Return);
+    QTest::keyClick(f.lernsequenz().b_wert_nenner, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), f.aufgabenpanel().n_versuch);
+    QVERIFY(!f.aufgabenpanel().Edit1 || !f.aufgabenpanel().Edit1->textCursor().hasSelection());
+    QTest::keyClick(f.aufgabenpanel().n_versuch, Qt::Key_Return);
     QCOMPARE(w.knoepfe(), QStringList{"überprüfen"});
 
     w.antwort("-1", "4", "3", "2");
-    QTest::keyClick(f.b_wert_nenner, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), f.weiter);
+    QTest::keyClick(f.lernsequenz().b_wert_nenner, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), f.aufgabenpanel().weiter);
 
-    w.klick(f.ende);
+    w.klick(f.aufgabenpanel().ende);
     w.typ8(QPoint(1, 0), QPoint(3, 1), 2);
     w.stelle(f.atyp8);
-    f.ja->setFocus();
-    QTest::keyClick(f.ja, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), f.weiter);
+    f.aufgabenpanel().ja->setFocus();
+    QTest::keyClick(f.aufgabenpanel().ja, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), f.aufgabenpanel().weiter);
     w.typ8(QPoint(1, 0), QPoint(3, 1), 5);
-    QTest::keyClick(f.weiter, Qt::Key_Enter);
+    QTest::keyClick(f.aufgabenpanel().weiter, Qt::Key_Enter);
     QCOMPARE(w.knoepfe(), (QStringList{"Ja", "Nein"}));
 }
 
@@ -562,15 +569,15 @@ void TestAufgaben::beliebigeBedienungStuerztNicht()
     QList<QAction*> eintraege{f.atyp2, f.atyp3, f.atyp4, f.atyp5, f.atyp6, f.atyp8};
     const QStringList texte{"", "-", "0", "7", "-3", "2147483647", "-2147483648", "99999999999", "12"};
     for (int schritt = 0; schritt < 400; ++schritt) {
-        if (!f.uebPanel->isVisible()) {
+        if (!f.aufgabenpanel().uebPanel->isVisible()) {
             for (QAction* a : f.menuBar()->actions()) QVERIFY(a->isEnabled());
             w.stelle(eintraege[zufall.bounded(int(eintraege.size()))]);
             continue;
         }
         QList<QWidget*> moeglich;
-        for (QPushButton* k : f.uebPanel->findChildren<QPushButton*>())
-            if (k->isVisible() && k != f.bewerten) moeglich << k;
-        for (ui::SpinEdit* s : f.gleichungsfelder())
+        for (QPushButton* k : f.aufgabenpanel().uebPanel->findChildren<QPushButton*>())
+            if (k->isVisible() && k != f.aufgabenpanel().bewerten) moeglich << k;
+        for (ui::SpinEdit* s : f.lernsequenz().gleichungsfelder())
             if (s->isVisible()) moeglich << s;
         QVERIFY(!moeglich.isEmpty());
         QWidget* ziel = moeglich[zufall.bounded(int(moeglich.size()))];

@@ -1,6 +1,7 @@
 // Drawing the line of an equation with the mouse (kind 1) and reading the
 // equation of a shown line (kind 7), through the menu, real mouse events on
 // the plot image, the spin edits and the task buttons; draws scripted.
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "aufgabenfenster.h"
 #include "model/bruch.h"
@@ -116,18 +117,18 @@ void TestGeradenaufgaben::typ1Ansicht()
     Fenster w;
     TForm1& f = w.form;
     f.Lernsequenz1->trigger();
-    test::tippe(f.Zaehler, "1");  // a green line in the plot before the task
+    test::tippe(f.lernsequenz().Zaehler, "1");  // a green line in the plot before the task
     f.Steigungsdreieck->setEnabled(true);
     f.Steigungsdreieck->setChecked(true);
 
     w.typ1(-3, 4, 1, 2);
     w.stelle(f.atyp1);
     QCOMPARE(test::gaben(f).aufgabentyp, '1');
-    QCOMPARE(f.Zaehler->text(), QStringLiteral("-3"));
-    QCOMPARE(f.Nenner->text(), QStringLiteral("4"));
-    QCOMPARE(f.b_wert_zaehler->text(), QStringLiteral("1"));
-    QCOMPARE(f.b_wert_nenner->text(), QStringLiteral("2"));
-    for (ui::SpinEdit* s : f.gleichungsfelder()) QVERIFY(s->isReadOnly());
+    QCOMPARE(f.lernsequenz().Zaehler->text(), QStringLiteral("-3"));
+    QCOMPARE(f.lernsequenz().Nenner->text(), QStringLiteral("4"));
+    QCOMPARE(f.lernsequenz().b_wert_zaehler->text(), QStringLiteral("1"));
+    QCOMPARE(f.lernsequenz().b_wert_nenner->text(), QStringLiteral("2"));
+    for (ui::SpinEdit* s : f.lernsequenz().gleichungsfelder()) QVERIFY(s->isReadOnly());
     QVERIFY(test::strich(f).zeichnen_an);
     QCOMPARE(w.loes(), Gleichung{});
     // The empty coordinate system: no line, neither the task's nor the old one.
@@ -138,20 +139,22 @@ void TestGeradenaufgaben::typ1Ansicht()
     for (QAction* a : f.menuBar()->actions()) QVERIFY(!a->isEnabled());
 
     // Equation panel left, task panel right, side by side under the plot.
-    QCOMPARE(f.Panel1->geometry(),
+    QCOMPARE(f.lernsequenz().Panel1->geometry(),
              QRect(f.zhgr->x(), f.zhgr->y() + f.zhgr->height() + 10, f.zhgr->width() / 2, 85));
-    QCOMPARE(f.uebPanel->x(), f.zhgr->x() + f.zhgr->width() / 2);
-    QCOMPARE(f.uebPanel->y(), f.Panel1->y());
-    QVERIFY(f.uebPanel->isVisible() && f.Panel1->isVisible() && f.zhgr->isVisible());
-    QCOMPARE(f.aufgabe->text(), QStringLiteral("Wie sieht die Gerade zu dieser Gleichung aus ?"));
-    QCOMPARE(f.aufgabe_z2->text(), QStringLiteral("Zeichnen Sie die Gerade ein und"));
-    QCOMPARE(f.aufgabe_z3->text(), QStringLiteral("klicken Sie auf  \"überprüfen\"."));
-    QCOMPARE(f.aufgabe->farbe(), kSilber);
-    QCOMPARE(f.aufgabe_z2->farbe(), kSilber);
-    QCOMPARE(f.aufgabe_z2->pos(), QPoint(8, 32));
-    QCOMPARE(f.aufgabe_z3->pos(), QPoint(8, 50));
+    QCOMPARE(f.aufgabenpanel().uebPanel->x(), f.zhgr->x() + f.zhgr->width() / 2);
+    QCOMPARE(f.aufgabenpanel().uebPanel->y(), f.lernsequenz().Panel1->y());
+    QVERIFY(f.aufgabenpanel().uebPanel->isVisible() && f.lernsequenz().Panel1->isVisible() &&
+            f.zhgr->isVisible());
+    QCOMPARE(f.aufgabenpanel().aufgabe->text(),
+             QStringLiteral("Wie sieht die Gerade zu dieser Gleichung aus ?"));
+    QCOMPARE(f.aufgabenpanel().aufgabe_z2->text(), QStringLiteral("Zeichnen Sie die Gerade ein und"));
+    QCOMPARE(f.aufgabenpanel().aufgabe_z3->text(), QStringLiteral("klicken Sie auf  \"überprüfen\"."));
+    QCOMPARE(f.aufgabenpanel().aufgabe->farbe(), kSilber);
+    QCOMPARE(f.aufgabenpanel().aufgabe_z2->farbe(), kSilber);
+    QCOMPARE(f.aufgabenpanel().aufgabe_z2->pos(), QPoint(8, 32));
+    QCOMPARE(f.aufgabenpanel().aufgabe_z3->pos(), QPoint(8, 50));
     QCOMPARE(w.knoepfe(), QStringList{"überprüfen"});
-    QVERIFY(!f.Edit1->isVisible());
+    QVERIFY(!f.aufgabenpanel().Edit1 || !f.aufgabenpanel().Edit1->isVisible());
 }
 
 void TestGeradenaufgaben::typ1Strich_data()
@@ -184,8 +187,8 @@ void TestGeradenaufgaben::typ1Strich()
     // The unit sizes as a learner sets them in the learning sequence.
     f.Lernsequenz1->trigger();
     f.Einheiten->trigger();
-    test::tippe(f.exgr, QString::number(einheit.width()));
-    test::tippe(f.eygr, QString::number(einheit.height()));
+    test::tippe(f.lernsequenz().exgr, QString::number(einheit.width()));
+    test::tippe(f.lernsequenz().eygr, QString::number(einheit.height()));
     QCOMPARE(f.z.einheit_x, einheit.width());
     QCOMPARE(f.z.einheit_y, einheit.height());
 
@@ -319,12 +322,13 @@ void TestGeradenaufgaben::typ1Urteile()
     w.typ1(1, 2, 0, 1);
     w.stelle(f.atyp1);
     w.strich(QPoint(ox, oy), nach);
-    w.klick(f.PruefTaste);
-    QCOMPARE(f.aufgabe->text(), text);
-    QCOMPARE(f.aufgabe->farbe(), farbe);
-    QCOMPARE(f.aufgabe->x(), (f.uebPanel->width() - f.aufgabe->width()) / 2);
-    QCOMPARE(f.aufgabe_z2->text(), QString());
-    QCOMPARE(f.aufgabe_z3->text(), QString());
+    w.klick(f.aufgabenpanel().PruefTaste);
+    QCOMPARE(f.aufgabenpanel().aufgabe->text(), text);
+    QCOMPARE(f.aufgabenpanel().aufgabe->farbe(), farbe);
+    QCOMPARE(f.aufgabenpanel().aufgabe->x(),
+             (f.aufgabenpanel().uebPanel->width() - f.aufgabenpanel().aufgabe->width()) / 2);
+    QCOMPARE(f.aufgabenpanel().aufgabe_z2->text(), QString());
+    QCOMPARE(f.aufgabenpanel().aufgabe_z3->text(), QString());
     const bool richtig = farbe == kLime;
     const QStringList knoepfe =
         richtig ? QStringList{"neue Aufgabe", "Ende"} : QStringList{"neuer Versuch", "Lösung zeigen"};
@@ -357,41 +361,41 @@ void TestGeradenaufgaben::typ1OhneZeichnungKeinAltesErgebnis()
     TForm1& f = w.form;
     if (vorher == "lernsequenz") {
         f.Lernsequenz1->trigger();
-        test::tippe(f.Zaehler, "1");
-        test::tippe(f.Nenner, "2");
+        test::tippe(f.lernsequenz().Zaehler, "1");
+        test::tippe(f.lernsequenz().Nenner, "2");
         QCOMPARE(f.z.m_wert, 0.5);
     } else if (vorher == "loesung") {
         w.typ1(1, 2, 0, 1);
         w.stelle(f.atyp1);
-        w.klick(f.PruefTaste);
-        w.klick(f.loesung);
+        w.klick(f.aufgabenpanel().PruefTaste);
+        w.klick(f.aufgabenpanel().loesung);
         QCOMPARE(f.z.m_wert, 0.5);
-        w.klick(f.ende);
+        w.klick(f.aufgabenpanel().ende);
     } else if (vorher == "zeichnung") {
         w.typ1(1, 2, 0, 1);
         w.stelle(f.atyp1);
         w.strich(QPoint(ox, oy), QPoint(ox + 80, oy - 40));
         QCOMPARE(f.z.m_wert, 0.5);
-        w.klick(f.PruefTaste);
-        w.klick(f.ende);
+        w.klick(f.aufgabenpanel().PruefTaste);
+        w.klick(f.aufgabenpanel().ende);
     }
     if (vorher == "versuch") {
         // A little inexact; after "neuer Versuch" the plot is empty again.
         w.typ1(1, 2, 0, 1);
         w.stelle(f.atyp1);
         w.strich(QPoint(ox, oy), QPoint(ox + 200, oy - 110));
-        w.klick(f.PruefTaste);
-        QCOMPARE(f.aufgabe->farbe(), kFuchsia);
-        w.klick(f.n_versuch);
+        w.klick(f.aufgabenpanel().PruefTaste);
+        QCOMPARE(f.aufgabenpanel().aufgabe->farbe(), kFuchsia);
+        w.klick(f.aufgabenpanel().n_versuch);
         QVERIFY(test::strich(f).zeichnen_an);
     } else {
         // The same equation again; the learner clicks without drawing.
         w.typ1(1, 2, 0, 1);
         w.stelle(f.atyp1);
     }
-    w.klick(f.PruefTaste);
-    QCOMPARE(f.aufgabe->text(), QStringLiteral(" Die Gerade ist falsch. "));
-    QCOMPARE(f.aufgabe->farbe(), kRot);
+    w.klick(f.aufgabenpanel().PruefTaste);
+    QCOMPARE(f.aufgabenpanel().aufgabe->text(), QStringLiteral(" Die Gerade ist falsch. "));
+    QCOMPARE(f.aufgabenpanel().aufgabe->farbe(), kRot);
     QVERIFY(!test::strich(f).zeichnen_an);
 }
 
@@ -402,52 +406,55 @@ void TestGeradenaufgaben::typ1WegDurchDieAufgabe()
     w.typ1(-1, 2, 1, 1);
     w.stelle(f.atyp1);
     w.strich(QPoint(ox, oy), QPoint(ox + 80, oy - 80));
-    w.klick(f.PruefTaste);
-    QCOMPARE(f.aufgabe->farbe(), kRot);
+    w.klick(f.aufgabenpanel().PruefTaste);
+    QCOMPARE(f.aufgabenpanel().aufgabe->farbe(), kRot);
 
     // neuer Versuch: the bare coordinate system, the same equation, drawing on.
-    w.klick(f.n_versuch);
+    w.klick(f.aufgabenpanel().n_versuch);
     QCOMPARE(anzahl(w.bild(), kGruen), 0);
     QCOMPARE(w.pixel(ox, oy - 1), QColor(Qt::black));
-    QCOMPARE(f.Zaehler->text(), QStringLiteral("-1"));
-    QVERIFY(f.Zaehler->isReadOnly());
-    QCOMPARE(f.aufgabe->text(), QStringLiteral("Wie sieht die Gerade zu dieser Gleichung aus ?"));
-    QCOMPARE(f.aufgabe->farbe(), kSilber);
-    QCOMPARE(f.aufgabe->x(), 8);
-    QCOMPARE(f.aufgabe_z2->text(), QStringLiteral("Zeichnen Sie die Gerade ein und"));
-    QCOMPARE(f.aufgabe_z3->text(), QStringLiteral("klicken Sie auf  \"überprüfen\"."));
+    QCOMPARE(f.lernsequenz().Zaehler->text(), QStringLiteral("-1"));
+    QVERIFY(f.lernsequenz().Zaehler->isReadOnly());
+    QCOMPARE(f.aufgabenpanel().aufgabe->text(),
+             QStringLiteral("Wie sieht die Gerade zu dieser Gleichung aus ?"));
+    QCOMPARE(f.aufgabenpanel().aufgabe->farbe(), kSilber);
+    QCOMPARE(f.aufgabenpanel().aufgabe->x(), 8);
+    QCOMPARE(f.aufgabenpanel().aufgabe_z2->text(), QStringLiteral("Zeichnen Sie die Gerade ein und"));
+    QCOMPARE(f.aufgabenpanel().aufgabe_z3->text(), QStringLiteral("klicken Sie auf  \"überprüfen\"."));
     QCOMPARE(w.knoepfe(), QStringList{"überprüfen"});
     w.strich(QPoint(ox, oy + 40), QPoint(ox + 80, oy));  // still wrong: b = -1
     QCOMPARE(f.z.b_wert, -1.0);
-    w.klick(f.PruefTaste);
+    w.klick(f.aufgabenpanel().PruefTaste);
 
     // Lösung zeigen: the given line in green, the text on yellow.
-    w.klick(f.loesung);
+    w.klick(f.aufgabenpanel().loesung);
     QCOMPARE(f.z.m_wert, -0.5);
     QCOMPARE(f.z.b_wert, 1.0);
     QCOMPARE(w.pixel(ox, oy - 40), kGruen);
     QCOMPARE(w.pixel(ox + 80, oy), kGruen);
-    QCOMPARE(f.aufgabe->text(), QStringLiteral(" Die richtige Gerade ist oben gezeichnet. "));
-    QCOMPARE(f.aufgabe->farbe(), kGelb);
-    QCOMPARE(f.aufgabe->x(), (f.uebPanel->width() - f.aufgabe->width()) / 2);
+    QCOMPARE(f.aufgabenpanel().aufgabe->text(), QStringLiteral(" Die richtige Gerade ist oben gezeichnet. "));
+    QCOMPARE(f.aufgabenpanel().aufgabe->farbe(), kGelb);
+    QCOMPARE(f.aufgabenpanel().aufgabe->x(),
+             (f.aufgabenpanel().uebPanel->width() - f.aufgabenpanel().aufgabe->width()) / 2);
     QVERIFY(!test::strich(f).zeichnen_an);
-    QVERIFY(f.Zaehler->isReadOnly());
+    QVERIFY(f.lernsequenz().Zaehler->isReadOnly());
     QCOMPARE(w.knoepfe(), (QStringList{"neue Aufgabe", "Ende"}));
 
     // neue Aufgabe: the same kind again, a new equation.
     w.typ1(2, 1, -1, 2);
-    w.klick(f.weiter);
+    w.klick(f.aufgabenpanel().weiter);
     QCOMPARE(test::gaben(f).aufgabentyp, '1');
-    QCOMPARE(f.Zaehler->text(), QStringLiteral("2"));
-    QCOMPARE(f.b_wert_nenner->text(), QStringLiteral("2"));
+    QCOMPARE(f.lernsequenz().Zaehler->text(), QStringLiteral("2"));
+    QCOMPARE(f.lernsequenz().b_wert_nenner->text(), QStringLiteral("2"));
     QVERIFY(test::strich(f).zeichnen_an);
     QCOMPARE(anzahl(w.bild(), kGruen), 0);
     w.strich(QPoint(ox, oy + 20), QPoint(ox + 40, oy - 60));
-    w.klick(f.PruefTaste);
-    QCOMPARE(f.aufgabe->farbe(), kLime);
+    w.klick(f.aufgabenpanel().PruefTaste);
+    QCOMPARE(f.aufgabenpanel().aufgabe->farbe(), kLime);
 
-    w.klick(f.ende);
-    QVERIFY(!f.uebPanel->isVisible() && !f.Panel1->isVisible() && !f.zhgr->isVisible());
+    w.klick(f.aufgabenpanel().ende);
+    QVERIFY(!f.aufgabenpanel().uebPanel->isVisible() && !f.lernsequenz().Panel1->isVisible() &&
+            !f.zhgr->isVisible());
     for (QAction* a : f.menuBar()->actions()) QVERIFY(a->isEnabled());
     // The next learning sequence takes no strokes either.
     f.Lernsequenz1->trigger();
@@ -462,7 +469,7 @@ void TestGeradenaufgaben::typ1Testmodus()
     TForm1& f = w.form;
     w.typ1(-3, 4, 1, 2);
     w.testaufgabe('1');
-    QCOMPARE(f.aufgabe_z3->text(), QStringLiteral("klicken Sie auf  \"Bewerten\"."));
+    QCOMPARE(f.aufgabenpanel().aufgabe_z3->text(), QStringLiteral("klicken Sie auf  \"Bewerten\"."));
     QCOMPARE(w.knoepfe(), QStringList{"Bewerten"});
 }
 
@@ -483,26 +490,27 @@ void TestGeradenaufgaben::typ7Ansicht()
     QCOMPARE(w.pixel(ox + 120, oy - 20), kGruen);
     QCOMPARE(anzahl(w.bild(), QColor(0, 0, 255)), 0);
     QVERIFY(!f.Steigungsdreieck->isChecked() && !f.Steigungsdreieck->isEnabled());
-    for (ui::SpinEdit* s : f.gleichungsfelder()) {
+    for (ui::SpinEdit* s : f.lernsequenz().gleichungsfelder()) {
         QCOMPARE(s->text(), QStringLiteral("0"));
         QVERIFY(!s->isReadOnly());
     }
     QVERIFY(!test::strich(f).zeichnen_an);
-    QVERIFY(f.Zaehler->hasFocus());
-    QCOMPARE(f.aufgabe->text(), QStringLiteral("Wie lautet die Gleichung der obigen Geraden ?"));
-    QCOMPARE(f.aufgabe_z2->text(),
+    QVERIFY(f.lernsequenz().Zaehler->hasFocus());
+    QCOMPARE(f.aufgabenpanel().aufgabe->text(),
+             QStringLiteral("Wie lautet die Gleichung der obigen Geraden ?"));
+    QCOMPARE(f.aufgabenpanel().aufgabe_z2->text(),
              QStringLiteral("Tragen Sie die entsprechenden Werte links ein und klicken"));
-    QCOMPARE(f.aufgabe_z3->text(), QStringLiteral("Sie auf  \"überprüfen\"."));
-    QCOMPARE(f.Panel1->width(), f.zhgr->width() / 2);
-    QCOMPARE(f.uebPanel->x(), f.zhgr->x() + f.zhgr->width() / 2);
+    QCOMPARE(f.aufgabenpanel().aufgabe_z3->text(), QStringLiteral("Sie auf  \"überprüfen\"."));
+    QCOMPARE(f.lernsequenz().Panel1->width(), f.zhgr->width() / 2);
+    QCOMPARE(f.aufgabenpanel().uebPanel->x(), f.zhgr->x() + f.zhgr->width() / 2);
     QCOMPARE(w.knoepfe(), QStringList{"überprüfen"});
     for (QAction* a : f.menuBar()->actions()) QVERIFY(!a->isEnabled());
 
     // The plot takes no drawing, and typing redraws nothing.
     const QImage vorher = w.bild();
     w.strich(QPoint(ox - 100, oy), QPoint(ox, oy - 200));
-    test::tippe(f.Zaehler, "3");
-    test::tippe(f.Nenner, "1");
+    test::tippe(f.lernsequenz().Zaehler, "3");
+    test::tippe(f.lernsequenz().Nenner, "1");
     QCOMPARE(w.bild(), vorher);
 }
 
@@ -532,14 +540,14 @@ void TestGeradenaufgaben::typ7Pruefen()
     w.typ7(linie[0], linie[1], linie[2], linie[3]);
     w.stelle(f.atyp7);
     QCOMPARE(w.loes(), (Gleichung{linie[0], linie[1], linie[2], linie[3]}));
-    test::tippe(f.Zaehler, eingabe[0]);
-    test::tippe(f.Nenner, eingabe[1]);
-    test::tippe(f.b_wert_zaehler, eingabe[2]);
-    test::tippe(f.b_wert_nenner, eingabe[3]);
-    w.klick(f.PruefTaste);
-    QCOMPARE(f.aufgabe->text(), text);
-    QCOMPARE(f.aufgabe->farbe(), text == "  Das ist richtig !  " ? kLime : kRot);
-    QVERIFY(f.Zaehler->isReadOnly());
+    test::tippe(f.lernsequenz().Zaehler, eingabe[0]);
+    test::tippe(f.lernsequenz().Nenner, eingabe[1]);
+    test::tippe(f.lernsequenz().b_wert_zaehler, eingabe[2]);
+    test::tippe(f.lernsequenz().b_wert_nenner, eingabe[3]);
+    w.klick(f.aufgabenpanel().PruefTaste);
+    QCOMPARE(f.aufgabenpanel().aufgabe->text(), text);
+    QCOMPARE(f.aufgabenpanel().aufgabe->farbe(), text == "  Das ist richtig !  " ? kLime : kRot);
+    QVERIFY(f.lernsequenz().Zaehler->isReadOnly());
 }
 
 void TestGeradenaufgaben::typ7LoesungUndNeueAufgabe()
@@ -549,38 +557,39 @@ void TestGeradenaufgaben::typ7LoesungUndNeueAufgabe()
     w.typ7(-2, 3, 5, 2);
     w.stelle(f.atyp7);
     // A zero denominator: the message box, no verdict, the entry editable.
-    test::tippe(f.Zaehler, "1");
-    w.klick(f.PruefTaste);
+    test::tippe(f.lernsequenz().Zaehler, "1");
+    w.klick(f.aufgabenpanel().PruefTaste);
     QCOMPARE(w.env.meldungen.size(), size_t(1));
     QCOMPARE(w.env.meldungen[0].text, QStringLiteral("Division durch Null !"));
-    QVERIFY(!f.Zaehler->isReadOnly());
+    QVERIFY(!f.lernsequenz().Zaehler->isReadOnly());
     QCOMPARE(w.knoepfe(), QStringList{"überprüfen"});
 
-    test::tippe(f.Nenner, "3");
-    test::tippe(f.b_wert_nenner, "1");
-    w.klick(f.PruefTaste);
+    test::tippe(f.lernsequenz().Nenner, "3");
+    test::tippe(f.lernsequenz().b_wert_nenner, "1");
+    w.klick(f.aufgabenpanel().PruefTaste);
     QCOMPARE(w.knoepfe(), (QStringList{"neuer Versuch", "Lösung zeigen"}));
-    w.klick(f.n_versuch);
-    QCOMPARE(f.aufgabe->text(), QStringLiteral("Wie lautet die Gleichung der obigen Geraden ?"));
-    QCOMPARE(f.Zaehler->text(), QStringLiteral("1"));
-    QVERIFY(!f.Zaehler->isReadOnly());
-    w.klick(f.PruefTaste);
+    w.klick(f.aufgabenpanel().n_versuch);
+    QCOMPARE(f.aufgabenpanel().aufgabe->text(),
+             QStringLiteral("Wie lautet die Gleichung der obigen Geraden ?"));
+    QCOMPARE(f.lernsequenz().Zaehler->text(), QStringLiteral("1"));
+    QVERIFY(!f.lernsequenz().Zaehler->isReadOnly());
+    w.klick(f.aufgabenpanel().PruefTaste);
 
     const QImage vorher = w.bild();
-    w.klick(f.loesung);
-    QCOMPARE(f.Zaehler->text(), QStringLiteral("-2"));
-    QCOMPARE(f.Nenner->text(), QStringLiteral("3"));
-    QCOMPARE(f.b_wert_zaehler->text(), QStringLiteral("5"));
-    QCOMPARE(f.b_wert_nenner->text(), QStringLiteral("2"));
+    w.klick(f.aufgabenpanel().loesung);
+    QCOMPARE(f.lernsequenz().Zaehler->text(), QStringLiteral("-2"));
+    QCOMPARE(f.lernsequenz().Nenner->text(), QStringLiteral("3"));
+    QCOMPARE(f.lernsequenz().b_wert_zaehler->text(), QStringLiteral("5"));
+    QCOMPARE(f.lernsequenz().b_wert_nenner->text(), QStringLiteral("2"));
     QCOMPARE(w.bild(), vorher);
-    QCOMPARE(f.Panel1->farbe(), kGelb);
-    QVERIFY(f.loestext->isVisible());
+    QCOMPARE(f.lernsequenz().Panel1->farbe(), kGelb);
+    QVERIFY(f.lernsequenz().loestext->isVisible());
 
     w.typ7(1, 1, 0, 1);
-    w.klick(f.weiter);
+    w.klick(f.aufgabenpanel().weiter);
     QCOMPARE(test::gaben(f).aufgabentyp, '7');
-    QCOMPARE(f.Panel1->farbe(), ui::buttonFarbe());
-    QCOMPARE(f.Zaehler->text(), QStringLiteral("0"));
+    QCOMPARE(f.lernsequenz().Panel1->farbe(), ui::buttonFarbe());
+    QCOMPARE(f.lernsequenz().Zaehler->text(), QStringLiteral("0"));
     QCOMPARE(w.pixel(ox + 40, oy - 40), kGruen);
     QCOMPARE(w.knoepfe(), QStringList{"überprüfen"});
 }
@@ -591,7 +600,7 @@ void TestGeradenaufgaben::typ7Testmodus()
     TForm1& f = w.form;
     w.typ7(1, 2, 1, 2);
     w.testaufgabe('7');
-    QCOMPARE(f.aufgabe_z3->text(), QStringLiteral("Sie auf  \"Bewerten\"."));
+    QCOMPARE(f.aufgabenpanel().aufgabe_z3->text(), QStringLiteral("Sie auf  \"Bewerten\"."));
     QCOMPARE(w.knoepfe(), QStringList{"Bewerten"});
 }
 
@@ -601,10 +610,10 @@ void TestGeradenaufgaben::pruefenSperrtNurMitUrteil()
     Fenster w;
     TForm1& f = w.form;
     f.Lernsequenz1->trigger();
-    QVERIFY(!f.Zaehler->isReadOnly());
+    QVERIFY(!f.lernsequenz().Zaehler->isReadOnly());
     f.PruefTasteClick();  // no task posed yet
-    QVERIFY(!f.Zaehler->isReadOnly());
-    QCOMPARE(f.aufgabe->text(), QString());
+    QVERIFY(!f.lernsequenz().Zaehler->isReadOnly());
+    QCOMPARE(f.aufgabenpanel().aufgabe->text(), QString());
 }
 
 // Whatever ends the drawing while the mouse button is still held ends the
@@ -642,7 +651,7 @@ void TestGeradenaufgaben::tasteBeiGehaltenerMaus()
         for (int k : {0, 1, 2, 3}) w.env.zufall_.folge.push_back(k);  // kinds 4, 5, 6, 7 in order
         w.typ1(1, 2, 0, 1);
         f.Lernerfolgskontrolle1->trigger();
-        w.klick(f.lernerf_kontrolle);
+        w.klick(f.einfuehrung().lernerf_kontrolle);
     } else {
         w.typ1(1, 2, 0, 1);
         w.stelle(f.atyp1);
@@ -657,17 +666,17 @@ void TestGeradenaufgaben::tasteBeiGehaltenerMaus()
     QTest::mouseMove(bild, QPoint(ox + 230, oy - 10));
     QVERIFY(anzahl(w.bild(), kRot) > 0);
     for (const QString& t : tasten.split(' ')) {
-        if (t == "enter") QTest::keyClick(f.Zaehler, Qt::Key_Return);
+        if (t == "enter") QTest::keyClick(f.lernsequenz().Zaehler, Qt::Key_Return);
         if (t == "rechts") {
             QTest::mousePress(bild, Qt::RightButton, Qt::NoModifier, QPoint(ox - 200, oy + 100));
             QTest::mouseMove(bild, QPoint(ox - 100, oy + 130));
         }
         if (t == "timer1") w.env.zeitgeberListe.at(0)->ticken();
-        QPushButton* k = t == "space:pruef"     ? f.PruefTaste
-                         : t == "space:loesung" ? f.loesung
-                         : t == "space:versuch" ? f.n_versuch
-                         : t == "space:weiter"  ? f.weiter
-                         : t == "space:ende"    ? f.ende
+        QPushButton* k = t == "space:pruef"     ? f.aufgabenpanel().PruefTaste
+                         : t == "space:loesung" ? f.aufgabenpanel().loesung
+                         : t == "space:versuch" ? f.aufgabenpanel().n_versuch
+                         : t == "space:weiter"  ? f.aufgabenpanel().weiter
+                         : t == "space:ende"    ? f.aufgabenpanel().ende
                                                 : nullptr;
         if (k) {
             QVERIFY2(k->isVisible(), qPrintable(t));

@@ -2,6 +2,7 @@
 // with QT_SCALE_FACTOR=2: the pointer's device pixel maps to the logical
 // pixel that holds it, so a stroke gives the fractions the same stroke gives
 // at ratio 1, while the red segment follows the pointer's device pixels.
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "aufgabenfenster.h"
 #include "model/bruch.h"

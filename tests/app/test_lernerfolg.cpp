@@ -2,6 +2,7 @@
 // the dialogs' answers and the two timers ticked by hand; then the result
 // dialog, the evaluation view and the printout.
 #include "ansagen.h"
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "assessment/kontrolle.h"
 #include "assessment/unit2.h"
@@ -58,14 +59,14 @@ struct Fenster : test::Fenster {
     void starten()
     {
         form.Lernerfolgskontrolle1->trigger();
-        klick(form.lernerf_kontrolle);
+        klick(form.einfuehrung().lernerf_kontrolle);
     }
     void tippen(int mz, int mn, int bz, int bn)
     {
-        test::tippe(form.Zaehler, QString::number(mz));
-        test::tippe(form.Nenner, QString::number(mn));
-        test::tippe(form.b_wert_zaehler, QString::number(bz));
-        test::tippe(form.b_wert_nenner, QString::number(bn));
+        test::tippe(form.lernsequenz().Zaehler, QString::number(mz));
+        test::tippe(form.lernsequenz().Nenner, QString::number(mn));
+        test::tippe(form.lernsequenz().b_wert_zaehler, QString::number(bz));
+        test::tippe(form.lernsequenz().b_wert_nenner, QString::number(bn));
     }
     // Answers the open task fully right.
     void richtigAntworten()
@@ -73,19 +74,21 @@ struct Fenster : test::Fenster {
         const TForm1& f = form;
         switch (test::gaben(f).aufgabentyp) {
         case '1': geradeZeichnen(); break;
-        case '8': klick(test::gaben(f).punkt_auf_gerade ? form.ja : form.nein); return;
+        case '8':
+            klick(test::gaben(f).punkt_auf_gerade ? form.aufgabenpanel().ja : form.aufgabenpanel().nein);
+            return;
         default:
             tippen(test::gaben(f).loes_m_zaehler, test::gaben(f).loes_m_nenner, test::gaben(f).loes_b_zaehler,
                    test::gaben(f).loes_b_nenner);
         }
-        klick(form.bewerten);
+        klick(form.aufgabenpanel().bewerten);
     }
     // After the answer: the feedback time, then "nächste Aufgabe" where the
     // dialog comes.
     void weiter()
     {
         timer1().ticken();
-        if (form.Form2->isVisible()) klick(form.Form2->Button1);
+        if (form.Form2 && form.Form2->isVisible()) klick(form.Form2->Button1);
     }
     // Starts a test and answers n tasks right, each followed by its
     // feedback time and "nächste Aufgabe".
@@ -97,7 +100,7 @@ struct Fenster : test::Fenster {
             weiter();
         }
     }
-    QStringList protokoll() const { return form.protokoll->zeilen(); }
+    QStringList protokoll() const { return form.auswertung().zeilen(); }
 };
 
 }  // namespace
@@ -133,9 +136,9 @@ void TestLernerfolg::angebotUndSpaeter()
     TForm1& f = w.form;
     f.Lernsequenz1->trigger();
     f.Lernerfolgskontrolle1->trigger();
-    QVERIFY(!f.zhgr->isVisible() && !f.Panel1->isVisible());
+    QVERIFY(!f.zhgr->isVisible() && !f.lernsequenz().Panel1->isVisible());
     QVERIFY(w.menueGesperrt());
-    const QStringList zeilen = f.Memo1->zeilen();
+    const QStringList zeilen = f.einfuehrung().Memo1->zeilen();
     QCOMPARE(zeilen.size(), 8);
     QCOMPARE(zeilen.first(), QStringLiteral(" "));
     QCOMPARE(zeilen.at(1), QStringLiteral("  Hiermit können Sie jetzt Ihren Lernerfolg überprüfen."));
@@ -143,12 +146,14 @@ void TestLernerfolg::angebotUndSpaeter()
              QStringLiteral(
                  "  Klicken Sie jeweils nach dem Eintragen der Lösungswerte auf die \"Bewerten\"-Taste."));
     QCOMPARE(zeilen.last(), QStringLiteral("  "));
-    QVERIFY(f.Memo1->isVisible() && f.lernerf_kontrolle->isVisible() && f.lerfk_spaeter->isVisible());
-    QCOMPARE(f.lernerf_kontrolle->text(), QStringLiteral("Lernerfolgskontrolle starten"));
-    QCOMPARE(f.lerfk_spaeter->text(), QStringLiteral("später durchführen"));
+    QVERIFY(f.einfuehrung().Memo1->isVisible() && f.einfuehrung().lernerf_kontrolle->isVisible() &&
+            f.einfuehrung().lerfk_spaeter->isVisible());
+    QCOMPARE(f.einfuehrung().lernerf_kontrolle->text(), QStringLiteral("Lernerfolgskontrolle starten"));
+    QCOMPARE(f.einfuehrung().lerfk_spaeter->text(), QStringLiteral("später durchführen"));
 
-    w.klick(f.lerfk_spaeter);
-    QVERIFY(!f.Memo1->isVisible() && !f.lernerf_kontrolle->isVisible() && !f.lerfk_spaeter->isVisible());
+    w.klick(f.einfuehrung().lerfk_spaeter);
+    QVERIFY(!f.einfuehrung().Memo1->isVisible() && !f.einfuehrung().lernerf_kontrolle->isVisible() &&
+            !f.einfuehrung().lerfk_spaeter->isVisible());
     QVERIFY(w.menueFrei());
     QVERIFY(!w.timer2().aktiv());
 }
@@ -168,36 +173,36 @@ void TestLernerfolg::ganzerTest()
     for (int nr = 1; nr <= 12; ++nr) {
         QCOMPARE(f.kontrolle().ablauf().buch.aufgaben_nr, nr);
         // A test task: scored by "Bewerten" or "Ja"/"Nein".
-        QVERIFY(f.bewerten->isVisible() || f.ja->isVisible());
+        QVERIFY(f.aufgabenpanel().bewerten->isVisible() || f.aufgabenpanel().ja->isVisible());
         QVERIFY(w.menueGesperrt());
         arten += QChar(test::gaben(f).aufgabentyp);
         if (test::gaben(f).aufgabentyp != '8') {
-            QCOMPARE(f.bewerten->text(), QStringLiteral("Bewerten"));
-            QVERIFY(f.bewerten->isVisible() && !f.PruefTaste->isVisible());
+            QCOMPARE(f.aufgabenpanel().bewerten->text(), QStringLiteral("Bewerten"));
+            QVERIFY(f.aufgabenpanel().bewerten->isVisible() && !f.aufgabenpanel().PruefTaste->isVisible());
         }
         w.richtigAntworten();
-        QCOMPARE(f.aufgabe_z2->farbe(), kLime);
-        QVERIFY(f.aufgabe_z2->text().startsWith(test::gaben(f).aufgabentyp == '8' ? "  Das war richtig."
-                                                                                  : "  Das ist richtig !"));
+        QCOMPARE(f.aufgabenpanel().aufgabe_z2->farbe(), kLime);
+        QVERIFY(f.aufgabenpanel().aufgabe_z2->text().startsWith(
+            test::gaben(f).aufgabentyp == '8' ? "  Das war richtig." : "  Das ist richtig !"));
         QCOMPARE(f.kontrolle().ablauf().rest_aufgaben, 12 - nr);
-        QVERIFY(!f.bewerten->isVisible());
+        QVERIFY(!f.aufgabenpanel().bewerten->isVisible());
         QVERIFY(w.timer1().aktiv());
         QCOMPARE(w.timer1().intervall(), 1500);
 
         w.timer1().ticken();
         if (nr < 12) {
-            QVERIFY(f.Form2->isVisible());
+            QVERIFY(f.Form2 && f.Form2->isVisible());
             QCOMPARE(f.Form2->Aufgabenzahl->text(), QString::number(12 - nr));
             QCOMPARE(f.Form2->Label1->isVisible(), nr < 11);
             QCOMPARE(f.Form2->Label2->isVisible(), nr == 11);
-            QVERIFY(!f.uebPanel->isVisible());
+            QVERIFY(!f.aufgabenpanel().uebPanel->isVisible());
             // The window system's close command counts as "nächste Aufgabe".
             if (nr == 5)
                 f.Form2->reject();
             else
                 w.env.antworte(ModalErgebnis::Ok);
         } else {
-            QVERIFY(!f.Form2->isVisible());
+            QVERIFY(!(f.Form2 && f.Form2->isVisible()));
         }
     }
     QCOMPARE(arten.left(2), QStringLiteral("11"));
@@ -211,7 +216,10 @@ void TestLernerfolg::ganzerTest()
 
     // The result part: 52 points, "sehr gut", the dialog with 12 and 52.
     QCOMPARE(f.kontrolle().ablauf().buch.punkte, 52);
-    QVERIFY(f.Form3->isVisible());
+    QVERIFY(f.Form3 && f.Form3->isVisible());
+    // One dialog of each, shown again for every task: none made anew.
+    QCOMPARE(f.findChildren<TForm2*>().size(), 1);
+    QCOMPARE(f.findChildren<TForm3*>().size(), 1);
     QCOMPARE(f.Form3->aufg_bearb->text(), QStringLiteral("12"));
     QCOMPARE(f.Form3->punktzahl->text(), QStringLiteral("52"));
     const QStringList p = w.protokoll();
@@ -245,7 +253,7 @@ void TestLernerfolg::ganzerTest()
     QCOMPARE(p.at(62), QString(62, ' ') + "erreichte Punktzahl:  52/52");
     QCOMPARE(p.at(63), QString(62, ' ') + "entspricht der Note:  sehr gut");
     QCOMPARE(QString::fromStdString(f.kontrolle().ablauf().note), QStringLiteral("sehr gut"));
-    QVERIFY(!f.protokoll->isVisible());
+    QVERIFY(!f.auswertung().protokoll->isVisible());
 }
 
 // Partial credit of each kind, entered through the panel and "Bewerten".
@@ -304,15 +312,16 @@ void TestLernerfolg::teilpunkte()
     }
     const qsizetype zeilenVorher = w.protokoll().size();
     test::Ansagen gehoert(f.ansage);
-    w.klick(f.bewerten);
+    w.klick(f.aufgabenpanel().bewerten);
     QCOMPARE(w.buch.punkte, punkte);
-    QCOMPARE(f.aufgabe_z2->text(), text);
+    QCOMPARE(f.aufgabenpanel().aufgabe_z2->text(), text);
     QCOMPARE(gehoert.gesagt, QStringList{text.trimmed()});
-    QCOMPARE(f.aufgabe_z2->farbe(), punkte > 0 ? kLime : kRot);
-    QCOMPARE(f.aufgabe_z2->x(), (f.uebPanel->width() - f.aufgabe_z2->width()) / 2);
-    QCOMPARE(f.aufgabe->text(), QString());
+    QCOMPARE(f.aufgabenpanel().aufgabe_z2->farbe(), punkte > 0 ? kLime : kRot);
+    QCOMPARE(f.aufgabenpanel().aufgabe_z2->x(),
+             (f.aufgabenpanel().uebPanel->width() - f.aufgabenpanel().aufgabe_z2->width()) / 2);
+    QCOMPARE(f.aufgabenpanel().aufgabe->text(), QString());
     QVERIFY(!test::strich(f).zeichnen_an);
-    QVERIFY(f.Zaehler->isReadOnly());
+    QVERIFY(f.lernsequenz().Zaehler->isReadOnly());
     const QStringList p = w.protokoll();
     QCOMPARE(p.size(), zeilenVorher + 5);
     const QString z2 = p.at(p.size() - 4);
@@ -339,14 +348,14 @@ void TestLernerfolg::abbrechen()
         w.timer1().ticken();
         if (i < 2) w.env.antworte(ModalErgebnis::Ok);
     }
-    QVERIFY(f.Form2->isVisible());
+    QVERIFY(f.Form2 && f.Form2->isVisible());
     w.klick(f.Form2->Button2);
-    QVERIFY(!f.Form2->isVisible());
+    QVERIFY(!(f.Form2 && f.Form2->isVisible()));
     QVERIFY(f.kontrolle().ablauf().abbruch);
     QCOMPARE(f.kontrolle().ablauf().buch.aufgaben_nr, 3);
-    QVERIFY(!f.uebPanel->isVisible() && !f.zhgr->isVisible());
+    QVERIFY(!f.aufgabenpanel().uebPanel->isVisible() && !f.zhgr->isVisible());
     QVERIFY(w.menueFrei());
-    QVERIFY(!f.Form3->isVisible());
+    QVERIFY(!(f.Form3 && f.Form3->isVisible()));
     QCOMPARE(w.protokoll().size(), 1 + 3 * 5);  // no footer
     QVERIFY(!w.timer1().aktiv());
 }
@@ -362,15 +371,15 @@ void TestLernerfolg::zeitUmBeiOffenerAufgabe()
     for (int i = 0; i < 30; ++i) w.timer2().ticken();
     QVERIFY(f.kontrolle().ablauf().zeit_um);
     QVERIFY(!w.timer2().aktiv());
-    QVERIFY(f.bewerten->isVisible() || f.ja->isVisible());
+    QVERIFY(f.aufgabenpanel().bewerten->isVisible() || f.aufgabenpanel().ja->isVisible());
     w.richtigAntworten();
     QCOMPARE(f.kontrolle().ablauf().rest_aufgaben, 5);
     w.timer1().ticken();
-    QVERIFY(f.Form2->isVisible());
+    QVERIFY(f.Form2 && f.Form2->isVisible());
     QCOMPARE(f.Form2->Aufgabenzahl->text(), QStringLiteral("5"));
     w.env.antworte(ModalErgebnis::Ok);
     QCOMPARE(f.kontrolle().ablauf().buch.aufgaben_nr, 7);
-    QVERIFY(f.Form3->isVisible());
+    QVERIFY(f.Form3 && f.Form3->isVisible());
     QCOMPARE(f.Form3->aufg_bearb->text(), QStringLiteral("7"));
     QCOMPARE(f.Form3->punktzahl->text(), QString::number(f.kontrolle().ablauf().buch.punkte));
     const QStringList p = w.protokoll();
@@ -391,11 +400,11 @@ void TestLernerfolg::zeitUmBeiOffenemDialog()
         if (i < 2) w.weiter();
     }
     w.timer1().ticken();
-    QVERIFY(f.Form2->isVisible());
+    QVERIFY(f.Form2 && f.Form2->isVisible());
     for (int i = 0; i < 30; ++i) w.timer2().ticken();  // the clock runs while the dialog is open
     w.env.antworte(ModalErgebnis::Ok);
     QCOMPARE(f.kontrolle().ablauf().buch.aufgaben_nr, 3);
-    QVERIFY(f.Form3->isVisible());
+    QVERIFY(f.Form3 && f.Form3->isVisible());
     QCOMPARE(f.Form3->aufg_bearb->text(), QStringLiteral("3"));
 }
 
@@ -436,28 +445,28 @@ void TestLernerfolg::fensterSchliessenBeendetJedesWarten()
         w.richtigAntworten();
         if (bisZumEnde || warten != "rueckmeldung") w.weiter();
     }
-    if (warten == "aufgabe") QVERIFY(f.bewerten->isVisible());
+    if (warten == "aufgabe") QVERIFY(f.aufgabenpanel().bewerten->isVisible());
     if (warten == "form2") {
         // Back before the dialog: answer, then the feedback time ends.
         w.richtigAntworten();
         w.timer1().ticken();
-        QVERIFY(f.Form2->isVisible());
+        QVERIFY(f.Form2 && f.Form2->isVisible());
     }
     if (warten == "auswertung") {
         w.env.antworte(ModalErgebnis::Ja);
-        QVERIFY(f.AWschliessen->isVisible());
+        QVERIFY(f.auswertung().AWschliessen->isVisible());
     }
     const int nr = f.kontrolle().ablauf().buch.aufgaben_nr;
     f.close();
     QVERIFY(!w.timer1().aktiv() && !w.timer2().aktiv());
     QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::Programmende);
     // Whatever arrives late changes nothing: no task, no dialog again.
-    if (f.Form2->isVisible()) w.env.antworte(ModalErgebnis::Ok);
-    if (f.Form3->isVisible()) w.env.antworte(ModalErgebnis::Ok);
+    if (f.Form2 && f.Form2->isVisible()) w.env.antworte(ModalErgebnis::Ok);
+    if (f.Form3 && f.Form3->isVisible()) w.env.antworte(ModalErgebnis::Ok);
     f.AWschliessenClick();
     f.Timer1Timer();
     QCOMPARE(f.kontrolle().ablauf().buch.aufgaben_nr, nr);
-    QVERIFY(!f.Form2->isVisible() && !f.Form3->isVisible());
+    QVERIFY(!(f.Form2 && f.Form2->isVisible()) && !(f.Form3 && f.Form3->isVisible()));
 }
 
 // Every button of the result dialog and its close button lead where they
@@ -467,26 +476,27 @@ void TestLernerfolg::ergebnisdialogSchleife()
     Fenster w;
     TForm1& f = w.form;
     w.starteUndBeantworte(12);
-    QVERIFY(f.Form3->isVisible());
+    QVERIFY(f.Form3 && f.Form3->isVisible());
     QCOMPARE(f.Form3->windowTitle(), QStringLiteral("Ergebnis der Lernerfolgskontrolle"));
     QVERIFY(w.menueGesperrt());
 
     // Auswertung zeigen: heading, protocol and "Schließen"; menu disabled.
     w.klick(f.Form3->AWzeigen);
-    QVERIFY(!f.Form3->isVisible());
-    QVERIFY(f.ueberschrift->isVisible() && f.protokoll->isVisible() && f.AWschliessen->isVisible());
+    QVERIFY(!(f.Form3 && f.Form3->isVisible()));
+    QVERIFY(f.auswertung().ueberschrift->isVisible() && f.auswertung().protokoll->isVisible() &&
+            f.auswertung().AWschliessen->isVisible());
     // The heading is one line of its own font high and ends on the
     // protocol's frame, above its first line.
-    QCOMPARE(
-        f.ueberschrift->contentsRect().height(),
-        f.ueberschrift->fontMetrics().lineSpacing() + 2 * int(f.ueberschrift->document()->documentMargin()));
-    QVERIFY(f.ueberschrift->geometry().bottom() <= f.protokoll->y());
+    QCOMPARE(f.auswertung().ueberschrift->contentsRect().height(),
+             f.auswertung().ueberschrift->fontMetrics().lineSpacing() +
+                 2 * int(f.auswertung().ueberschrift->document()->documentMargin()));
+    QVERIFY(f.auswertung().ueberschrift->geometry().bottom() <= f.auswertung().protokoll->y());
     QVERIFY(w.menueGesperrt());
     QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::Auswertung);
-    w.klick(f.AWschliessen);
+    w.klick(f.auswertung().AWschliessen);
     QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::Ergebnisdialog);
-    QVERIFY(!f.protokoll->isVisible() && !f.AWschliessen->isVisible());
-    QVERIFY(f.Form3->isVisible());
+    QVERIFY(!f.auswertung().protokoll->isVisible() && !f.auswertung().AWschliessen->isVisible());
+    QVERIFY(f.Form3 && f.Form3->isVisible());
     QVERIFY(w.menueFrei());
 
     // Drucken: the title, a blank, the heading, 109 minus signs, the protocol.
@@ -497,26 +507,26 @@ void TestLernerfolg::ergebnisdialogSchleife()
     QCOMPARE(d.at(0), QStringLiteral("Lernerfolgskontrolle am %1 ( 10:30:00 Uhr )")
                           .arg(QLocale().toString(QDate(2026, 12, 15), QLocale::ShortFormat)));
     QCOMPARE(d.at(1), QStringLiteral(" "));
-    QCOMPARE(d.at(2), f.ueberschrift->toPlainText());
+    QCOMPARE(d.at(2), f.auswertung().ueberschrift->toPlainText());
     QCOMPARE(d.at(3), QString(109, '-'));
     QCOMPARE(d.mid(4), w.protokoll());
     QCOMPARE(w.env.gedruckt[0].schrift.family(), QStringLiteral("Courier"));
     QCOMPARE(w.env.gedruckt[0].schrift.pixelSize(), 10);
-    QVERIFY(f.Form3->isVisible());
+    QVERIFY(f.Form3 && f.Form3->isVisible());
 
     // The frame's close button brings the dialog back.
     f.Form3->reject();
-    QVERIFY(f.Form3->isVisible());
+    QVERIFY(f.Form3 && f.Form3->isVisible());
 
     // Drucker - Font + Größe: the dialog stays; a cancel changes nothing.
     w.env.schriftAntworten.push_back(std::nullopt);
     w.klick(f.Form3->DrFG);
-    QVERIFY(f.Form3->isVisible());
+    QVERIFY(f.Form3 && f.Form3->isVisible());
     QCOMPARE(f.DruckerFont.family(), QStringLiteral("Courier"));
     QFont neu(QStringLiteral("Liberation Mono"), 14);
     w.env.schriftAntworten.push_back(neu);
     w.klick(f.Form3->DrFG);
-    QVERIFY(f.Form3->isVisible());
+    QVERIFY(f.Form3 && f.Form3->isVisible());
     QCOMPARE(w.env.schriftStarts.back().family(), QStringLiteral("Courier"));
     w.klick(f.Form3->AWdrucken);
     QCOMPARE(w.env.gedruckt.size(), size_t(2));
@@ -526,7 +536,7 @@ void TestLernerfolg::ergebnisdialogSchleife()
     // The menu's entry opens the same dialog, starting at the last choice.
     w.env.schriftAntworten.push_back(std::nullopt);
     w.klick(f.Form3->Button1);
-    QVERIFY(!f.Form3->isVisible());
+    QVERIFY(!(f.Form3 && f.Form3->isVisible()));
     QVERIFY(w.menueFrei());
     f.Drucker1->trigger();
     QCOMPARE(w.env.schriftStarts.back().family(), QStringLiteral("Liberation Mono"));
@@ -614,23 +624,23 @@ void TestLernerfolg::auswertungAufKleinemSchirm()
     Fenster w(QSize(640, 480));
     TForm1& f = w.form;
     w.starteUndBeantworte(12);
-    f.protokoll->moveCursor(QTextCursor::End);
+    f.auswertung().protokoll->moveCursor(QTextCursor::End);
     w.klick(f.Form3->AWzeigen);
-    QCOMPARE(f.protokoll->cursorForPosition(QPoint(0, 0)).blockNumber(), 0);
-    QCOMPARE(f.protokoll->horizontalScrollBar()->value(), 0);
-    QVERIFY(f.protokoll->horizontalScrollBar()->maximum() > 0);
+    QCOMPARE(f.auswertung().protokoll->cursorForPosition(QPoint(0, 0)).blockNumber(), 0);
+    QCOMPARE(f.auswertung().protokoll->horizontalScrollBar()->value(), 0);
+    QVERIFY(f.auswertung().protokoll->horizontalScrollBar()->maximum() > 0);
     // "Ihre Lösung" at column 62, over the learner's fractions of a block.
     auto spalte = [&](QPlainTextEdit* e, int block, int zeichen) {
         QTextCursor c(e->document()->findBlockByNumber(block));
         c.setPosition(c.position() + zeichen);
         return e->viewport()->mapTo(&f, e->cursorRect(c).topLeft()).x();
     };
-    QScrollBar* leiste = f.protokoll->horizontalScrollBar();
+    QScrollBar* leiste = f.auswertung().protokoll->horizontalScrollBar();
     for (int wert : {0, leiste->maximum() / 2, leiste->maximum()}) {
         leiste->setValue(wert);
-        QCOMPARE(f.ueberschrift->horizontalScrollBar()->value(), wert);
-        QCOMPARE(spalte(f.ueberschrift, 0, 62), spalte(f.protokoll, 2, 62));
-        QCOMPARE(spalte(f.ueberschrift, 0, 105), spalte(f.protokoll, 2, 105));
+        QCOMPARE(f.auswertung().ueberschrift->horizontalScrollBar()->value(), wert);
+        QCOMPARE(spalte(f.auswertung().ueberschrift, 0, 62), spalte(f.auswertung().protokoll, 2, 62));
+        QCOMPARE(spalte(f.auswertung().ueberschrift, 0, 105), spalte(f.auswertung().protokoll, 2, 105));
     }
 }
 
@@ -656,7 +666,7 @@ void TestLernerfolg::druckerFehltPdfStattdessen()
     QCOMPARE(w.env.gedruckt.size(), size_t(1));
     QCOMPARE(w.env.gedruckt[0].pfad, QStringLiteral("/tmp/b.pdf"));
     QCOMPARE(w.env.gedruckt[0].zeilen.size(), w.protokoll().size() + 4);
-    QVERIFY(f.Form3->isVisible());
+    QVERIFY(f.Form3 && f.Form3->isVisible());
     QVERIFY(w.menueFrei());
 
     // A printer that fails; the learner declines the file.
@@ -666,7 +676,7 @@ void TestLernerfolg::druckerFehltPdfStattdessen()
     w.klick(f.Form3->AWdrucken);
     QVERIFY(
         w.env.fragen.back().text.startsWith(QStringLiteral("Die Auswertung konnte nicht gedruckt werden.")));
-    QVERIFY(f.Form3->isVisible());
+    QVERIFY(f.Form3 && f.Form3->isVisible());
     w.klick(f.Form3->Button1);
     QVERIFY(w.menueFrei());
 }
@@ -695,17 +705,17 @@ void TestLernerfolg::druckfrageStehtBisZurAntwort()
     QCOMPARE(w.env.offen.size(), size_t(1));
     QVERIFY(w.env.offen[0].art == Art::Frage);
     QVERIFY(w.env.offen[0].text.startsWith(QStringLiteral("Es ist kein Drucker eingerichtet.")));
-    QVERIFY(!f.Form3->isVisible());
+    QVERIFY(!(f.Form3 && f.Form3->isVisible()));
     QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::Ergebnisdialog);
     for (int minute = 0; minute < 30; ++minute) w.timer2().ticken();
     QVERIFY(f.kontrolle().ablauf().zeit_um && !w.timer2().aktiv());
-    QVERIFY(!f.Form3->isVisible());
+    QVERIFY(!(f.Form3 && f.Form3->isVisible()));
     QVERIFY(w.env.gedruckt.empty());
 
     if (antwort == "Fenster schließen") {
         f.close();
         QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::Programmende);
-        QVERIFY(!f.Form3->isVisible() && !w.timer1().aktiv());
+        QVERIFY(!(f.Form3 && f.Form3->isVisible()) && !w.timer1().aktiv());
         return;
     }
     w.env.fragenAntworten = {antwort == "als PDF"};
@@ -713,7 +723,7 @@ void TestLernerfolg::druckfrageStehtBisZurAntwort()
     QVERIFY(w.env.zustellen());
     if (antwort == "als PDF") {
         QVERIFY(w.env.offenArt(Art::Speicher));
-        QVERIFY(!f.Form3->isVisible());
+        QVERIFY(!(f.Form3 && f.Form3->isVisible()));
         QVERIFY(w.env.zustellen());
         QCOMPARE(w.env.gedruckt.size(), size_t(1));
         QCOMPARE(w.env.gedruckt[0].pfad, QStringLiteral("/tmp/spaet.pdf"));
@@ -722,7 +732,7 @@ void TestLernerfolg::druckfrageStehtBisZurAntwort()
         QVERIFY(w.env.gedruckt.empty());
     }
     QVERIFY(w.env.offen.empty());
-    QVERIFY(f.Form3->isVisible());
+    QVERIFY(f.Form3 && f.Form3->isVisible());
     QVERIFY(w.menueFrei());
     w.klick(f.Form3->Button1);
     QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::KeinTest);
@@ -768,7 +778,7 @@ void TestLernerfolg::pdfLiestSichWieDerBildschirm()
     const QString titel = druck.zeilen.at(0);
     QCOMPARE(finde(QStringLiteral("Lernerfolgskontrolle am")).simplified(), titel.simplified());
     const QString kopf = finde(QStringLiteral("Ihre Lösung"));
-    QCOMPARE(kopf, f.ueberschrift->toPlainText());
+    QCOMPARE(kopf, f.auswertung().ueberschrift->toPlainText());
     // Every non-blank printed line is there, in order, as on the screen.
     qsizetype ab = 0;
     for (const QString& zeile : w.protokoll()) {

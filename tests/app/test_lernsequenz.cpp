@@ -1,5 +1,6 @@
 // The learning sequence, the plot settings and the usage notes, driven through
 // the menu entries and spin edits a learner uses.
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "fenster.h"
 #include "plot/plot.h"
@@ -66,25 +67,28 @@ void TestLernsequenz::startwerteUndAnsicht()
 {
     Fenster w;
     TForm1& f = w.form;
-    f.Zaehler->setzeWert(9);
+    // What a learner left in the fields is gone when the sequence starts anew.
+    f.Lernsequenz1->trigger();
+    f.lernsequenz().Zaehler->setzeWert(9);
     f.z.m_wert = 4.0;
     f.Lernsequenz1->trigger();
-    QCOMPARE(f.Zaehler->text(), QStringLiteral("0"));
-    QCOMPARE(f.Nenner->text(), QStringLiteral("1"));
-    QCOMPARE(f.b_wert_zaehler->text(), QStringLiteral("0"));
-    QCOMPARE(f.b_wert_nenner->text(), QStringLiteral("1"));
+    QCOMPARE(f.lernsequenz().Zaehler->text(), QStringLiteral("0"));
+    QCOMPARE(f.lernsequenz().Nenner->text(), QStringLiteral("1"));
+    QCOMPARE(f.lernsequenz().b_wert_zaehler->text(), QStringLiteral("0"));
+    QCOMPARE(f.lernsequenz().b_wert_nenner->text(), QStringLiteral("1"));
     QCOMPARE(f.z.m_wert, 0.0);
     QCOMPARE(f.z.b_wert, 0.0);
     // Both denominators come from 1: a 0 typed there steps down to -1.
-    tippe(f.Nenner, QStringLiteral("0"));
-    QCOMPARE(f.Nenner->text(), QStringLiteral("-1"));
-    tippe(f.b_wert_nenner, QStringLiteral("0"));
-    QCOMPARE(f.b_wert_nenner->text(), QStringLiteral("-1"));
-    QVERIFY(f.zhgr->isVisible() && f.Panel1->isVisible() && !f.uebPanel->isVisible());
+    tippe(f.lernsequenz().Nenner, QStringLiteral("0"));
+    QCOMPARE(f.lernsequenz().Nenner->text(), QStringLiteral("-1"));
+    tippe(f.lernsequenz().b_wert_nenner, QStringLiteral("0"));
+    QCOMPARE(f.lernsequenz().b_wert_nenner->text(), QStringLiteral("-1"));
+    QVERIFY(f.zhgr->isVisible() && f.lernsequenz().Panel1->isVisible() &&
+            !f.aufgabenpanel().uebPanel->isVisible());
     QVERIFY(f.Einheiten->isEnabled() && f.Steigungsdreieck->isEnabled());
-    QCOMPARE(f.Panel1->geometry(), QRect(19, 546, 908, 85));
-    QCOMPARE(f.gltext->width(), 286);
-    QVERIFY(!f.Zaehler->isReadOnly());
+    QCOMPARE(f.lernsequenz().Panel1->geometry(), QRect(19, 546, 908, 85));
+    QCOMPARE(f.lernsequenz().gltext->width(), 286);
+    QVERIFY(!f.lernsequenz().Zaehler->isReadOnly());
     // The line y = 0 lies green over the x-axis, up to the frame column.
     QCOMPARE(pixel(f, 100, 260), kGruen);
     QCOMPARE(pixel(f, 899, 260), kGruen);
@@ -96,17 +100,17 @@ void TestLernsequenz::jedeAenderungZeichnetNeu()
     Fenster w;
     TForm1& f = w.form;
     f.Lernsequenz1->trigger();
-    tippe(f.Nenner, QStringLiteral("4"));
-    tippe(f.Zaehler, QStringLiteral("3"));
+    tippe(f.lernsequenz().Nenner, QStringLiteral("4"));
+    tippe(f.lernsequenz().Zaehler, QStringLiteral("3"));
     QCOMPARE(f.z.m_wert, 0.75);
     // y = 0.75 x: at x = 4 (column 610) the line is at row 260 - 120 = 140.
     QCOMPARE(pixel(f, 610, 140), kGruen);
     QVERIFY(pixel(f, 100, 260) != kGruen);
-    tippe(f.b_wert_nenner, QStringLiteral("2"));
-    tippe(f.b_wert_zaehler, QStringLiteral("-3"));
+    tippe(f.lernsequenz().b_wert_nenner, QStringLiteral("2"));
+    tippe(f.lernsequenz().b_wert_zaehler, QStringLiteral("-3"));
     QCOMPARE(f.z.b_wert, -1.5);
     QCOMPARE(pixel(f, 610, 200), kGruen);
-    QTest::keyClick(f.Zaehler, Qt::Key_Up);
+    QTest::keyClick(f.lernsequenz().Zaehler, Qt::Key_Up);
     QCOMPARE(f.z.m_wert, 1.0);
 }
 
@@ -148,8 +152,8 @@ void TestLernsequenz::nennerUeberspringtNull()
     Fenster w;
     TForm1& f = w.form;
     f.Lernsequenz1->trigger();
-    ui::SpinEdit* zaehler = bWert ? f.b_wert_zaehler : f.Zaehler;
-    ui::SpinEdit* nenner = bWert ? f.b_wert_nenner : f.Nenner;
+    ui::SpinEdit* zaehler = bWert ? f.lernsequenz().b_wert_zaehler : f.lernsequenz().Zaehler;
+    ui::SpinEdit* nenner = bWert ? f.lernsequenz().b_wert_nenner : f.lernsequenz().Nenner;
     tippe(zaehler, QStringLiteral("3"));
     if (vorher.startsWith(QLatin1Char('-'))) {
         // A typed "-" alone would already be stepped over; come from above.
@@ -179,13 +183,13 @@ void TestLernsequenz::einsamesMinusImZaehlerZaehltNull()
     Fenster w;
     TForm1& f = w.form;
     f.Lernsequenz1->trigger();
-    tippe(f.Zaehler, QStringLiteral("2"));
-    tippe(f.b_wert_zaehler, QStringLiteral("3"));
-    tippe(f.Zaehler, QStringLiteral("-"));
+    tippe(f.lernsequenz().Zaehler, QStringLiteral("2"));
+    tippe(f.lernsequenz().b_wert_zaehler, QStringLiteral("3"));
+    tippe(f.lernsequenz().Zaehler, QStringLiteral("-"));
     QCOMPARE(f.z.m_wert, 0.0);
-    tippe(f.b_wert_zaehler, QStringLiteral("-"));
+    tippe(f.lernsequenz().b_wert_zaehler, QStringLiteral("-"));
     QCOMPARE(f.z.b_wert, 0.0);
-    QTest::keyClicks(f.b_wert_zaehler, QStringLiteral("2"));
+    QTest::keyClicks(f.lernsequenz().b_wert_zaehler, QStringLiteral("2"));
     QCOMPARE(f.z.b_wert, -2.0);
 }
 
@@ -205,8 +209,8 @@ void TestLernsequenz::offeneAufgabeSchaltetDieHandlerStumm()
     TForm1& f = w.form;
     f.Lernsequenz1->trigger();
     f.atyp5->trigger();
-    ui::SpinEdit* zaehler = bWert ? f.b_wert_zaehler.get() : f.Zaehler.get();
-    ui::SpinEdit* nenner = bWert ? f.b_wert_nenner.get() : f.Nenner.get();
+    ui::SpinEdit* zaehler = bWert ? f.lernsequenz().b_wert_zaehler : f.lernsequenz().Zaehler;
+    ui::SpinEdit* nenner = bWert ? f.lernsequenz().b_wert_nenner : f.lernsequenz().Nenner;
     double& wert = bWert ? f.z.b_wert : f.z.m_wert;
     const double aufgabe_wert = wert;
     tippe(zaehler, QStringLiteral("5"));
@@ -215,7 +219,7 @@ void TestLernsequenz::offeneAufgabeSchaltetDieHandlerStumm()
     QCOMPARE(wert, aufgabe_wert);
     tippe(nenner, QStringLiteral("2"));
     QCOMPARE(wert, aufgabe_wert);
-    QTest::mouseClick(f.ende, Qt::LeftButton);
+    QTest::mouseClick(f.aufgabenpanel().ende, Qt::LeftButton);
     QCOMPARE(wert, aufgabe_wert);
 
     f.Lernsequenz1->trigger();
@@ -257,7 +261,8 @@ void TestLernsequenz::gestellteAufgabeBleibtImBildStehen()
     const QImage vorher = f.Image1->leinwand().bild().copy();
     const double m = f.z.m_wert, b = f.z.b_wert;
 
-    ui::SpinEdit* const felder[] = {f.Zaehler, f.Nenner, f.b_wert_zaehler, f.b_wert_nenner};
+    ui::SpinEdit* const felder[] = {f.lernsequenz().Zaehler, f.lernsequenz().Nenner,
+                                    f.lernsequenz().b_wert_zaehler, f.lernsequenz().b_wert_nenner};
     tippe(felder[feld], eingabe);
     QCOMPARE(felder[feld]->text(), eingabe);
 
@@ -277,12 +282,12 @@ void TestLernsequenz::nieEinQuotientMitNenner0()
     Fenster w;
     TForm1& f = w.form;
     f.atyp4->trigger();
-    tippe(f.Zaehler, QStringLiteral("7"));
-    tippe(f.b_wert_zaehler, QStringLiteral("-4"));
-    QCOMPARE(f.Nenner->text(), QStringLiteral("0"));
-    QTest::mouseClick(f.ende, Qt::LeftButton);
+    tippe(f.lernsequenz().Zaehler, QStringLiteral("7"));
+    tippe(f.lernsequenz().b_wert_zaehler, QStringLiteral("-4"));
+    QCOMPARE(f.lernsequenz().Nenner->text(), QStringLiteral("0"));
+    QTest::mouseClick(f.aufgabenpanel().ende, Qt::LeftButton);
     bool endlich = true;
-    for (ui::SpinEdit* s : f.gleichungsfelder())
+    for (ui::SpinEdit* s : f.lernsequenz().gleichungsfelder())
         QObject::connect(s, &ui::SpinEdit::geaendert, &f, [&] {
             endlich = endlich && std::isfinite(f.z.m_wert) && std::isfinite(f.z.b_wert);
         });
@@ -298,15 +303,15 @@ void TestLernsequenz::extremeSteigungZeichnetOhneUeberlauf()
     TForm1& f = w.form;
     f.Lernsequenz1->trigger();
     f.Steigungsdreieck->trigger();
-    tippe(f.Zaehler, QStringLiteral("2147483647"));
+    tippe(f.lernsequenz().Zaehler, QStringLiteral("2147483647"));
     QCOMPARE(f.z.m_wert, 2147483647.0);
     // Almost vertical through the origin: it crosses the image at column 450.
     QVERIFY(hatFarbe(f, kGruen, QRect(449, 1, 3, 519)));
-    tippe(f.b_wert_zaehler, QStringLiteral("-2147483648"));
+    tippe(f.lernsequenz().b_wert_zaehler, QStringLiteral("-2147483648"));
     QCOMPARE(f.z.b_wert, -2147483648.0);
     // y = 0 at x = 1.0000000005, column 490.
     QVERIFY(hatFarbe(f, kGruen, QRect(489, 1, 3, 519)));
-    tippe(f.Nenner, QStringLiteral("-2147483648"));
+    tippe(f.lernsequenz().Nenner, QStringLiteral("-2147483648"));
     QVERIFY(std::isfinite(f.z.m_wert));
     QVERIFY(hatFarbe(f, kGruen, QRect(1, 1, 899, 519)));
 }
@@ -316,13 +321,13 @@ void TestLernsequenz::beendenBehaeltWerte()
     Fenster w;
     TForm1& f = w.form;
     f.Lernsequenz1->trigger();
-    tippe(f.Zaehler, QStringLiteral("3"));
-    tippe(f.Nenner, QStringLiteral("4"));
+    tippe(f.lernsequenz().Zaehler, QStringLiteral("3"));
+    tippe(f.lernsequenz().Nenner, QStringLiteral("4"));
     f.Lernsequenzbeenden1->trigger();
-    QVERIFY(!f.zhgr->isVisible() && !f.Panel1->isVisible());
+    QVERIFY(!f.zhgr->isVisible() && !f.lernsequenz().Panel1->isVisible());
     QVERIFY(!f.Einheiten->isEnabled() && !f.Steigungsdreieck->isEnabled());
-    QCOMPARE(f.Zaehler->wert(), 3);
-    QCOMPARE(f.Nenner->wert(), 4);
+    QCOMPARE(f.lernsequenz().Zaehler->wert(), 3);
+    QCOMPARE(f.lernsequenz().Nenner->wert(), 4);
     QCOMPARE(f.z.m_wert, 0.75);
     // Without a running sequence it only resets the view.
     f.Lernsequenzbeenden1->trigger();
@@ -334,23 +339,23 @@ void TestLernsequenz::einheitengroesse()
     Fenster w;
     TForm1& f = w.form;
     f.Lernsequenz1->trigger();
-    QVERIFY(!f.exgr->isVisible());
+    QVERIFY(!f.lernsequenz().exgr || !f.lernsequenz().exgr->isVisible());
     f.Einheiten->trigger();
     QVERIFY(f.Einheiten->isChecked());
-    QVERIFY(f.exgr->isVisible() && f.eygr->isVisible());
+    QVERIFY(f.lernsequenz().exgr->isVisible() && f.lernsequenz().eygr->isVisible());
 
-    f.exgr->setzeWert(12);
+    f.lernsequenz().exgr->setzeWert(12);
     QCOMPARE(f.z.einheit_x, 12);
     QCOMPARE(f.z.anz_x, 451 / 12);
     QVERIFY(f.Beschriftung->isChecked());
-    f.exgr->setzeWert(11);
+    f.lernsequenz().exgr->setzeWert(11);
     QVERIFY(!f.Beschriftung->isChecked());
-    f.exgr->setzeWert(12);
+    f.lernsequenz().exgr->setzeWert(12);
     QVERIFY(!f.Beschriftung->isChecked());
-    tippe(f.exgr, QString());
+    tippe(f.lernsequenz().exgr, QString());
     QCOMPARE(f.z.einheit_x, 5);
     QCOMPARE(f.z.anz_x, 90);
-    tippe(f.eygr, QStringLiteral("30"));
+    tippe(f.lernsequenz().eygr, QStringLiteral("30"));
     QCOMPARE(f.z.einheit_y, 30);
     QCOMPARE(f.z.anz_y, 261 / 30);
     // A whole unit of the redrawn grid: x = 1 at column 455, y = 1 at row 230.
@@ -358,10 +363,10 @@ void TestLernsequenz::einheitengroesse()
 
     // They stay after the sequence ends; the menu entry hides them.
     f.Lernsequenzbeenden1->trigger();
-    QVERIFY(f.exgr->isVisible());
+    QVERIFY(f.lernsequenz().exgr->isVisible());
     f.Lernsequenz1->trigger();
     f.Einheiten->trigger();
-    QVERIFY(!f.exgr->isVisible() && !f.eygr->isVisible());
+    QVERIFY(!f.lernsequenz().exgr->isVisible() && !f.lernsequenz().eygr->isVisible());
     QCOMPARE(f.z.einheit_x, 5);
 }
 
@@ -371,12 +376,12 @@ void TestLernsequenz::einheitengroesseKleinesFenster()
     TForm1& f = w.form;
     f.Lernsequenz1->trigger();
     f.Einheiten->trigger();
-    tippe(f.exgr, QStringLiteral("300"));
+    tippe(f.lernsequenz().exgr, QStringLiteral("300"));
     QCOMPARE(f.z.einheit_x, 300);
     QCOMPARE(f.z.anz_x, 0);
     QVERIFY(!f.Beschriftung->isChecked());  // passed through "3"
-    f.Zaehler->setFocus();                  // the learner leaves the field
-    QCOMPARE(f.exgr->wert(), 160);
+    f.lernsequenz().Zaehler->setFocus();    // the learner leaves the field
+    QCOMPARE(f.lernsequenz().exgr->wert(), 160);
     QCOMPARE(f.z.einheit_x, 160);
     QCOMPARE(f.z.anz_x, 1);
 }
@@ -386,8 +391,8 @@ void TestLernsequenz::beschriftungUndDreieckSchalten()
     Fenster w;
     TForm1& f = w.form;
     f.Lernsequenz1->trigger();
-    tippe(f.Nenner, QStringLiteral("4"));
-    tippe(f.Zaehler, QStringLiteral("3"));
+    tippe(f.lernsequenz().Nenner, QStringLiteral("4"));
+    tippe(f.lernsequenz().Zaehler, QStringLiteral("3"));
     // The label "1" under x = 1 has its box at (488, 264).
     const QRect label1(488, 264, 6, 10);
     QVERIFY(hatFarbe(f, Qt::black, label1));
@@ -413,11 +418,11 @@ void TestLernsequenz::nutzungshinweise()
     TForm1& f = w.form;
     f.Lernsequenz1->trigger();
     f.sieheAnleitungstext1->trigger();
-    QVERIFY(!f.zhgr->isVisible() && !f.Panel1->isVisible());
-    QVERIFY(f.Memo2->isVisible() && f.hilfe->isVisible());
-    QCOMPARE(f.hilfe->geometry(), QRect((951 - 225) / 2, 392, 225, 25));
+    QVERIFY(!f.zhgr->isVisible() && !f.lernsequenz().Panel1->isVisible());
+    QVERIFY(f.hinweise().Memo2->isVisible() && f.hinweise().hilfe->isVisible());
+    QCOMPARE(f.hinweise().hilfe->geometry(), QRect((951 - 225) / 2, 392, 225, 25));
     for (QAction* a : f.menuBar()->actions()) QVERIFY(!a->isEnabled());
-    const QStringList zeilen = f.Memo2->zeilen();
+    const QStringList zeilen = f.hinweise().Memo2->zeilen();
     QCOMPARE(zeilen.size(), 23);
     for (int i : {0, 4, 8, 16, 20}) QCOMPARE(zeilen[i], QStringLiteral("  "));
     QCOMPARE(zeilen[1], QStringLiteral("  Dieses Programm ermöglicht Ihnen die Aufarbeitung wichtiger "
@@ -432,19 +437,19 @@ void TestLernsequenz::nutzungshinweise()
         QVERIFY2(tastatur.contains(QLatin1String(taste)), taste);
     // Last, the worked solution and where to find it.
     QVERIFY(zeilen.mid(21).join(' ').contains(QStringLiteral("\"Lösungsweg\"-Taste")));
-    QVERIFY(!f.Memo2->isReadOnly());
+    QVERIFY(!f.hinweise().Memo2->isReadOnly());
 
     // What the learner types there is gone at the next opening.
-    f.Memo2->setFocus();
-    QTest::keyClicks(f.Memo2, QStringLiteral("Notiz"));
-    QVERIFY(f.Memo2->toPlainText().contains(QStringLiteral("Notiz")));
-    QTest::mouseClick(f.hilfe, Qt::LeftButton);
-    QVERIFY(!f.Memo2->isVisible() && !f.hilfe->isVisible());
+    f.hinweise().Memo2->setFocus();
+    QTest::keyClicks(f.hinweise().Memo2, QStringLiteral("Notiz"));
+    QVERIFY(f.hinweise().Memo2->toPlainText().contains(QStringLiteral("Notiz")));
+    QTest::mouseClick(f.hinweise().hilfe, Qt::LeftButton);
+    QVERIFY(!f.hinweise().Memo2->isVisible() && !f.hinweise().hilfe->isVisible());
     for (QAction* a : f.menuBar()->actions()) QVERIFY(a->isEnabled());
     QVERIFY(!f.zhgr->isVisible());
     f.sieheAnleitungstext1->trigger();
-    QVERIFY(!f.Memo2->toPlainText().contains(QStringLiteral("Notiz")));
-    QCOMPARE(f.Memo2->zeilen().size(), 23);
+    QVERIFY(!f.hinweise().Memo2->toPlainText().contains(QStringLiteral("Notiz")));
+    QCOMPARE(f.hinweise().Memo2->zeilen().size(), 23);
 }
 
 // On the small screen the notes do not fit whole: they open at their first
@@ -456,22 +461,22 @@ void TestLernsequenz::nutzungshinweiseKleinesFenster()
     TForm1& f = w.form;
     QWidget* client = f.centralWidget();
     auto pruefen = [&] {
-        const QRect knopf(f.hilfe->mapTo(client, QPoint(0, 0)), f.hilfe->size());
+        const QRect knopf(f.hinweise().hilfe->mapTo(client, QPoint(0, 0)), f.hinweise().hilfe->size());
         QVERIFY2(client->rect().contains(knopf),
                  qPrintable(QStringLiteral("%1 in %2").arg(knopf.bottom()).arg(client->height())));
-        QCOMPARE(f.hilfe->y(), f.Memo2->geometry().bottom() + 1 + 26);
-        QCOMPARE(f.hilfe->x(), (621 - 225) / 2);
+        QCOMPARE(f.hinweise().hilfe->y(), f.hinweise().Memo2->geometry().bottom() + 1 + 26);
+        QCOMPARE(f.hinweise().hilfe->x(), (621 - 225) / 2);
     };
     f.sieheAnleitungstext1->trigger();
     pruefen();
-    QVERIFY(f.Memo2->verticalScrollBar()->maximum() > 0);
-    QCOMPARE(f.Memo2->cursorForPosition(QPoint(0, 0)).blockNumber(), 0);
+    QVERIFY(f.hinweise().Memo2->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(f.hinweise().Memo2->cursorForPosition(QPoint(0, 0)).blockNumber(), 0);
 
     // Scrolled to the end and opened again: the first line again.
-    f.Memo2->verticalScrollBar()->setValue(f.Memo2->verticalScrollBar()->maximum());
-    QTest::mouseClick(f.hilfe, Qt::LeftButton);
+    f.hinweise().Memo2->verticalScrollBar()->setValue(f.hinweise().Memo2->verticalScrollBar()->maximum());
+    QTest::mouseClick(f.hinweise().hilfe, Qt::LeftButton);
     f.sieheAnleitungstext1->trigger();
-    QCOMPARE(f.Memo2->verticalScrollBar()->value(), 0);
+    QCOMPARE(f.hinweise().Memo2->verticalScrollBar()->value(), 0);
 
     f.resize(f.width(), f.height() - 40);
     pruefen();

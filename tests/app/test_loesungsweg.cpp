@@ -2,6 +2,7 @@
 // window: where its button stands and when, the steps it shows, what it draws
 // (compared with the plot's own routines) and what a screen reader hears.
 #include "ansagen.h"
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "assessment/unit2.h"
 #include "aufgabenfenster.h"
@@ -30,14 +31,16 @@ struct Fenster : test::AufgabenFenster {
     void antworten(bool richtig)
     {
         if (test::gaben(form).aufgabentyp == '8') {
-            klick(test::gaben(form).punkt_auf_gerade == richtig ? form.ja : form.nein);
+            klick(test::gaben(form).punkt_auf_gerade == richtig ? form.aufgabenpanel().ja
+                                                                : form.aufgabenpanel().nein);
             return;
         }
         if (test::gaben(form).aufgabentyp == '1') {
             // The given line drawn from x = -1 to 1, whatever the screen class.
             const plot::Geometrie g = form.geometrie();
-            const double m = double(form.Zaehler->wert()) / form.Nenner->wert();
-            const double b = double(form.b_wert_zaehler->wert()) / form.b_wert_nenner->wert();
+            const double m = double(form.lernsequenz().Zaehler->wert()) / form.lernsequenz().Nenner->wert();
+            const double b =
+                double(form.lernsequenz().b_wert_zaehler->wert()) / form.lernsequenz().b_wert_nenner->wert();
             auto punkt = [&](double x) { return QPoint(int(g.px(x)), int(g.py(m * x + b))); };
             if (richtig) {
                 QTest::mousePress(form.Image1, Qt::LeftButton, Qt::NoModifier, punkt(-1));
@@ -45,12 +48,12 @@ struct Fenster : test::AufgabenFenster {
                 QTest::mouseRelease(form.Image1, Qt::LeftButton, Qt::NoModifier, punkt(1));
             }
         } else {
-            form.Zaehler->setzeWert(richtig ? test::gaben(form).loes_m_zaehler : 99);
-            form.Nenner->setzeWert(richtig ? test::gaben(form).loes_m_nenner : 1);
-            form.b_wert_zaehler->setzeWert(test::gaben(form).loes_b_zaehler);
-            form.b_wert_nenner->setzeWert(test::gaben(form).loes_b_nenner);
+            form.lernsequenz().Zaehler->setzeWert(richtig ? test::gaben(form).loes_m_zaehler : 99);
+            form.lernsequenz().Nenner->setzeWert(richtig ? test::gaben(form).loes_m_nenner : 1);
+            form.lernsequenz().b_wert_zaehler->setzeWert(test::gaben(form).loes_b_zaehler);
+            form.lernsequenz().b_wert_nenner->setzeWert(test::gaben(form).loes_b_nenner);
         }
-        klick(form.PruefTaste);
+        klick(form.aufgabenpanel().PruefTaste);
     }
     Loesungsweg weg() const
     {
@@ -59,7 +62,7 @@ struct Fenster : test::AufgabenFenster {
         Punkt c;
         if (gz.aufgabentyp == '8') {
             // C as the task sentence gives it: "... und C ( x | y ).  Liegt ..."
-            const QString s = form.Edit1->text();
+            const QString s = form.aufgabenpanel().Edit1->text();
             const QStringList t = s.mid(s.indexOf(QStringLiteral("C ( ")) + 4).split(QLatin1Char(' '));
             c = {t.at(0).toInt(), t.at(2).toInt()};
         }
@@ -72,7 +75,10 @@ struct Fenster : test::AufgabenFenster {
         for (const Schritt& x : weg().schritte) s << QString::fromStdString(x.text);
         return s.join(QLatin1Char('\n'));
     }
-    bool wegSichtbar() const { return form.wegtext && form.wegtext->isVisible(); }
+    bool wegSichtbar() const
+    {
+        return form.aufgabenpanel().wegtext && form.aufgabenpanel().wegtext->isVisible();
+    }
     // The rectangle of w in the client area's coordinates.
     QRect imFenster(const QWidget* w) const
     {
@@ -157,21 +163,24 @@ void TestLoesungsweg::knopf()
         Fenster f(schirm);
         f.stelle(eintrag(f.form, typ));
         if (schritt != QLatin1String("offen")) f.antworten(schritt == QLatin1String("richtig"));
-        if (schritt == QLatin1String("loesung")) f.klick(f.form.loesung);
+        if (schritt == QLatin1String("loesung")) f.klick(f.form.aufgabenpanel().loesung);
         QStringList sichtbar = f.knoepfe();
-        if (f.form.loesungsweg->isVisible()) sichtbar << f.form.loesungsweg->text();
+        if (f.form.aufgabenpanel().loesungsweg->isVisible())
+            sichtbar << f.form.aufgabenpanel().loesungsweg->text();
         QCOMPARE(sichtbar, knoepfe);
-        if (!f.form.loesungsweg->isVisible()) continue;
-        QPushButton* weg = f.form.loesungsweg;
-        QVERIFY(f.form.uebPanel->contentsRect().contains(weg->geometry()));
-        for (QWidget* w : f.form.uebPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!f.form.aufgabenpanel().loesungsweg->isVisible()) continue;
+        QPushButton* weg = f.form.aufgabenpanel().loesungsweg;
+        QVERIFY(f.form.aufgabenpanel().uebPanel->contentsRect().contains(weg->geometry()));
+        for (QWidget* w : f.form.aufgabenpanel().uebPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (w != weg && w->isVisible() &&
                 !(qobject_cast<QLabel*>(w) && static_cast<QLabel*>(w)->text().isEmpty()))
                 QVERIFY2(!w->geometry().intersects(weg->geometry()), qPrintable(w->objectName()));
         // In the row of the follow-up buttons where the panel has room for
         // it beside them (the wide panel of kind '8' on the larger screens).
         const bool breit = typ == '8' && schirm.width() >= 800;
-        QCOMPARE(weg->y() == f.form.ende->y() || weg->y() == f.form.n_versuch->y(), breit);
+        QCOMPARE(
+            weg->y() == f.form.aufgabenpanel().ende->y() || weg->y() == f.form.aufgabenpanel().n_versuch->y(),
+            breit);
         // Pressed, it shows the way and leaves every button as it was.
         f.klick(weg);
         QVERIFY(f.wegSichtbar());
@@ -194,11 +203,11 @@ void TestLoesungsweg::schritteUndAnsage()
     f.stelle(eintrag(f.form, typ));
     f.antworten(false);
     test::Ansagen a(f.form.ansage);
-    f.klick(f.form.loesungsweg);
+    f.klick(f.form.aufgabenpanel().loesungsweg);
     const Loesungsweg w = f.weg();
     QVERIFY(!w.schritte.empty());
     // Shown with a computation unbreakable: its blanks and minus signs joined.
-    QCOMPARE(gezeigt(f.form.wegtext), f.schritte());
+    QCOMPARE(gezeigt(f.form.aufgabenpanel().wegtext), f.schritte());
     // Told once, every step in it.
     QCOMPARE(a.gesagt.size(), 1);
     QVERIFY(a.gesagt.front().startsWith(QStringLiteral("Lösungsweg: ")));
@@ -240,8 +249,8 @@ void TestLoesungsweg::zeichnung()
     f.env.zufall_.folge.push_back(zuege[3]);
     f.stelle(eintrag(f.form, typ));
     f.antworten(false);
-    f.klick(f.form.loesungsweg);
-    QCOMPARE(gezeigt(f.form.wegtext).section(QLatin1Char('\n'), 0, 0), erster);
+    f.klick(f.form.aufgabenpanel().loesungsweg);
+    QCOMPARE(gezeigt(f.form.aufgabenpanel().wegtext).section(QLatin1Char('\n'), 0, 0), erster);
     const Loesungsweg w = f.weg();
     QVERIFY(w.dreieck);
     QCOMPARE(f.form.Image1->leinwand().bild(), wegBild(f.form, w));
@@ -268,9 +277,9 @@ void TestLoesungsweg::ansageWieGesprochen()
     f.x(3);
     f.von(2, -20);  // x of C
     f.stelle(f.form.atyp8);
-    f.klick(f.form.ja);
+    f.klick(f.form.aufgabenpanel().ja);
     test::Ansagen a(f.form.ansage);
-    f.klick(f.form.loesungsweg);
+    f.klick(f.form.aufgabenpanel().loesungsweg);
     QCOMPARE(a.gesagt,
              QStringList{QStringLiteral(
                  "Lösungsweg: Gegeben: A (1 | 0), B (3 | 1) und C (2 | 0). Steigung: m = (1 - 0) / (3 - 1) = "
@@ -289,8 +298,8 @@ void TestLoesungsweg::loesungZeigenNachDemWeg()
     f.von(1, -2);
     f.stelle(f.form.atyp1);
     f.antworten(false);
-    f.klick(f.form.loesungsweg);
-    f.klick(f.form.loesung);
+    f.klick(f.form.aufgabenpanel().loesungsweg);
+    f.klick(f.form.aufgabenpanel().loesung);
     QVERIFY(f.wegSichtbar());
     QCOMPARE(f.form.Image1->leinwand().bild(), wegBild(f.form, f.weg()));
 }
@@ -311,11 +320,11 @@ void TestLoesungsweg::neuerVersuchNimmtIhnWeg()
     const QImage gestellt = f.form.Image1->leinwand().bild();
     const QString beschreibung = f.form.Image1->accessibleDescription();
     f.antworten(false);
-    f.klick(f.form.loesungsweg);
+    f.klick(f.form.aufgabenpanel().loesungsweg);
     QVERIFY(f.wegSichtbar());
-    f.klick(f.form.n_versuch);
+    f.klick(f.form.aufgabenpanel().n_versuch);
     QVERIFY(!f.wegSichtbar());
-    QVERIFY(!f.form.loesungsweg->isVisible());
+    QVERIFY(!f.form.aufgabenpanel().loesungsweg->isVisible());
     if (f.form.zhgr->isVisible()) {
         QCOMPARE(f.form.Image1->leinwand().bild(), gestellt);
         QCOMPARE(f.form.Image1->accessibleDescription(), beschreibung);
@@ -328,26 +337,26 @@ void TestLoesungsweg::neueAufgabeUndEndeNehmenIhnWeg()
         Fenster f;
         f.stelle(eintrag(f.form, typ));
         f.antworten(true);
-        f.klick(f.form.loesungsweg);
+        f.klick(f.form.aufgabenpanel().loesungsweg);
         QVERIFY(f.wegSichtbar());
-        f.klick(f.form.weiter);
+        f.klick(f.form.aufgabenpanel().weiter);
         QVERIFY(!f.wegSichtbar());
-        QVERIFY(!f.form.loesungsweg->isVisible());
+        QVERIFY(!f.form.aufgabenpanel().loesungsweg->isVisible());
         f.antworten(true);
-        f.klick(f.form.loesungsweg);
-        f.klick(f.form.ende);
+        f.klick(f.form.aufgabenpanel().loesungsweg);
+        f.klick(f.form.aufgabenpanel().ende);
         QVERIFY(!f.wegSichtbar());
         // And through the menu to another kind.
         f.stelle(eintrag(f.form, typ));
         f.antworten(false);
-        f.klick(f.form.loesungsweg);
-        if (typ != '8') f.klick(f.form.loesung);
+        f.klick(f.form.aufgabenpanel().loesungsweg);
+        if (typ != '8') f.klick(f.form.aufgabenpanel().loesung);
         QVERIFY(f.wegSichtbar());
-        f.klick(f.form.ende);
+        f.klick(f.form.aufgabenpanel().ende);
         QVERIFY(!f.wegSichtbar());
         f.stelle(eintrag(f.form, typ == '8' ? '1' : '8'));
         QVERIFY(!f.wegSichtbar());
-        QVERIFY(!f.form.loesungsweg->isVisible());
+        QVERIFY(!f.form.aufgabenpanel().loesungsweg->isVisible());
     }
 }
 
@@ -356,17 +365,17 @@ void TestLoesungsweg::imTestKeinWeg()
 {
     Fenster f;
     f.form.Lernerfolgskontrolle1->trigger();
-    f.klick(f.form.lernerf_kontrolle);
+    f.klick(f.form.einfuehrung().lernerf_kontrolle);
     for (int i = 0; i < 12; ++i) {
         if (test::gaben(f.form).aufgabentyp == '8') {
-            f.klick(f.form.ja);
+            f.klick(f.form.aufgabenpanel().ja);
         } else {
-            f.klick(f.form.bewerten);
+            f.klick(f.form.aufgabenpanel().bewerten);
         }
-        QVERIFY(!f.form.loesungsweg->isVisible());
+        QVERIFY(!f.form.aufgabenpanel().loesungsweg->isVisible());
         QVERIFY(!f.wegSichtbar());
         f.env.zeitgeberListe.at(0)->ticken();
-        if (f.form.Form2.gemacht() && f.form.Form2->isVisible()) f.env.antworte(ui::ModalErgebnis::Ok);
+        if (f.form.Form2 && f.form.Form2->isVisible()) f.env.antworte(ui::ModalErgebnis::Ok);
     }
 }
 
@@ -390,13 +399,14 @@ void TestLoesungsweg::verdecktNichts()
         Fenster f(schirm);
         f.stelle(eintrag(f.form, typ));
         f.antworten(false);
-        f.klick(f.form.loesungsweg);
-        const QRect weg = f.imFenster(f.form.wegtext);
+        f.klick(f.form.aufgabenpanel().loesungsweg);
+        const QRect weg = f.imFenster(f.form.aufgabenpanel().wegtext);
         QVERIFY(f.form.centralWidget()->rect().contains(weg));
-        QVERIFY(weg.height() >= f.form.wegtext->heightForWidth(weg.width()));
+        QVERIFY(weg.height() >= f.form.aufgabenpanel().wegtext->heightForWidth(weg.width()));
         for (QWidget* w :
-             std::initializer_list<QWidget*>{f.form.Panel1, f.form.uebPanel, f.form.Edit1, f.form.aftext})
-            if (w->isVisible()) QVERIFY2(!f.imFenster(w).intersects(weg), qPrintable(w->objectName()));
+             std::initializer_list<QWidget*>{f.form.lernsequenz().Panel1, f.form.aufgabenpanel().uebPanel,
+                                             f.form.aufgabenpanel().Edit1, f.form.aufgabenpanel().aftext})
+            if (w && w->isVisible()) QVERIFY2(!f.imFenster(w).intersects(weg), qPrintable(w->objectName()));
         if (!f.form.zhgr->isVisible()) continue;
         QVERIFY(f.imFenster(f.form.Image1).contains(weg));
         const plot::Geometrie g = f.form.geometrie();
@@ -404,7 +414,7 @@ void TestLoesungsweg::verdecktNichts()
             const QPoint mitte(int(g.px(double(p.x.z) / double(p.x.n))),
                                int(g.py(double(p.y.z) / double(p.y.n))));
             QVERIFY2(!weg.contains(f.form.Image1->mapTo(f.form.centralWidget(), mitte)),
-                     qPrintable(f.form.wegtext->text()));
+                     qPrintable(f.form.aufgabenpanel().wegtext->text()));
         }
     }
 }

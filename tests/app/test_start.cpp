@@ -1,4 +1,5 @@
 // Start-up, layout by screen class, the menu and the view helpers.
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "assessment/kontrolle.h"
 #include "fenster.h"
@@ -63,6 +64,8 @@ private slots:
     void schriftnamenLandenAufInstalliertenSchriften();
     void qtTexteDeutsch();
     void stapelGleichWasZuerstOffen();
+    void ansichtMachtNichtsZweimal_data();
+    void ansichtMachtNichtsZweimal();
 };
 
 void TestStart::layoutNachBildschirmklasse_data()
@@ -123,8 +126,15 @@ void TestStart::layoutNachBildschirmklasse()
     QFETCH(int, einheit);
     QCOMPARE(f.z.einheit_x, einheit);
     QCOMPARE(f.z.einheit_y, einheit);
-    QCOMPARE(f.exgr->wert(), einheit);
-    QCOMPARE(f.eygr->wert(), einheit);
+    // The views' fields, made as when each first opens.
+    f.lernsequenz().gleichungMachen();
+    f.lernsequenz().einheitenMachen(f.z.einheit_x, f.z.einheit_y);
+    f.aufgabenpanel().satzMachen();
+    f.einfuehrung().machen();
+    f.hinweise().machen();
+    f.auswertung().machen();
+    QCOMPARE(f.lernsequenz().exgr->wert(), einheit);
+    QCOMPARE(f.lernsequenz().eygr->wert(), einheit);
     QFETCH(QRect, zhgr);
     QCOMPARE(f.zhgr->geometry(), zhgr);
     QFETCH(QRect, image);
@@ -136,47 +146,50 @@ void TestStart::layoutNachBildschirmklasse()
     QFETCH(QPoint, anz);
     QCOMPARE(QPoint(f.z.anz_x, f.z.anz_y), anz);
     QFETCH(QRect, panel1);
-    QCOMPARE(f.Panel1->geometry(), panel1);
+    QCOMPARE(f.lernsequenz().Panel1->geometry(), panel1);
     QFETCH(int, uebBreite);
-    QCOMPARE(f.uebPanel->width(), uebBreite);
-    QCOMPARE(f.uebPanel->height(), 85);
+    QCOMPARE(f.aufgabenpanel().uebPanel->width(), uebBreite);
+    QCOMPARE(f.aufgabenpanel().uebPanel->height(), 85);
     QFETCH(QPoint, jaNein);
-    QCOMPARE(QPoint(f.ja->x(), f.nein->x()), jaNein);
+    QCOMPARE(QPoint(f.aufgabenpanel().ja->x(), f.aufgabenpanel().nein->x()), jaNein);
     QFETCH(QPoint, weiterEnde);
-    QCOMPARE(QPoint(f.weiter->x(), f.ende->x()), weiterEnde);
+    QCOMPARE(QPoint(f.aufgabenpanel().weiter->x(), f.aufgabenpanel().ende->x()), weiterEnde);
     QFETCH(QPoint, loesungVersuch);
-    QCOMPARE(QPoint(f.loesung->x(), f.n_versuch->x()), loesungVersuch);
-    QCOMPARE(f.PruefTaste->x(), loesungVersuch.y());
-    QCOMPARE(f.bewerten->x(), loesungVersuch.y());
-    for (QPushButton* k : {f.PruefTaste, f.n_versuch, f.loesung, f.ende, f.bewerten, f.nein, f.ja, f.weiter})
+    QCOMPARE(QPoint(f.aufgabenpanel().loesung->x(), f.aufgabenpanel().n_versuch->x()), loesungVersuch);
+    QCOMPARE(f.aufgabenpanel().PruefTaste->x(), loesungVersuch.y());
+    QCOMPARE(f.aufgabenpanel().bewerten->x(), loesungVersuch.y());
+    for (QPushButton* k : {f.aufgabenpanel().PruefTaste, f.aufgabenpanel().n_versuch,
+                           f.aufgabenpanel().loesung, f.aufgabenpanel().ende, f.aufgabenpanel().bewerten,
+                           f.aufgabenpanel().nein, f.aufgabenpanel().ja, f.aufgabenpanel().weiter})
         QCOMPARE(k->y(), 54);
     QFETCH(QPoint, kontrolleSpaeter);
-    QCOMPARE(QPoint(f.lernerf_kontrolle->x(), f.lerfk_spaeter->x()), kontrolleSpaeter);
-    QCOMPARE(f.lernerf_kontrolle->geometry().topLeft().y(), 266);
+    QCOMPARE(QPoint(f.einfuehrung().lernerf_kontrolle->x(), f.einfuehrung().lerfk_spaeter->x()),
+             kontrolleSpaeter);
+    QCOMPARE(f.einfuehrung().lernerf_kontrolle->geometry().topLeft().y(), 266);
     QFETCH(QPoint, exgr);
-    QCOMPARE(f.exgr->pos(), exgr);
+    QCOMPARE(f.lernsequenz().exgr->pos(), exgr);
     QFETCH(QPoint, eygr);
-    QCOMPARE(f.eygr->pos(), eygr);
+    QCOMPARE(f.lernsequenz().eygr->pos(), eygr);
     QFETCH(int, gltextLinks);
-    QCOMPARE(f.gltext->x(), gltextLinks);
-    QCOMPARE(f.gltext->y(), 26);
-    QCOMPARE(f.Zaehler->pos(), QPoint(gltextLinks + 63, 12));
-    QCOMPARE(f.Nenner->pos(), QPoint(gltextLinks + 63, 48));
-    QCOMPARE(f.b_wert_zaehler->pos(), QPoint(gltextLinks + 227, 12));
-    QCOMPARE(f.b_wert_nenner->pos(), QPoint(gltextLinks + 227, 48));
+    QCOMPARE(f.lernsequenz().gltext->x(), gltextLinks);
+    QCOMPARE(f.lernsequenz().gltext->y(), 26);
+    QCOMPARE(f.lernsequenz().Zaehler->pos(), QPoint(gltextLinks + 63, 12));
+    QCOMPARE(f.lernsequenz().Nenner->pos(), QPoint(gltextLinks + 63, 48));
+    QCOMPARE(f.lernsequenz().b_wert_zaehler->pos(), QPoint(gltextLinks + 227, 12));
+    QCOMPARE(f.lernsequenz().b_wert_nenner->pos(), QPoint(gltextLinks + 227, 48));
     QFETCH(QPoint, awSchliessen);
-    QCOMPARE(f.AWschliessen->pos(), awSchliessen);
-    QVERIFY(f.AWschliessen->isHidden());
+    QCOMPARE(f.auswertung().AWschliessen->pos(), awSchliessen);
+    QVERIFY(f.auswertung().AWschliessen->isHidden());
 
-    QCOMPARE(f.Edit1->geometry(), r(19, 100, zhgr.width(), 22));
-    QCOMPARE(f.aftext->pos(), QPoint(19, 76));
-    QCOMPARE(f.Memo1->geometry(), r(19, 50, zhgr.width(), 156));
-    QCOMPARE(f.Memo2->geometry(), r(19, 50, zhgr.width(), 316));
-    QCOMPARE(f.protokoll->geometry(), r(19, 34, zhgr.width(), zhgr.height()));
-    QCOMPARE(f.ueberschrift->pos(), QPoint(19, 10));
-    QCOMPARE(f.ueberschrift->width(), zhgr.width());
+    QCOMPARE(f.aufgabenpanel().Edit1->geometry(), r(19, 100, zhgr.width(), 22));
+    QCOMPARE(f.aufgabenpanel().aftext->pos(), QPoint(19, 76));
+    QCOMPARE(f.einfuehrung().Memo1->geometry(), r(19, 50, zhgr.width(), 156));
+    QCOMPARE(f.hinweise().Memo2->geometry(), r(19, 50, zhgr.width(), 316));
+    QCOMPARE(f.auswertung().protokoll->geometry(), r(19, 34, zhgr.width(), zhgr.height()));
+    QCOMPARE(f.auswertung().ueberschrift->pos(), QPoint(19, 10));
+    QCOMPARE(f.auswertung().ueberschrift->width(), zhgr.width());
     f.PanelUnterText();
-    QCOMPARE(f.Panel1->y(), 142);
+    QCOMPARE(f.lernsequenz().Panel1->y(), 142);
 
     // All seven menu entries fit the bar; none hides behind its extension.
     for (QAction* a : oberste(f)) {
@@ -208,11 +221,27 @@ void TestStart::neutraleAnsichtNachDemStart()
     Fenster g;
     TForm1& f = g.form;
     QVERIFY(f.isVisible());
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             f.zhgr,       f.aftext, f.Edit1, f.Panel1,    f.uebPanel,          f.loestext,      f.ja,
-             f.nein,       f.Memo1,  f.Memo2, f.hilfe,     f.lernerf_kontrolle, f.lerfk_spaeter, f.bewerten,
-             f.PruefTaste, f.exgr,   f.eygr,  f.protokoll, f.ueberschrift,      f.AWschliessen})
-        QVERIFY2(!w->isVisible(), qPrintable(w->metaObject()->className()));
+    for (QWidget* w : std::initializer_list<QWidget*>{f.zhgr,
+                                                      f.aufgabenpanel().aftext,
+                                                      f.aufgabenpanel().Edit1,
+                                                      f.lernsequenz().Panel1,
+                                                      f.aufgabenpanel().uebPanel,
+                                                      f.lernsequenz().loestext,
+                                                      f.aufgabenpanel().ja,
+                                                      f.aufgabenpanel().nein,
+                                                      f.einfuehrung().Memo1,
+                                                      f.hinweise().Memo2,
+                                                      f.hinweise().hilfe,
+                                                      f.einfuehrung().lernerf_kontrolle,
+                                                      f.einfuehrung().lerfk_spaeter,
+                                                      f.aufgabenpanel().bewerten,
+                                                      f.aufgabenpanel().PruefTaste,
+                                                      f.lernsequenz().exgr,
+                                                      f.lernsequenz().eygr,
+                                                      f.auswertung().protokoll,
+                                                      f.auswertung().ueberschrift,
+                                                      f.auswertung().AWschliessen})
+        QVERIFY2(!w || !w->isVisible(), w ? qPrintable(w->metaObject()->className()) : "");
     for (QAction* a : oberste(f)) QVERIFY2(a->isEnabled(), qPrintable(a->text()));
     QVERIFY(!f.Einheiten->isEnabled());
     QVERIFY(!f.Steigungsdreieck->isEnabled());
@@ -341,17 +370,17 @@ void TestStart::enterPrueftMitDerSichtbarenTaste()
     f.bungsaufgaben1->popup(QPoint());
     f.bungsaufgaben1->hide();
     f.atyp6->trigger();
-    QVERIFY(f.PruefTaste->isVisible());
-    for (ui::SpinEdit* s : f.gleichungsfelder()) test::tippe(s, QStringLiteral("7"));
-    QTest::keyClick(f.Zaehler, Qt::Key_Return);
-    QVERIFY(!f.PruefTaste->isVisible());
-    QVERIFY(f.aufgabe->text().contains(QStringLiteral("Gleichung")));
+    QVERIFY(f.aufgabenpanel().PruefTaste->isVisible());
+    for (ui::SpinEdit* s : f.lernsequenz().gleichungsfelder()) test::tippe(s, QStringLiteral("7"));
+    QTest::keyClick(f.lernsequenz().Zaehler, Qt::Key_Return);
+    QVERIFY(!f.aufgabenpanel().PruefTaste->isVisible());
+    QVERIFY(f.aufgabenpanel().aufgabe->text().contains(QStringLiteral("Gleichung")));
     // Without a check button in sight Enter does nothing.
     f.endeClick();
     f.Lernsequenz1->trigger();
-    test::tippe(f.Zaehler, QStringLiteral("2"));
-    QTest::keyClick(f.Zaehler, Qt::Key_Return);
-    QCOMPARE(f.Zaehler->wert(), 2);
+    test::tippe(f.lernsequenz().Zaehler, QStringLiteral("2"));
+    QTest::keyClick(f.lernsequenz().Zaehler, Qt::Key_Return);
+    QCOMPARE(f.lernsequenz().Zaehler->wert(), 2);
 }
 
 // Tab runs through the equation from left to right, then the task buttons in
@@ -360,9 +389,13 @@ void TestStart::tabFolgeDurchGleichungUndTasten()
 {
     Fenster g;
     TForm1& f = g.form;
-    const QList<QWidget*> soll = {f.Zaehler,  f.Nenner, f.b_wert_zaehler, f.b_wert_nenner, f.PruefTaste,
-                                  f.bewerten, f.ja,     f.nein,           f.n_versuch,     f.loesung,
-                                  f.weiter,   f.ende};
+    // The equation's fields are made when it first opens.
+    f.Lernsequenz1->trigger();
+    const QList<QWidget*> soll = {
+        f.lernsequenz().Zaehler,       f.lernsequenz().Nenner,       f.lernsequenz().b_wert_zaehler,
+        f.lernsequenz().b_wert_nenner, f.aufgabenpanel().PruefTaste, f.aufgabenpanel().bewerten,
+        f.aufgabenpanel().ja,          f.aufgabenpanel().nein,       f.aufgabenpanel().n_versuch,
+        f.aufgabenpanel().loesung,     f.aufgabenpanel().weiter,     f.aufgabenpanel().ende};
     // Each follows the one before with nothing between that takes Tab, but
     // the plot (between the equation and the buttons) and the inner parts of
     // the one before.
@@ -417,13 +450,15 @@ void TestStart::ansichtZuruecksetzenIstIdempotent()
 {
     Fenster g;
     TForm1& f = g.form;
-    // Show what the neutral view hides or leaves, as other views do.
+    // Show what the neutral view hides or leaves, as other views do: the
+    // unit sizes as the learning sequence shows them.
+    f.Lernsequenz1->trigger();
+    f.Einheiten->trigger();
     f.zhgr->show();
-    f.Panel1->show();
-    f.uebPanel->show();
-    f.Memo2->show();
-    f.exgr->show();
-    f.eygr->show();
+    f.lernsequenz().Panel1->show();
+    f.aufgabenpanel().uebPanel->show();
+    f.hinweise().machen();
+    f.hinweise().Memo2->show();
     f.Einheiten->setEnabled(true);
     f.Steigungsdreieck->setEnabled(true);
     f.Steigungsdreieck->setChecked(true);
@@ -438,10 +473,10 @@ void TestStart::ansichtZuruecksetzenIstIdempotent()
     const QStringList einmal = bild();
     f.AnsichtZuruecksetzen();
     QCOMPARE(bild(), einmal);
-    QVERIFY(f.exgr->isVisible());
-    QVERIFY(f.eygr->isVisible());
-    QVERIFY(!f.zhgr->isVisible() && !f.Panel1->isVisible() && !f.uebPanel->isVisible() &&
-            !f.Memo2->isVisible());
+    QVERIFY(f.lernsequenz().exgr->isVisible());
+    QVERIFY(f.lernsequenz().eygr->isVisible());
+    QVERIFY(!f.zhgr->isVisible() && !f.lernsequenz().Panel1->isVisible() &&
+            !f.aufgabenpanel().uebPanel->isVisible() && !f.hinweise().Memo2->isVisible());
     QVERIFY(!f.Einheiten->isEnabled() && !f.Steigungsdreieck->isEnabled());
     QVERIFY(f.Steigungsdreieck->isChecked());
 }
@@ -455,9 +490,9 @@ void TestStart::ansichtZuruecksetzenBeendetDieTestaufgabe()
     g.testaufgabe('6');
     QCOMPARE(g.buch.aufgaben_nr, 1);
     f.AnsichtZuruecksetzen();
-    const QStringList protokoll = f.protokoll->zeilen();
+    const QStringList protokoll = f.auswertung().zeilen();
     f.bewertenClick();
-    QCOMPARE(f.protokoll->zeilen(), protokoll);
+    QCOMPARE(f.auswertung().zeilen(), protokoll);
     QCOMPARE(g.buch.aufgaben_nr, 1);
     QVERIFY(g.buch.prot_zeile1.find("Gegeben") != std::string::npos);
 }
@@ -477,18 +512,19 @@ void TestStart::eingabeSperrenLaesstWerte()
 {
     Fenster g;
     TForm1& f = g.form;
-    f.Zaehler->setzeWert(3);
-    f.Nenner->setzeWert(-4);
-    f.EingabeSperren(true);
-    QVERIFY(f.Zaehler->isReadOnly() && f.Nenner->isReadOnly() && f.b_wert_zaehler->isReadOnly() &&
-            f.b_wert_nenner->isReadOnly());
-    QCOMPARE(f.Zaehler->text(), QStringLiteral("3"));
-    QCOMPARE(f.Nenner->text(), QStringLiteral("-4"));
-    QTest::keyClicks(f.Zaehler, QStringLiteral("7"));
-    f.Zaehler->stepBy(1);
-    QCOMPARE(f.Zaehler->wert(), 3);
-    f.EingabeSperren(false);
-    QVERIFY(!f.Zaehler->isReadOnly());
+    f.Lernsequenz1->trigger();
+    f.lernsequenz().Zaehler->setzeWert(3);
+    f.lernsequenz().Nenner->setzeWert(-4);
+    f.lernsequenz().eingabeSperren(true);
+    QVERIFY(f.lernsequenz().Zaehler->isReadOnly() && f.lernsequenz().Nenner->isReadOnly() &&
+            f.lernsequenz().b_wert_zaehler->isReadOnly() && f.lernsequenz().b_wert_nenner->isReadOnly());
+    QCOMPARE(f.lernsequenz().Zaehler->text(), QStringLiteral("3"));
+    QCOMPARE(f.lernsequenz().Nenner->text(), QStringLiteral("-4"));
+    QTest::keyClicks(f.lernsequenz().Zaehler, QStringLiteral("7"));
+    f.lernsequenz().Zaehler->stepBy(1);
+    QCOMPARE(f.lernsequenz().Zaehler->wert(), 3);
+    f.lernsequenz().eingabeSperren(false);
+    QVERIFY(!f.lernsequenz().Zaehler->isReadOnly());
 }
 
 void TestStart::programmendeBeendetDieSchleife()
@@ -561,10 +597,11 @@ void TestStart::qtTexteDeutsch()
         lesen();
         return *eintraege;
     };
-    QCOMPARE(kontextmenue(f.Zaehler),
+    QCOMPARE(kontextmenue(f.lernsequenz().Zaehler),
              (QStringList{"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen",
                           "Löschen", "&Alles auswählen", "&Inkrementieren", "&Dekrementieren"}));
-    QCOMPARE(kontextmenue(f.Edit1->viewport()), (QStringList{"&Kopieren", "Alles auswählen"}));
+    QCOMPARE(kontextmenue(f.aufgabenpanel().Edit1->viewport()),
+             (QStringList{"&Kopieren", "Alles auswählen"}));
 
     bool zu = false;
     echt.schriftWaehlen(&f, QFont(), [&zu](std::optional<QFont>) { zu = true; });
@@ -588,13 +625,13 @@ void TestStart::qtTexteDeutsch()
 void TestStart::stapelGleichWasZuerstOffen()
 {
     const std::vector<std::function<void(TForm1&)>> ansichten = {
-        [](TForm1& f) { f.sieheAnleitungstext1->trigger(), f.hilfe->click(); },
+        [](TForm1& f) { f.sieheAnleitungstext1->trigger(), f.hinweise().hilfe->click(); },
         [](TForm1& f) {
             f.Lernsequenz1->trigger();
             if (!f.Einheiten->isChecked()) f.Einheiten->trigger();
             f.Lernsequenzbeenden1->trigger();
         },
-        [](TForm1& f) { f.Lernerfolgskontrolle1->trigger(), f.lerfk_spaeter->click(); },
+        [](TForm1& f) { f.Lernerfolgskontrolle1->trigger(), f.einfuehrung().lerfk_spaeter->click(); },
         [](TForm1& f) {
             f.bungsaufgaben1->popup(QPoint());
             f.bungsaufgaben1->hide();
@@ -617,6 +654,47 @@ void TestStart::stapelGleichWasZuerstOffen()
     QVERIFY(vor.contains(QStringLiteral("Nutzungshinweiseqavo::ui::Memo")));
     QVERIFY(vor.contains(QStringLiteral("Einheitengröße der x-Achse in Pixelnqavo::ui::SpinEdit")));
     QCOMPARE(stapel(false), vor);
+}
+
+// A view opened again shows the controls it made the first time: nothing is
+// made a second time, to lie under or over the first.
+void TestStart::ansichtMachtNichtsZweimal_data()
+{
+    QTest::addColumn<std::function<void(TForm1&)>>("oeffnenUndSchliessen");
+    QTest::newRow("Nutzungshinweise") << std::function<void(TForm1&)>([](TForm1& f) {
+        f.sieheAnleitungstext1->trigger();
+        QTest::mouseClick(f.hinweise().hilfe, Qt::LeftButton);
+    });
+    QTest::newRow("Lernsequenz mit Einheitengröße") << std::function<void(TForm1&)>([](TForm1& f) {
+        f.Lernsequenz1->trigger();
+        f.Einheiten->trigger();
+        f.Einheiten->trigger();
+        f.Lernsequenzbeenden1->trigger();
+    });
+    QTest::newRow("Aufgabe in Worten mit Lösungsweg") << std::function<void(TForm1&)>([](TForm1& f) {
+        f.bungsaufgaben1Click();
+        f.atyp4->trigger();
+        QTest::mouseClick(f.aufgabenpanel().PruefTaste, Qt::LeftButton);
+        QTest::mouseClick(f.aufgabenpanel().loesungsweg, Qt::LeftButton);
+        f.endeClick();
+    });
+    QTest::newRow("Einführung in die Lernerfolgskontrolle") << std::function<void(TForm1&)>([](TForm1& f) {
+        f.Lernerfolgskontrolle1->trigger();
+        QTest::mouseClick(f.einfuehrung().lerfk_spaeter, Qt::LeftButton);
+    });
+}
+
+void TestStart::ansichtMachtNichtsZweimal()
+{
+    QFETCH(std::function<void(TForm1&)>, oeffnenUndSchliessen);
+    Fenster g;
+    const auto anzahl = [&g] { return g.form.centralWidget()->findChildren<QWidget*>().size(); };
+    const qsizetype amStart = anzahl();
+    oeffnenUndSchliessen(g.form);
+    const qsizetype einmal = anzahl();
+    QVERIFY(einmal > amStart);
+    oeffnenUndSchliessen(g.form);
+    QCOMPARE(anzahl(), einmal);
 }
 
 QTEST_MAIN(TestStart)

@@ -1,5 +1,6 @@
 // A process of its own: a font once loaded stays loaded, so the start must be
 // the first window the process makes.
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "fenster.h"
 #include "ui/steuerelemente.h"
@@ -57,7 +58,7 @@ void TestStartSchriften::verborgeneAnsichtenBringenIhreSchriftenMit()
     QVERIFY2(!start.isEmpty(), "the menu's font is drawn at the start");
 
     f.Lernsequenz1->trigger();
-    QVERIFY(f.Zaehler->isVisible());
+    QVERIFY(f.lernsequenz().Zaehler->isVisible());
     f.repaint();
     const QSet<QString> gleichung = schriftdateien();
     QVERIFY2(!(gleichung - start).isEmpty(),
@@ -66,13 +67,13 @@ void TestStartSchriften::verborgeneAnsichtenBringenIhreSchriftenMit()
     f.Lernsequenzbeenden1->trigger();
 
     f.Lernerfolgskontrolle1->trigger();
-    QVERIFY(f.Memo1->isVisible());
+    QVERIFY(f.einfuehrung().Memo1->isVisible());
     f.repaint();
     const QSet<QString> angebot = schriftdateien();
     QVERIFY2(!(angebot - gleichung).isEmpty(), qPrintable(liste(gleichung)));
 
-    QTest::mouseClick(f.lernerf_kontrolle, Qt::LeftButton);
-    QVERIFY(!f.protokoll->zeilen().isEmpty());
+    QTest::mouseClick(f.einfuehrung().lernerf_kontrolle, Qt::LeftButton);
+    QVERIFY(!f.auswertung().zeilen().isEmpty());
     QVERIFY2(!(schriftdateien() - angebot).isEmpty(), qPrintable(liste(angebot)));
 }
 

@@ -26,13 +26,13 @@ void TestStilbilder::nichtsBehalten()
     test::AufgabenFenster w;
     TForm1& f = w.form;
     w.stelle(f.atyp3);
-    test::tippe(f.Zaehler, QStringLiteral("7"));
-    test::tippe(f.Nenner, QStringLiteral("3"));
-    test::tippe(f.b_wert_zaehler, QStringLiteral("1"));
-    test::tippe(f.b_wert_nenner, QStringLiteral("1"));
-    w.klick(f.PruefTaste);
-    w.klick(f.loesung);
-    QCOMPARE(f.Panel1->farbe(), ui::gelb());
+    test::tippe(f.lernsequenz().Zaehler, QStringLiteral("7"));
+    test::tippe(f.lernsequenz().Nenner, QStringLiteral("3"));
+    test::tippe(f.lernsequenz().b_wert_zaehler, QStringLiteral("1"));
+    test::tippe(f.lernsequenz().b_wert_nenner, QStringLiteral("1"));
+    w.klick(f.aufgabenpanel().PruefTaste);
+    w.klick(f.aufgabenpanel().loesung);
+    QCOMPARE(f.lernsequenz().Panel1->farbe(), ui::gelb());
     QVERIFY(!f.grab().isNull());
     QCOMPARE(QPixmapCache::totalUsed(), 0);
 }

@@ -2,6 +2,7 @@
 // cross-hair, real key events on the focused plot, and the same stroke drawn
 // with the mouse in a second window as the measure of what must come out.
 #include "ansagen.h"
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "assessment/kontrolle.h"
 #include "assessment/unit2.h"
@@ -36,14 +37,14 @@ struct Fenster : test::AufgabenFenster {
             // The unit sizes as a learner sets them in the learning sequence.
             form.Lernsequenz1->trigger();
             form.Einheiten->trigger();
-            test::tippe(form.exgr, QString::number(einheit.width()));
-            test::tippe(form.eygr, QString::number(einheit.height()));
+            test::tippe(form.lernsequenz().exgr, QString::number(einheit.width()));
+            test::tippe(form.lernsequenz().eygr, QString::number(einheit.height()));
         }
         if (klausur) {
             for (int k : {0, 1, 2, 3}) env.zufall_.folge.push_back(k);  // kinds 4, 5, 6, 7 in order
             eins();
             form.Lernerfolgskontrolle1->trigger();
-            klick(form.lernerf_kontrolle);
+            klick(form.einfuehrung().lernerf_kontrolle);
         } else {
             eins();
             stelle(form.atyp1);
@@ -60,8 +61,8 @@ struct Fenster : test::AufgabenFenster {
     // Tab from the last field of the equation, as a learner goes on from it.
     void zumBild()
     {
-        form.b_wert_nenner->setFocus();
-        QTest::keyClick(form.b_wert_nenner, Qt::Key_Tab);
+        form.lernsequenz().b_wert_nenner->setFocus();
+        QTest::keyClick(form.lernsequenz().b_wert_nenner, Qt::Key_Tab);
     }
     // Keys on the focused plot: r l u d (Shift: R L U D), space, enter,
     // esc; "maus" passes the mouse over the plot.
@@ -135,7 +136,7 @@ int andersAlsNeu(const Fenster& w)
 QList<QWidget*> tabRunde(TForm1& f)
 {
     QList<QWidget*> erreicht;
-    f.Zaehler->setFocus();
+    f.lernsequenz().Zaehler->setFocus();
     for (int i = 0; i < 30; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         erreicht << QApplication::focusWidget();
@@ -237,13 +238,13 @@ void TestTastaturzeichnen::strichWieMitDerMaus()
     QVERIFY(f.Image1->hasFocus());
 
     if (klausur) {
-        for (Fenster* x : {&maus, &w}) x->klick(x->form.bewerten);
-        QCOMPARE(f.protokoll->zeilen(), maus.form.protokoll->zeilen());
+        for (Fenster* x : {&maus, &w}) x->klick(x->form.aufgabenpanel().bewerten);
+        QCOMPARE(f.auswertung().zeilen(), maus.form.auswertung().zeilen());
         QCOMPARE(f.kontrolle().ablauf().buch.punkte, maus.form.kontrolle().ablauf().buch.punkte);
-        QCOMPARE(f.aufgabe_z2->text(), maus.form.aufgabe_z2->text());
+        QCOMPARE(f.aufgabenpanel().aufgabe_z2->text(), maus.form.aufgabenpanel().aufgabe_z2->text());
     } else {
-        for (Fenster* x : {&maus, &w}) x->klick(x->form.PruefTaste);
-        QCOMPARE(f.aufgabe->text(), maus.form.aufgabe->text());
+        for (Fenster* x : {&maus, &w}) x->klick(x->form.aufgabenpanel().PruefTaste);
+        QCOMPARE(f.aufgabenpanel().aufgabe->text(), maus.form.aufgabenpanel().aufgabe->text());
     }
 }
 
@@ -320,10 +321,10 @@ void TestTastaturzeichnen::fadenkreuzNurMitFokus()
 
     // Tab on: the cross-hair goes, the stroke stays for the way back.
     QTest::keyClick(f.Image1, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), f.PruefTaste);
+    QCOMPARE(QApplication::focusWidget(), f.aufgabenpanel().PruefTaste);
     QVERIFY(!w.kreuz());
     QVERIFY(!blau(QPoint(ox + 40 + 10, oy)));
-    QTest::keyClick(f.PruefTaste, Qt::Key_Backtab);
+    QTest::keyClick(f.aufgabenpanel().PruefTaste, Qt::Key_Backtab);
     QVERIFY(f.Image1->hasFocus());
     QCOMPARE(w.kreuz(), QPoint(ox + 40, oy));
     w.tasten("r u enter");
@@ -346,17 +347,17 @@ void TestTastaturzeichnen::nurSolangeGezeichnetWird()
         QVERIFY(tabRunde(f).contains(f.Image1));
         w.zumBild();
         w.tasten("r u");
-        w.klick(f.PruefTaste);
+        w.klick(f.aufgabenpanel().PruefTaste);
         QVERIFY(!tabRunde(f).contains(f.Image1));
         // neuer Versuch: Tab reaches the plot again, the cross-hair at the origin.
-        w.klick(f.n_versuch);
+        w.klick(f.aufgabenpanel().n_versuch);
         QVERIFY(tabRunde(f).contains(f.Image1));
         w.zumBild();
         QCOMPARE(w.kreuz(), QPoint(ox, oy));
-        w.klick(f.PruefTaste);
-        w.klick(f.loesung);
+        w.klick(f.aufgabenpanel().PruefTaste);
+        w.klick(f.aufgabenpanel().loesung);
         QVERIFY(!tabRunde(f).contains(f.Image1));
-        w.klick(f.ende);
+        w.klick(f.aufgabenpanel().ende);
         f.Lernsequenz1->trigger();
         QVERIFY(f.zhgr->isVisible());
         QVERIFY(!tabRunde(f).contains(f.Image1));
@@ -367,21 +368,21 @@ void TestTastaturzeichnen::nurSolangeGezeichnetWird()
     TForm1& f = w.form;
     w.zumBild();
     w.tasten("space r r u");
-    QAccessibleInterface* taste = QAccessible::queryAccessibleInterface(f.bewerten);
+    QAccessibleInterface* taste = QAccessible::queryAccessibleInterface(f.aufgabenpanel().bewerten);
     taste->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_VERIFY(!test::strich(f).zeichnen_an);
     QVERIFY(f.Image1->hasFocus());
     QVERIFY(!w.kreuz());
     const QImage vorher = w.bild();
-    const QString urteil = f.aufgabe_z2->text();
+    const QString urteil = f.aufgabenpanel().aufgabe_z2->text();
     for (Qt::Key k : {Qt::Key_Space, Qt::Key_Right, Qt::Key_Return, Qt::Key_Escape})
         QTest::keyClick(f.Image1, k);
     QVERIFY(!test::strich(f).maus_unten);
     QCOMPARE(w.bild(), vorher);
-    QCOMPARE(f.aufgabe_z2->text(), urteil);
+    QCOMPARE(f.aufgabenpanel().aufgabe_z2->text(), urteil);
     QVERIFY(!w.kreuz());
     // Focus that comes back brings no cross-hair either.
-    f.Zaehler->setFocus();
+    f.lernsequenz().Zaehler->setFocus();
     f.Image1->setFocus();
     QVERIFY(!w.kreuz());
 }
@@ -399,20 +400,20 @@ void TestTastaturzeichnen::testAufgabeEndetMitDemKreuz()
         w.tasten(m > 0 ? "space r r u space" : "space r d space");
         QCOMPARE(f.z.m_wert, m);
         QTest::keyClick(f.Image1, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f.bewerten);
+        QCOMPARE(QApplication::focusWidget(), f.aufgabenpanel().bewerten);
         w.eins();  // the second task's equation
-        QTest::keyClick(f.bewerten, Qt::Key_Space);
+        QTest::keyClick(f.aufgabenpanel().bewerten, Qt::Key_Space);
         QVERIFY(!test::strich(f).zeichnen_an);
         QVERIFY(QApplication::focusWidget() != f.Image1);
         QVERIFY(!w.kreuz());
         QVERIFY(!tabRunde(f).contains(f.Image1));
         w.env.zeitgeberListe.at(0)->ticken();
-        QVERIFY(f.Form2->isVisible());
+        QVERIFY(f.Form2 && f.Form2->isVisible());
         w.klick(f.Form2->Button1);
         QCOMPARE(test::gaben(f).aufgabentyp, m > 0 ? '1' : '4');
     }
     QStringList antworten;
-    for (const QString& z : f.protokoll->zeilen())
+    for (const QString& z : f.auswertung().zeilen())
         if (z.contains(QLatin1String("Zeichnen Sie"))) antworten << z;
     QCOMPARE(antworten.size(), 2);
 }
@@ -434,13 +435,15 @@ void TestTastaturzeichnen::enterBewertetNurAusDerGleichung()
     QFETCH(bool, bewertet);
     Fenster w(true, QSize(30, 30));
     TForm1& f = w.form;
-    QVERIFY(f.bewerten->isVisible() && f.exgr->isVisible());
-    ui::SpinEdit* s = feld == "exgr" ? f.exgr.get() : feld == "eygr" ? f.eygr.get() : f.b_wert_nenner.get();
+    QVERIFY(f.aufgabenpanel().bewerten->isVisible() && f.lernsequenz().exgr->isVisible());
+    ui::SpinEdit* s = feld == "exgr"   ? f.lernsequenz().exgr
+                      : feld == "eygr" ? f.lernsequenz().eygr
+                                       : f.lernsequenz().b_wert_nenner;
     if (!bewertet) test::tippe(s, QStringLiteral("35"));
     s->setFocus();
     QTest::keyClick(s, Qt::Key_Return);
-    QCOMPARE(!f.bewerten->isVisible(), bewertet);
-    QCOMPARE(f.aufgabe_z2->text().contains(QLatin1String("Punkten")), bewertet);
+    QCOMPARE(!f.aufgabenpanel().bewerten->isVisible(), bewertet);
+    QCOMPARE(f.aufgabenpanel().aufgabe_z2->text().contains(QLatin1String("Punkten")), bewertet);
     if (!bewertet) QCOMPARE(feld == "exgr" ? f.z.einheit_x : f.z.einheit_y, 35);
 }
 
@@ -473,18 +476,18 @@ void TestTastaturzeichnen::einheitenwechselBeiOffenemStrich()
         w.zumBild();
         w.tasten(QStringLiteral("space r r u"));
         QVERIFY(test::strich(f).maus_unten && rote() > 0);
-        f.exgr->setFocus(Qt::TabFocusReason);
+        f.lernsequenz().exgr->setFocus(Qt::TabFocusReason);
         ansagen.gesagt.clear();
-        test::tippe(f.exgr, QStringLiteral("30"));
+        test::tippe(f.lernsequenz().exgr, QStringLiteral("30"));
         // The keyboard's learner hears that the stroke is gone.
         QCOMPARE(ansagen.gesagt, QStringList{"Anfangspunkt verworfen"});
     } else {
         QTest::mousePress(f.Image1, Qt::LeftButton, Qt::NoModifier, QPoint(ox, oy));
         QTest::mouseMove(f.Image1, QPoint(ox + 60, oy - 30));
         QVERIFY(test::strich(f).maus_unten && rote() > 0);
-        f.exgr->setFocus(Qt::TabFocusReason);
+        f.lernsequenz().exgr->setFocus(Qt::TabFocusReason);
         ansagen.gesagt.clear();
-        QTest::keyClick(f.exgr, Qt::Key_Up);
+        QTest::keyClick(f.lernsequenz().exgr, Qt::Key_Up);
         QCOMPARE(ansagen.gesagt, QStringList{});
     }
     QVERIFY(!test::strich(f).maus_unten);
@@ -497,7 +500,7 @@ void TestTastaturzeichnen::einheitenwechselBeiOffenemStrich()
         QTest::mouseMove(f.Image1, QPoint(ox + 90, oy - 60));
         QTest::mouseRelease(f.Image1, Qt::LeftButton, Qt::NoModifier, QPoint(ox + 90, oy - 60));
     }
-    w.klick(f.bewerten);
+    w.klick(f.aufgabenpanel().bewerten);
     QCOMPARE(rote(), 0);
 }
 

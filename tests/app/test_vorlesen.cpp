@@ -1,6 +1,7 @@
 // What a screen reader can read of the window while a task is open: the
 // task, never its answer. Every accessible name, description, value and text
 // of the window is read as the accessibility tree gives it.
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "aufgabenfenster.h"
 #include "fenster.h"
@@ -96,7 +97,7 @@ void gegenDieAntwort(const TForm1& f, double m, double b, const QString& wo)
 void weiterImTest(test::AufgabenFenster& w, int i)
 {
     TForm1& f = w.form;
-    w.klick(test::gaben(f).aufgabentyp == '8' ? f.ja : f.bewerten);
+    w.klick(test::gaben(f).aufgabentyp == '8' ? f.aufgabenpanel().ja : f.aufgabenpanel().bewerten);
     w.env.zeitgeberListe.at(0)->ticken();
     if (i < 11) w.env.antworte(ui::ModalErgebnis::Ok);
 }
@@ -135,10 +136,11 @@ void TestVorlesen::uebung()
     const double b = double(test::gaben(f).loes_b_zaehler) / test::gaben(f).loes_b_nenner;
     if (typ != '1') {
         gegenDieAntwort(f, m, b, QStringLiteral("posed"));
-        f.Zaehler->setzeWert(99), f.Nenner->setzeWert(1), f.b_wert_nenner->setzeWert(1);
-        w.klick(f.PruefTaste);
+        f.lernsequenz().Zaehler->setzeWert(99), f.lernsequenz().Nenner->setzeWert(1),
+            f.lernsequenz().b_wert_nenner->setzeWert(1);
+        w.klick(f.aufgabenpanel().PruefTaste);
         nichtsVerraten(f, QStringLiteral("judged wrong"));
-        w.klick(f.loesung);
+        w.klick(f.aufgabenpanel().loesung);
         gegenDieAntwort(f, m, b, QStringLiteral("solved"));
         if (typ == '7')
             QCOMPARE(f.Image1->accessibleDescription(), QStringLiteral("Gerade y = 0.75·x - 0.5"));
@@ -146,11 +148,12 @@ void TestVorlesen::uebung()
     }
     // The drawing task: bare axes until the solution draws the given line.
     QCOMPARE(f.Image1->accessibleDescription(), QStringLiteral("Koordinatenachsen ohne Gerade"));
-    w.klick(f.PruefTaste);
-    w.klick(f.loesung);
+    w.klick(f.aufgabenpanel().PruefTaste);
+    w.klick(f.aufgabenpanel().loesung);
     QVERIFY(f.Image1->accessibleDescription().startsWith(QLatin1String("Gerade y =")));
-    gegenDieAntwort(f, double(f.Zaehler->wert()) / f.Nenner->wert(),
-                    double(f.b_wert_zaehler->wert()) / f.b_wert_nenner->wert(), QStringLiteral("solved"));
+    gegenDieAntwort(f, double(f.lernsequenz().Zaehler->wert()) / f.lernsequenz().Nenner->wert(),
+                    double(f.lernsequenz().b_wert_zaehler->wert()) / f.lernsequenz().b_wert_nenner->wert(),
+                    QStringLiteral("solved"));
 }
 
 // All twelve tasks of a test while each is open.
@@ -159,7 +162,7 @@ void TestVorlesen::ganzerTest()
     test::AufgabenFenster w;
     TForm1& f = w.form;
     f.Lernerfolgskontrolle1->trigger();
-    w.klick(f.lernerf_kontrolle);
+    w.klick(f.einfuehrung().lernerf_kontrolle);
     for (int i = 0; i < 12; ++i) {
         nichtsVerraten(f, QStringLiteral("test task %1").arg(i + 1));
         weiterImTest(w, i);
@@ -176,13 +179,13 @@ void TestVorlesen::ganzerTestMitEinheitenwechsel()
     f.Lernsequenz1->trigger();
     f.Einheiten->trigger();
     f.Lernerfolgskontrolle1->trigger();
-    w.klick(f.lernerf_kontrolle);
+    w.klick(f.einfuehrung().lernerf_kontrolle);
     bool abgelesen = false;
     for (int i = 0; i < 12; ++i) {
         if (test::gaben(f).aufgabentyp == '7') {
             const QString wo = QStringLiteral("test task %1").arg(i + 1);
-            test::tippe(f.exgr, QString::number(25 + i));
-            test::tippe(f.eygr, QString::number(35 - i));
+            test::tippe(f.lernsequenz().exgr, QString::number(25 + i));
+            test::tippe(f.lernsequenz().eygr, QString::number(35 - i));
             nichtsVerraten(f, wo);
             const Gleichung loes{test::gaben(f).loes_m_zaehler, test::gaben(f).loes_m_nenner,
                                  test::gaben(f).loes_b_zaehler, test::gaben(f).loes_b_nenner};

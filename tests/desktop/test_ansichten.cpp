@@ -3,6 +3,7 @@
 // inside the client area, every sentence whole, no control over another's
 // text. Each row walks one part of the program through the handlers a
 // learner triggers and looks at the window after every step.
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "assessment/unit2.h"
 #include "assessment/unit3.h"
@@ -70,18 +71,19 @@ struct Blick {
     // Enters the task's correct equation, or one with b off by one.
     void richtigEintragen(bool ganz)
     {
-        form.Zaehler->setzeWert(test::gaben(form).loes_m_zaehler);
-        form.Nenner->setzeWert(test::gaben(form).loes_m_nenner);
-        form.b_wert_zaehler->setzeWert(test::gaben(form).loes_b_zaehler +
-                                       (ganz ? 0 : test::gaben(form).loes_b_nenner));
-        form.b_wert_nenner->setzeWert(test::gaben(form).loes_b_nenner);
+        form.lernsequenz().Zaehler->setzeWert(test::gaben(form).loes_m_zaehler);
+        form.lernsequenz().Nenner->setzeWert(test::gaben(form).loes_m_nenner);
+        form.lernsequenz().b_wert_zaehler->setzeWert(test::gaben(form).loes_b_zaehler +
+                                                     (ganz ? 0 : test::gaben(form).loes_b_nenner));
+        form.lernsequenz().b_wert_nenner->setzeWert(test::gaben(form).loes_b_nenner);
     }
     // A stroke along the given line, lifted by `hoeher` pixels: 2 pixels
     // leaves the line "etwas ungenau" in every class.
     void strich(int hoeher)
     {
-        const double m = double(form.Zaehler->wert()) / form.Nenner->wert();
-        const double b = double(form.b_wert_zaehler->wert()) / form.b_wert_nenner->wert();
+        const double m = double(form.lernsequenz().Zaehler->wert()) / form.lernsequenz().Nenner->wert();
+        const double b =
+            double(form.lernsequenz().b_wert_zaehler->wert()) / form.lernsequenz().b_wert_nenner->wert();
         const auto& z = form.z;
         auto y = [&](int x) { return z.ursprung_y - int(std::lround((m * x + b) * z.einheit_y)) - hoeher; };
         form.Image1MouseDown(z.ursprung_x - 2 * z.einheit_x, y(-2));
@@ -127,15 +129,15 @@ Gang uebung(char typ)
         b.stelle(eintrag);
         b.schau(n + "posed");
         if (typ == '8') {
-            (test::gaben(f).punkt_auf_gerade ? f.nein : f.ja)->click();
+            (test::gaben(f).punkt_auf_gerade ? f.aufgabenpanel().nein : f.aufgabenpanel().ja)->click();
             b.schau(n + "answered wrong");
-            f.loesungsweg->click();
+            f.aufgabenpanel().loesungsweg->click();
             b.schau(n + "its way after the wrong answer");
-            f.weiter->click();
+            f.aufgabenpanel().weiter->click();
             b.schau(n + "posed again");
-            (test::gaben(f).punkt_auf_gerade ? f.ja : f.nein)->click();
+            (test::gaben(f).punkt_auf_gerade ? f.aufgabenpanel().ja : f.aufgabenpanel().nein)->click();
             b.schau(n + "answered right");
-            f.loesungsweg->click();
+            f.aufgabenpanel().loesungsweg->click();
             b.schau(n + "its way after the right answer");
             return;
         }
@@ -145,20 +147,20 @@ Gang uebung(char typ)
         } else {
             b.richtigEintragen(false);
         }
-        f.PruefTaste->click();
+        f.aufgabenpanel().PruefTaste->click();
         b.schau(n + "judged wrong");
-        f.loesungsweg->click();
+        f.aufgabenpanel().loesungsweg->click();
         b.schau(n + "its way after the wrong answer");
-        f.loesung->click();
+        f.aufgabenpanel().loesung->click();
         b.schau(n + "solved with the way open");
-        f.weiter->click();
+        f.aufgabenpanel().weiter->click();
         if (typ == '1')
             b.strich(0);
         else
             b.richtigEintragen(true);
-        f.PruefTaste->click();
+        f.aufgabenpanel().PruefTaste->click();
         b.schau(n + "judged right");
-        f.loesungsweg->click();
+        f.aufgabenpanel().loesungsweg->click();
         b.schau(n + "its way after the right answer");
     };
 }
@@ -170,20 +172,20 @@ void ganzerTest(Blick& b)
     TForm1& f = b.form;
     f.Lernerfolgskontrolle1->trigger();
     b.schau("test offered");
-    f.lernerf_kontrolle->click();
+    f.einfuehrung().lernerf_kontrolle->click();
     for (int i = 1; i <= 12; ++i) {
         const QString n = QStringLiteral("test task %1 (kind %2) ")
                               .arg(i)
                               .arg(QChar::fromLatin1(test::gaben(f).aufgabentyp));
         b.schau(n + "posed");
         if (test::gaben(f).aufgabentyp == '8') {
-            f.ja->click();
+            f.aufgabenpanel().ja->click();
         } else {
             if (test::gaben(f).aufgabentyp == '1')
                 b.strich(-12);
             else
                 b.richtigEintragen(false);
-            f.bewerten->click();
+            f.aufgabenpanel().bewerten->click();
         }
         b.schau(n + "scored");
         b.env.zeitgeberListe.at(0)->ticken();
@@ -217,7 +219,7 @@ void notizenUeberEinheiten(Blick& b)
     f.sieheAnleitungstext1->trigger(), b.schau("notes after the unit sizes");
     Blick zweiter(b.env.bildschirm());
     TForm1& g = zweiter.form;
-    g.sieheAnleitungstext1->trigger(), g.hilfe->click();
+    g.sieheAnleitungstext1->trigger(), g.hinweise().hilfe->click();
     g.Lernsequenz1->trigger(), g.Einheiten->trigger();
     g.sieheAnleitungstext1->trigger(), zweiter.schau("notes again after the unit sizes");
     b.fehler << zweiter.fehler;
@@ -251,8 +253,9 @@ void TestAnsichten::alles_data()
              TForm1& f = b.form;
              f.Lernsequenz1->trigger();
              b.schau("started");
-             f.Zaehler->setzeWert(-3), f.Nenner->setzeWert(4), f.b_wert_zaehler->setzeWert(-7);
-             f.b_wert_nenner->setzeWert(2);
+             f.lernsequenz().Zaehler->setzeWert(-3), f.lernsequenz().Nenner->setzeWert(4),
+                 f.lernsequenz().b_wert_zaehler->setzeWert(-7);
+             f.lernsequenz().b_wert_nenner->setzeWert(2);
              f.Steigungsdreieck->trigger();
              f.Einheiten->trigger();
              b.schau("triangle and unit sizes");

@@ -1,5 +1,6 @@
 // The main window and its boxes on a desktop with a window manager (openbox
 // on Xvfb, started by xsitzung.py): outer frames and input after a modal box.
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "assessment/unit2.h"
 #include "assessment/unit3.h"
@@ -205,6 +206,10 @@ void TestFensterWm::testdialogeMittigNachDemRahmen()
     TForm1 f(env);
     ohneInfoBox(f);
 
+    f.zwischendialogMachen();
+    f.ergebnisdialogMachen();
+    f.zwischendialogMachen();
+    f.ergebnisdialogMachen();
     f.Form2->zeigen(3);
     mittigAufDemSchirm(f.Form2->winId(), s, "between-tasks dialog");
     QCOMPARE(f.Form2->size(), QSize(282, 107));
@@ -253,8 +258,8 @@ void TestFensterWm::meldungenMittigNachDemRahmen()
 
     if (fall == 0) {
         f.atyp5->trigger();
-        f.Nenner->setzeWert(0);
-        f.PruefTaste->click();
+        f.lernsequenz().Nenner->setzeWert(0);
+        f.aufgabenpanel().PruefTaste->click();
     } else if (fall <= 2) {
         if (env.druckerVorhanden()) QSKIP("a printer is set up on this desktop");
         f.AuswertungDrucken([] {});

@@ -3,6 +3,7 @@
 // its handlers: the information box must come and close, and one drawing
 // task must be answered right. Prints what it saw; exit code 0 when all held.
 // No wait may hang: each step has a deadline.
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "help/info.h"
 #include "model/aufgabengaben.h"
@@ -87,8 +88,8 @@ int main(int argc, char* argv[])
     maus(f.Image1, QEvent::MouseMove, (von + nach) / 2);
     maus(f.Image1, QEvent::MouseMove, nach);
     maus(f.Image1, QEvent::MouseButtonRelease, nach);
-    f.PruefTaste->click();
-    const QString urteil = f.aufgabe->text();
+    f.aufgabenpanel().PruefTaste->click();
+    const QString urteil = f.aufgabenpanel().aufgabe->text();
     std::printf("urteil \"%s\"\n", qPrintable(urteil));
     melde(urteil == QStringLiteral("  Das ist richtig !  "), "Aufgabe beantwortet");
 

@@ -3,6 +3,7 @@
 // followed through CUPS, and the PDF that came out of the queue read back as
 // text. Runs inside cupssitzung.py, which starts the server and its PDF
 // queue as the default printer.
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "assessment/unit2.h"
 #include "assessment/unit3.h"
@@ -143,14 +144,15 @@ struct Fenster {
     {
         const Aufgabengaben gz = test::gaben(form);
         if (gz.aufgabentyp == '8') {
-            klick(gz.punkt_auf_gerade == richtig ? form.ja : form.nein);
+            klick(gz.punkt_auf_gerade == richtig ? form.aufgabenpanel().ja : form.aufgabenpanel().nein);
             return;
         }
         if (gz.aufgabentyp == '1') {
             // The line of the equation the panel shows, or one unit higher.
-            const double m = double(form.Zaehler->wert()) / form.Nenner->wert();
+            const double m = double(form.lernsequenz().Zaehler->wert()) / form.lernsequenz().Nenner->wert();
             const double b =
-                double(form.b_wert_zaehler->wert()) / form.b_wert_nenner->wert() + (richtig ? 0 : 1);
+                double(form.lernsequenz().b_wert_zaehler->wert()) / form.lernsequenz().b_wert_nenner->wert() +
+                (richtig ? 0 : 1);
             auto punkt = [&](double x) {
                 return QPoint(ox + int(x * 40), oy - int(std::lround((m * x + b) * 40)));
             };
@@ -159,25 +161,25 @@ struct Fenster {
             QTest::mouseRelease(form.Image1, Qt::LeftButton, Qt::NoModifier, punkt(2));
         } else {
             const int bz = gz.loes_b_zaehler + (richtig ? 0 : gz.loes_b_nenner);
-            tippe(form.Zaehler, gz.loes_m_zaehler);
-            tippe(form.Nenner, gz.loes_m_nenner);
-            tippe(form.b_wert_zaehler, bz);
-            tippe(form.b_wert_nenner, gz.loes_b_nenner);
+            tippe(form.lernsequenz().Zaehler, gz.loes_m_zaehler);
+            tippe(form.lernsequenz().Nenner, gz.loes_m_nenner);
+            tippe(form.lernsequenz().b_wert_zaehler, bz);
+            tippe(form.lernsequenz().b_wert_nenner, gz.loes_b_nenner);
         }
-        klick(form.bewerten);
+        klick(form.aufgabenpanel().bewerten);
     }
     // The whole test: every third answer wrong, each followed by the
     // feedback time and "nächste Aufgabe"; ends at the result dialog.
     void ganzerTest()
     {
         form.Lernerfolgskontrolle1->trigger();
-        klick(form.lernerf_kontrolle);
+        klick(form.einfuehrung().lernerf_kontrolle);
         for (int i = 0; i < 12; ++i) {
             antworten(i % 3 != 1);
             env.test.zeitgeberListe.at(0)->ticken();
-            if (form.Form2->isVisible()) env.test.antworte(ModalErgebnis::Ok);
+            if (form.Form2 && form.Form2->isVisible()) env.test.antworte(ModalErgebnis::Ok);
         }
-        QVERIFY(form.Form3->isVisible());
+        QVERIFY(form.Form3 && form.Form3->isVisible());
     }
     bool menueFrei() const
     {
@@ -189,8 +191,9 @@ struct Fenster {
     QStringList erwartet() const
     {
         QStringList l{QStringLiteral("Lernerfolgskontrolle am 15.12.26 ( 06:45:34 Uhr )"),
-                      QStringLiteral(" "), form.ueberschrift->toPlainText(), QString(109, QLatin1Char('-'))};
-        return l + form.protokoll->zeilen();
+                      QStringLiteral(" "), form.auswertung().ueberschrift->toPlainText(),
+                      QString(109, QLatin1Char('-'))};
+        return l + form.auswertung().zeilen();
     }
 };
 
@@ -261,7 +264,7 @@ void TestCupsDruck::druckDurchDieWarteschlange()
     // Printed: no question, no file offered, the dialog back.
     QVERIFY2(w.env.test.fragen.empty(),
              qPrintable(w.env.test.fragen.empty() ? QString() : w.env.test.fragen[0].text));
-    QVERIFY(w.form.Form3->isVisible());
+    QVERIFY(w.form.Form3 && w.form.Form3->isVisible());
     QVERIFY(w.menueFrei());
     QVERIFY2(warteAufAuftraege(vorher + 1), "the job did not complete");
     QCOMPARE(auftraege("not-completed"), 0);
@@ -370,7 +373,7 @@ void TestCupsDruck::warteschlangeNimmtNichts()
     QVERIFY2(
         w.env.test.fragen[0].text.startsWith(QStringLiteral("Die Auswertung konnte nicht gedruckt werden.")),
         qPrintable(w.env.test.fragen[0].text));
-    QVERIFY(w.form.Form3->isVisible());
+    QVERIFY(w.form.Form3 && w.form.Form3->isVisible());
     QVERIFY(w.menueFrei());
     QCOMPARE(auftraege("all"), vorher);
 
@@ -412,7 +415,7 @@ void TestCupsDruck::keinPlatzFuerDenAuftrag()
     QVERIFY(
         w.env.test.fragen[0].text.startsWith(QStringLiteral("Die Auswertung konnte nicht gedruckt werden.")));
     QCOMPARE(auftraege("all"), vorher);
-    QVERIFY(w.form.Form3->isVisible());
+    QVERIFY(w.form.Form3 && w.form.Form3->isVisible());
 }
 
 // A printer instance ("queue/instance": the queue with the user's own

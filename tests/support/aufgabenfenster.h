@@ -34,8 +34,10 @@ struct AufgabenFenster : Fenster {
     QStringList knoepfe() const
     {
         QStringList t;
-        for (QPushButton* k : {form.PruefTaste, form.n_versuch, form.loesung, form.weiter, form.ende,
-                               form.bewerten, form.ja, form.nein})
+        for (QPushButton* k :
+             {form.aufgabenpanel().PruefTaste, form.aufgabenpanel().n_versuch, form.aufgabenpanel().loesung,
+              form.aufgabenpanel().weiter, form.aufgabenpanel().ende, form.aufgabenpanel().bewerten,
+              form.aufgabenpanel().ja, form.aufgabenpanel().nein})
             if (k->isVisible()) t << k->text();
         return t;
     }

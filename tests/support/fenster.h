@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "assessment/testansicht.h"
 #include "model/testbuch.h"
@@ -37,8 +38,9 @@ struct Fenster {
     // x = -2 to 2, on the large class's plot at its start-up unit.
     void geradeZeichnen()
     {
-        const double m = double(form.Zaehler->wert()) / form.Nenner->wert();
-        const double b = double(form.b_wert_zaehler->wert()) / form.b_wert_nenner->wert();
+        const double m = double(form.lernsequenz().Zaehler->wert()) / form.lernsequenz().Nenner->wert();
+        const double b =
+            double(form.lernsequenz().b_wert_zaehler->wert()) / form.lernsequenz().b_wert_nenner->wert();
         auto punkt = [&](double x) {
             return QPoint(450 + int(x * 40), 260 - int(std::lround((m * x + b) * 40)));
         };

@@ -1,5 +1,6 @@
 // Opens the real main window in a named state and keeps it open, so that a
 // screenshot of the screen shows what a learner would see. Not a test.
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "assessment/unit2.h"
 #include "assessment/unit3.h"
@@ -46,10 +47,10 @@ int main(int argc, char* argv[])
 
     const auto gleichung = [&f](int z, int n, int bz, int bn) {
         f.Lernsequenz1->trigger();
-        f.Zaehler->setzeWert(z);
-        f.Nenner->setzeWert(n);
-        f.b_wert_zaehler->setzeWert(bz);
-        f.b_wert_nenner->setzeWert(bn);
+        f.lernsequenz().Zaehler->setzeWert(z);
+        f.lernsequenz().Nenner->setzeWert(n);
+        f.lernsequenz().b_wert_zaehler->setzeWert(bz);
+        f.lernsequenz().b_wert_nenner->setzeWert(bn);
     };
     // Kind 1 open, the keyboard on the plot; then danach.
     const auto zumBild = [&f](std::function<void()> danach) {
@@ -57,8 +58,8 @@ int main(int argc, char* argv[])
         f.atyp1->trigger();
         QTimer::singleShot(500, &f, [&f, danach] {
             QApplication::setActiveWindow(&f);
-            f.b_wert_nenner->setFocus();
-            QTest::keyClick(f.b_wert_nenner, Qt::Key_Tab);
+            f.lernsequenz().b_wert_nenner->setFocus();
+            QTest::keyClick(f.lernsequenz().b_wert_nenner, Qt::Key_Tab);
             danach();
         });
     };
@@ -80,16 +81,16 @@ int main(int argc, char* argv[])
              gleichung(3, 4, 1, 2);
              f.Einheiten->trigger();
              f.Steigungsdreieck->trigger();
-             f.exgr->setzeWert(11);
-             f.exgr->setzeWert(12);
-             f.eygr->setzeWert(30);
+             f.lernsequenz().exgr->setzeWert(11);
+             f.lernsequenz().exgr->setzeWert(12);
+             f.lernsequenz().eygr->setzeWert(30);
          }},
         {"hinweise", [&] { f.sieheAnleitungstext1->trigger(); }},
         // The notes opened, closed, the unit sizes shown, the notes again.
         {"hinweise-nach-einheiten",
          [&] {
              f.sieheAnleitungstext1->trigger();
-             f.hilfe->click();
+             f.hinweise().hilfe->click();
              f.Lernsequenz1->trigger();
              f.Einheiten->trigger();
              f.sieheAnleitungstext1->trigger();
@@ -103,20 +104,20 @@ int main(int argc, char* argv[])
              f.Lernsequenz1->trigger();
              f.Einheiten->trigger();
              f.Lernerfolgskontrolle1->trigger();
-             f.lernerf_kontrolle->click();
+             f.einfuehrung().lernerf_kontrolle->click();
              QTimer::singleShot(500, &f, [&f] {
                  QApplication::setActiveWindow(&f);
-                 f.b_wert_nenner->setFocus();
-                 QTest::keyClick(f.b_wert_nenner, Qt::Key_Tab);
+                 f.lernsequenz().b_wert_nenner->setFocus();
+                 QTest::keyClick(f.lernsequenz().b_wert_nenner, Qt::Key_Tab);
                  for (Qt::Key k : {Qt::Key_Space, Qt::Key_Right, Qt::Key_Right, Qt::Key_Up})
                      QTest::keyClick(f.Image1, k);
-                 f.exgr->setFocus(Qt::TabFocusReason);
-                 f.exgr->lineEdit()->selectAll();
-                 QTest::keyClicks(f.exgr, QStringLiteral("30"));
-                 f.b_wert_nenner->setFocus();
-                 QTest::keyClick(f.b_wert_nenner, Qt::Key_Tab);
+                 f.lernsequenz().exgr->setFocus(Qt::TabFocusReason);
+                 f.lernsequenz().exgr->lineEdit()->selectAll();
+                 QTest::keyClicks(f.lernsequenz().exgr, QStringLiteral("30"));
+                 f.lernsequenz().b_wert_nenner->setFocus();
+                 QTest::keyClick(f.lernsequenz().b_wert_nenner, Qt::Key_Tab);
                  for (Qt::Key k : {Qt::Key_Right, Qt::Key_Escape}) QTest::keyClick(f.Image1, k);
-                 f.bewerten->click();
+                 f.aufgabenpanel().bewerten->click();
              });
          }},
         // Kind 1 with a line drawn and a new stroke held: the red segment over
@@ -167,33 +168,35 @@ int main(int argc, char* argv[])
     if (szene.startsWith(QLatin1String("test"))) {
         auto antworten = [&](bool ganz) {
             if (test::gaben(f).aufgabentyp == '8') {
-                (test::gaben(f).punkt_auf_gerade == ganz ? f.ja : f.nein)->click();
+                (test::gaben(f).punkt_auf_gerade == ganz ? f.aufgabenpanel().ja : f.aufgabenpanel().nein)
+                    ->click();
                 return;
             }
             if (test::gaben(f).aufgabentyp == '1') {
-                const double m = double(f.Zaehler->wert()) / f.Nenner->wert();
+                const double m = double(f.lernsequenz().Zaehler->wert()) / f.lernsequenz().Nenner->wert();
                 const double b =
-                    double(f.b_wert_zaehler->wert()) / f.b_wert_nenner->wert() + (ganz ? 0 : 0.5);
+                    double(f.lernsequenz().b_wert_zaehler->wert()) / f.lernsequenz().b_wert_nenner->wert() +
+                    (ganz ? 0 : 0.5);
                 const int x1 = f.z.ursprung_x - 80;
                 const int y1 = f.z.ursprung_y - int(std::lround((b - 2 * m) * 40));
                 f.Image1MouseDown(x1, y1);
                 f.Image1MouseMove(f.z.ursprung_x + 80, f.z.ursprung_y - int(std::lround((b + 2 * m) * 40)));
                 f.Image1MouseUp();
             } else {
-                f.Zaehler->setzeWert(test::gaben(f).loes_m_zaehler);
-                f.Nenner->setzeWert(test::gaben(f).loes_m_nenner);
-                f.b_wert_zaehler->setzeWert(test::gaben(f).loes_b_zaehler + (ganz ? 0 : 1));
-                f.b_wert_nenner->setzeWert(test::gaben(f).loes_b_nenner);
+                f.lernsequenz().Zaehler->setzeWert(test::gaben(f).loes_m_zaehler);
+                f.lernsequenz().Nenner->setzeWert(test::gaben(f).loes_m_nenner);
+                f.lernsequenz().b_wert_zaehler->setzeWert(test::gaben(f).loes_b_zaehler + (ganz ? 0 : 1));
+                f.lernsequenz().b_wert_nenner->setzeWert(test::gaben(f).loes_b_nenner);
             }
-            f.bewerten->click();
+            f.aufgabenpanel().bewerten->click();
         };
         auto naechste = [&] {
             env.zeitgeberListe.at(0)->ticken();
-            if (f.Form2->isVisible()) env.antworte(ui::ModalErgebnis::Ok);
+            if (f.Form2 && f.Form2->isVisible()) env.antworte(ui::ModalErgebnis::Ok);
         };
         f.Lernerfolgskontrolle1->trigger();
         if (szene == QLatin1String("test")) return app.exec();
-        f.lernerf_kontrolle->click();
+        f.einfuehrung().lernerf_kontrolle->click();
         const int n = szene.mid(szene.lastIndexOf(QRegularExpression("[^0-9]")) + 1).toInt();
         if (szene.startsWith(QLatin1String("test-aufgabe")) ||
             szene.startsWith(QLatin1String("test-bewertet"))) {
@@ -242,18 +245,18 @@ int main(int argc, char* argv[])
         eintrag->trigger();
         if (!szene.endsWith(QLatin1String("offen"))) {
             if (typ == '8') {
-                (test::gaben(f).punkt_auf_gerade ? f.nein : f.ja)->click();
+                (test::gaben(f).punkt_auf_gerade ? f.aufgabenpanel().nein : f.aufgabenpanel().ja)->click();
             } else {
                 // Kind 1 is judged without a line drawn; its panel holds the given equation.
                 if (typ != '1') {
-                    f.Zaehler->setzeWert(99);
-                    f.Nenner->setzeWert(1);
-                    f.b_wert_nenner->setzeWert(1);
+                    f.lernsequenz().Zaehler->setzeWert(99);
+                    f.lernsequenz().Nenner->setzeWert(1);
+                    f.lernsequenz().b_wert_nenner->setzeWert(1);
                 }
-                f.PruefTaste->click();
-                if (szene.contains(QLatin1String("loesung"))) f.loesung->click();
+                f.aufgabenpanel().PruefTaste->click();
+                if (szene.contains(QLatin1String("loesung"))) f.aufgabenpanel().loesung->click();
             }
-            if (szene.endsWith(QLatin1String("-weg"))) f.loesungsweg->click();
+            if (szene.endsWith(QLatin1String("-weg"))) f.aufgabenpanel().loesungsweg->click();
         }
         return app.exec();
     }

@@ -2,6 +2,7 @@
 // clean redraw, the windows and timers of the test against its phase.
 #include "zufallsbedienung.h"
 
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "assessment/kontrolle.h"
 #include "assessment/unit2.h"
@@ -45,13 +46,15 @@ Szene szene(const TForm1& f)
 {
     const Aufgabengaben gz = test::gaben(f);
     // Without the task panel the plot is the learning sequence's.
-    if (!f.uebPanel->isVisible()) return Szene::Gerade;
-    if (f.wegtext && f.wegtext->isVisible() && f.wegtext->parentWidget() == f.zhgr) return Szene::Weg;
+    if (!f.aufgabenpanel().uebPanel->isVisible()) return Szene::Gerade;
+    if (f.aufgabenpanel().wegtext && f.aufgabenpanel().wegtext->isVisible() &&
+        f.aufgabenpanel().wegtext->parentWidget() == f.zhgr)
+        return Szene::Weg;
     switch (gz.aufgabentyp) {
     case '1':
         // A line stands once one was drawn (loes_* describe it) or the
         // solution was shown, the only way to "neue Aufgabe" without one.
-        return gz.loes_m_nenner != 0 || f.weiter->isVisible() ? Szene::Gerade : Szene::Achsen;
+        return gz.loes_m_nenner != 0 || f.aufgabenpanel().weiter->isVisible() ? Szene::Gerade : Szene::Achsen;
     case '2':
     case '3': return Szene::Punkte;
     case '7': return Szene::Gerade;
@@ -91,8 +94,8 @@ void sceneZeichnen(TForm1& f, Szene s, ui::Leinwand& c)
         d.b_wert = z.b_wert;
         d.beschriftung = f.Beschriftung->isChecked();
         d.steigungsdreieck = f.Steigungsdreieck->isChecked();
-        d.zaehler = f.Zaehler->wert();
-        d.nenner = f.Nenner->wert();
+        d.zaehler = f.lernsequenz().Zaehler->wert();
+        d.nenner = f.lernsequenz().Nenner->wert();
         plot::GeradeZeichnen(c, g, d);
         return;
     }
@@ -316,11 +319,12 @@ QStringList ablaufPruefen(TForm1& f, bool druckLaeuft)
     const std::int32_t rest_minuten = f.kontrolle().ablauf().rest_minuten;
     genau(f.Timer2->aktiv(), rest_minuten > 0,
           QStringLiteral("Timer2 läuft bei rest_minuten %1:").arg(rest_minuten));
-    genau(f.Form2->isVisible(), p == Phase::Zwischendialog, QStringLiteral("Form2 sichtbar:"));
-    genau(f.Form3->isVisible(), p == Phase::Ergebnisdialog && !druckLaeuft,
+    genau((f.Form2 && f.Form2->isVisible()), p == Phase::Zwischendialog, QStringLiteral("Form2 sichtbar:"));
+    genau((f.Form3 && f.Form3->isVisible()), p == Phase::Ergebnisdialog && !druckLaeuft,
           QStringLiteral("Form3 sichtbar:"));
-    genau(f.protokoll->isVisible() && f.AWschliessen->isVisible(), p == Phase::Auswertung,
-          QStringLiteral("Auswertung sichtbar:"));
+    genau(f.auswertung().protokoll && f.auswertung().protokoll->isVisible() &&
+              f.auswertung().AWschliessen->isVisible(),
+          p == Phase::Auswertung, QStringLiteral("Auswertung sichtbar:"));
     return fehler;
 }
 

@@ -3,6 +3,7 @@
 // harness's own checks, each shown to catch what it is for.
 #include "zufallsbedienung.h"
 
+#include "app/ansichten.h"
 #include "app/geraden.h"
 #include "assessment/kontrolle.h"
 #include "assessment/unit2.h"
@@ -282,7 +283,7 @@ void TestZufallsbedienung::offenerDialogSperrtDasHauptfenster()
     const Aktion lernsequenz = menueAktion(l, f.Lernsequenz1);
     QVERIFY(l.schritt(lernsequenz).isEmpty());
     QVERIFY(!l.ausgefuehrt());
-    QVERIFY(!f.Panel1->isVisible());
+    QVERIFY(!f.lernsequenz().Panel1->isVisible());
     Aktion ok;
     ok.art = 9;  // a dialog's button
     QCOMPARE(QString::fromUtf8(aktionstabelle()[9].name), QStringLiteral("Dialogknopf"));
@@ -290,7 +291,7 @@ void TestZufallsbedienung::offenerDialogSperrtDasHauptfenster()
     QVERIFY(l.ausgefuehrt());
     QVERIFY(!l.offenerDialog());
     QVERIFY(l.schritt(lernsequenz).isEmpty());
-    QVERIFY(f.Panel1->isVisible());
+    QVERIFY(f.lernsequenz().Panel1->isVisible());
 }
 
 void TestZufallsbedienung::invariantenFangen_data()
@@ -342,8 +343,9 @@ void TestZufallsbedienung::invariantenFangen()
         f.Lernsequenz1->setEnabled(true);
         break;
     case 8:
-        f.protokoll->zeileHinzufuegen(QStringLiteral(" "));
-        f.protokoll->zeileHinzufuegen(QStringLiteral("x"));
+        f.auswertung().machen();
+        f.auswertung().protokoll->zeileHinzufuegen(QStringLiteral(" "));
+        f.auswertung().protokoll->zeileHinzufuegen(QStringLiteral("x"));
         break;
     }
     const QStringList fehler = invariantenPruefen(f);
@@ -392,7 +394,7 @@ void TestZufallsbedienung::ansichtInvariantenFangen()
     };
     f.Lernsequenz1->trigger();
     switch (fall) {
-    case 0: test::tippe(f.Zaehler, QStringLiteral("3")); break;
+    case 0: test::tippe(f.lernsequenz().Zaehler, QStringLiteral("3")); break;
     case 1: c.setzePixel(3, 3, Qt::black); break;
     case 2:
         zeichnenStellen(f);
@@ -430,7 +432,7 @@ void TestZufallsbedienung::ansichtInvariantenFangen()
         QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(100, 100));
         QTest::mouseMove(f.Image1, QPoint(300, 170));
         QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(300, 170));
-        QTest::mouseClick(f.PruefTaste, Qt::LeftButton);
+        QTest::mouseClick(f.aufgabenpanel().PruefTaste, Qt::LeftButton);
         break;
     case 9:
         stellen(f.atyp4);
@@ -438,17 +440,25 @@ void TestZufallsbedienung::ansichtInvariantenFangen()
         break;
     case 10: f.Timer1->starten(1500); break;
     case 11: f.Timer2->starten(60000); break;
-    case 12: f.Form2->show(); break;
-    case 13: f.Form3->show(); break;
+    case 12:
+        f.zwischendialogMachen();
+        f.Form2->show();
+        break;
+    case 13:
+        f.ergebnisdialogMachen();
+        f.Form3->show();
+        break;
     case 14:
-        f.protokoll->show();
-        f.AWschliessen->show();
+        f.auswertung().machen();
+        f.auswertung().protokoll->show();
+        f.auswertung().AWschliessen->show();
         break;
     case 15:
-        f.hilfe->move(f.hilfe->x(), f.centralWidget()->height() - 5);
-        f.hilfe->show();
+        f.hinweise().hilfe->move(f.hinweise().hilfe->x(), f.centralWidget()->height() - 5);
+        f.hinweise().hilfe->show();
         break;
     case 16:
+        f.zwischendialogMachen();
         f.Form2->Button2->move(f.Form2->width() - 20, f.Form2->Button2->y());
         f.Form2->show();
         break;
@@ -457,13 +467,13 @@ void TestZufallsbedienung::ansichtInvariantenFangen()
         // picture, wherever it stands.
         f.Info1->trigger();
         QVERIFY(f.InfoBox->isVisible());
-        f.InfoBox->move(f.mapToGlobal(f.Panel1->geometry().topLeft()));
+        f.InfoBox->move(f.mapToGlobal(f.lernsequenz().Panel1->geometry().topLeft()));
         break;
     }
     ui::Leinwand soll(1, 1);
     Bildgedaechtnis gedaechtnis;
     QStringList fehler = bildPruefen(f, soll, gedaechtnis) + ablaufPruefen(f, false) + sichtbarFehler(&f);
-    if (f.Form2->isVisible()) fehler += sichtbarFehler(f.Form2);
+    if (f.Form2 && f.Form2->isVisible()) fehler += sichtbarFehler(f.Form2);
     const QString alle = fehler.join(QLatin1Char(';'));
     if (meldung.isEmpty())
         QVERIFY2(fehler.isEmpty(), qPrintable(alle));
@@ -489,10 +499,10 @@ void TestZufallsbedienung::senkrechterStrichBleibtBisZumNeuzeichnen()
     Bildgedaechtnis ohne;
     ui::Leinwand soll(1, 1);
     QVERIFY(!bildPruefen(f, soll, ohne).isEmpty());
-    QVERIFY(l.schritt(aktion("Knopf", zielIn(l.knoepfe, f.PruefTaste))).isEmpty());
-    QVERIFY(f.n_versuch->isVisible());
+    QVERIFY(l.schritt(aktion("Knopf", zielIn(l.knoepfe, f.aufgabenpanel().PruefTaste))).isEmpty());
+    QVERIFY(f.aufgabenpanel().n_versuch->isVisible());
     QCOMPARE(l.bild.striche.size(), std::size_t{1});
-    QVERIFY(l.schritt(aktion("Knopf", zielIn(l.knoepfe, f.n_versuch))).isEmpty());
+    QVERIFY(l.schritt(aktion("Knopf", zielIn(l.knoepfe, f.aufgabenpanel().n_versuch))).isEmpty());
     QVERIFY(l.bild.striche.empty());
 }
 
@@ -506,18 +516,19 @@ void TestZufallsbedienung::einheitZeichnetDieGeradeUeberDieAufgabe()
     TForm1& f = l.form();
     for (QAction* a : {f.Lernsequenz1, f.Einheiten, f.Lernerfolgskontrolle1})
         QVERIFY(l.schritt(menueAktion(l, a)).isEmpty());
-    QVERIFY(l.schritt(aktion("Knopf", zielIn(l.knoepfe, f.lernerf_kontrolle))).isEmpty());
+    QVERIFY(l.schritt(aktion("Knopf", zielIn(l.knoepfe, f.einfuehrung().lernerf_kontrolle))).isEmpty());
     QCOMPARE(test::gaben(f).aufgabentyp, '1');
-    QVERIFY(f.exgr->isVisible());
+    QVERIFY(f.lernsequenz().exgr->isVisible());
     const QImage achsen = f.Image1->leinwand().bild();
     // Typed over with its own text, the unit passes through others on the
     // way, and its text ends as it began: that redraws too.
-    const QString einheit = f.exgr->text();
+    const QString einheit = f.lernsequenz().exgr->text();
     QCOMPARE(einheit.size(), 2);
-    QVERIFY(l.schritt(aktion("Tippen", zielIn(l.spinEdits, f.exgr), 0, 0, einheit)).isEmpty());
-    QCOMPARE(f.exgr->text(), einheit);
+    QVERIFY(l.schritt(aktion("Tippen", zielIn(l.spinEdits, f.lernsequenz().exgr), 0, 0, einheit)).isEmpty());
+    QCOMPARE(f.lernsequenz().exgr->text(), einheit);
     QVERIFY(f.Image1->leinwand().bild() != achsen);
-    QVERIFY(l.schritt(aktion("Tippen", zielIn(l.spinEdits, f.exgr), 0, 0, QStringLiteral("20"))).isEmpty());
+    QVERIFY(l.schritt(aktion("Tippen", zielIn(l.spinEdits, f.lernsequenz().exgr), 0, 0, QStringLiteral("20")))
+                .isEmpty());
     QCOMPARE(f.z.einheit_x, 20);
     QVERIFY(f.Image1->leinwand().bild() != achsen);
     QVERIFY(l.bild.einheitGeaendert);
@@ -688,7 +699,7 @@ void TestZufallsbedienung::loslassenNachTastenurteilBeendetDenZug()
     zeichnenStellen(f);
     QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(100, 100));
     QTest::mouseMove(f.Image1, QPoint(300, 150));
-    leertaste(f.PruefTaste);
+    leertaste(f.aufgabenpanel().PruefTaste);
     QVERIFY(!test::strich(f).zeichnen_an);
     QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(300, 150));
     QVERIFY(!test::strich(f).maus_unten);
@@ -706,9 +717,9 @@ void TestZufallsbedienung::gehaltenerKnopfZeichnetNichtInNeuerAufgabe()
     TForm1& f = w.form;
     zeichnenStellen(f);
     QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(100, 100));
-    leertaste(f.PruefTaste);  // nothing drawn: wrong
-    leertaste(f.loesung);
-    leertaste(f.weiter);
+    leertaste(f.aufgabenpanel().PruefTaste);  // nothing drawn: wrong
+    leertaste(f.aufgabenpanel().loesung);
+    leertaste(f.aufgabenpanel().weiter);
     QCOMPARE(test::gaben(f).aufgabentyp, '1');
     QVERIFY(test::strich(f).zeichnen_an);
     QVERIFY(!test::strich(f).maus_unten);
@@ -731,11 +742,11 @@ void TestZufallsbedienung::loslassenOhneZugDieserAufgabeZeichnetNichts()
     QTest::mouseMove(f.Image1, QPoint(300, 110));
     QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(300, 110));
     QVERIFY(test::gaben(f).loes_m_nenner != 0);
-    QTest::mouseClick(f.PruefTaste, Qt::LeftButton);
-    QVERIFY2(f.n_versuch->isVisible(), "the stroke must miss the task's line");
+    QTest::mouseClick(f.aufgabenpanel().PruefTaste, Qt::LeftButton);
+    QVERIFY2(f.aufgabenpanel().n_versuch->isVisible(), "the stroke must miss the task's line");
 
     QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(200, 200));
-    leertaste(f.n_versuch);
+    leertaste(f.aufgabenpanel().n_versuch);
     QVERIFY(test::strich(f).zeichnen_an);
     QCOMPARE(test::gaben(f).loes_m_nenner, 0);
     const QImage vorher = f.Image1->leinwand().bild();
@@ -785,7 +796,7 @@ void TestZufallsbedienung::einheitenfelderDurchDenTest()
     Lauf l({schirm});
     TForm1& f = l.form();
     for (QAction* a : {f.Lernsequenz1, f.Einheiten}) QVERIFY(l.schritt(menueAktion(l, a)).isEmpty());
-    QVERIFY(f.exgr->isVisible() && f.eygr->isVisible());
+    QVERIFY(f.lernsequenz().exgr->isVisible() && f.lernsequenz().eygr->isVisible());
     // Away while a sentence stands at the plot's place, back with the plot.
     bool ohneBild = false;
     bool wiederMitBild = false;
@@ -795,9 +806,9 @@ void TestZufallsbedienung::einheitenfelderDurchDenTest()
                                                   .arg(f.kontrolle().ablauf().buch.aufgaben_nr)
                                                   .arg(QChar::fromLatin1(test::gaben(f).aufgabentyp))
                                                   .arg(fehler.join(';'))));
-        if (f.Edit1->isVisible()) ohneBild = true;
-        if (f.zhgr->isVisible() && f.uebPanel->isVisible()) {
-            QVERIFY(f.exgr->isVisible() && f.eygr->isVisible());
+        if (f.aufgabenpanel().Edit1 && f.aufgabenpanel().Edit1->isVisible()) ohneBild = true;
+        if (f.zhgr->isVisible() && f.aufgabenpanel().uebPanel->isVisible()) {
+            QVERIFY(f.lernsequenz().exgr->isVisible() && f.lernsequenz().eygr->isVisible());
             wiederMitBild = wiederMitBild || ohneBild;
         }
     }
@@ -857,8 +868,8 @@ void TestZufallsbedienung::fadenkreuzUndTastenstrichAufDemSchirm()
     Lauf l({QSize(1280, 1024)});
     TForm1& f = l.form();
     QVERIFY(l.schritt(menueAktion(l, f.atyp1)).isEmpty());
-    f.b_wert_nenner->setFocus();
-    QTest::keyClick(f.b_wert_nenner, Qt::Key_Tab);
+    f.lernsequenz().b_wert_nenner->setFocus();
+    QTest::keyClick(f.lernsequenz().b_wert_nenner, Qt::Key_Tab);
     QVERIFY(f.Image1->fadenkreuz());
     ui::Leinwand soll(1, 1);
     Bildgedaechtnis gedaechtnis;

@@ -448,8 +448,9 @@ QPoint aufBildfeld(const TForm1& f, double x, double y)
 // Drags the line of the equation the task gives, from x = -1 to x = 2.
 void geradeZiehen(TForm1& f)
 {
-    const double m = static_cast<double>(f.Zaehler->wert()) / f.Nenner->wert();
-    const double b = static_cast<double>(f.b_wert_zaehler->wert()) / f.b_wert_nenner->wert();
+    const double m = static_cast<double>(f.lernsequenz().Zaehler->wert()) / f.lernsequenz().Nenner->wert();
+    const double b =
+        static_cast<double>(f.lernsequenz().b_wert_zaehler->wert()) / f.lernsequenz().b_wert_nenner->wert();
     const plot::Geometrie g = f.geometrie();
     auto punkt = [&](double x) {
         return aufBildfeld(f, static_cast<double>(g.px(x)), static_cast<double>(g.py(m * x + b)));
@@ -465,16 +466,18 @@ bool antworten(Lauf& l, bool richtig)
 {
     TForm1& f = l.form();
     const Aufgabengaben gz = test::gaben(f);
-    if (gz.aufgabentyp == '8') return klicken(richtig == gz.punkt_auf_gerade ? f.ja : f.nein);
-    QPushButton* pruefen = bedienbar(f.bewerten) ? f.bewerten : f.PruefTaste;
+    if (gz.aufgabentyp == '8')
+        return klicken(richtig == gz.punkt_auf_gerade ? f.aufgabenpanel().ja : f.aufgabenpanel().nein);
+    QPushButton* pruefen =
+        bedienbar(f.aufgabenpanel().bewerten) ? f.aufgabenpanel().bewerten : f.aufgabenpanel().PruefTaste;
     if (!bedienbar(pruefen)) return false;
     if (richtig && gz.aufgabentyp == '1') {
         geradeZiehen(f);
     } else if (richtig) {
-        tippe(f.Zaehler, QString::number(gz.loes_m_zaehler));
-        tippe(f.Nenner, QString::number(gz.loes_m_nenner));
-        tippe(f.b_wert_zaehler, QString::number(gz.loes_b_zaehler));
-        tippe(f.b_wert_nenner, QString::number(gz.loes_b_nenner));
+        tippe(f.lernsequenz().Zaehler, QString::number(gz.loes_m_zaehler));
+        tippe(f.lernsequenz().Nenner, QString::number(gz.loes_m_nenner));
+        tippe(f.lernsequenz().b_wert_zaehler, QString::number(gz.loes_b_zaehler));
+        tippe(f.lernsequenz().b_wert_nenner, QString::number(gz.loes_b_nenner));
     }
     return klicken(pruefen);
 }
@@ -523,18 +526,19 @@ bool voranAusfuehren(Lauf& l, const Aktion& a)
     }
     using ablauf::Phase;
     switch (f.kontrolle().ablauf().phase) {
-    case Phase::Auswertung: return klicken(f.AWschliessen);
+    case Phase::Auswertung: return klicken(f.auswertung().AWschliessen);
     case Phase::Rueckmeldung: return tickAusfuehren(l, f.Timer1.get());
     case Phase::AufgabeOffen: return antworten(l, a.x != 0);
-    case Phase::Angeboten: return klicken(f.lernerf_kontrolle);
+    case Phase::Angeboten: return klicken(f.einfuehrung().lernerf_kontrolle);
     case Phase::KeinTest:
         // Out of the view that holds the menu (a practice task answered
         // right first, the notes); from the free menu only now and then into
         // the test: the learning sequence, the practice and the settings
         // need time of their own.
-        for (QPushButton* k : {f.ende, f.hilfe, f.loesung})
+        for (QPushButton* k : {f.aufgabenpanel().ende, f.hinweise().hilfe, f.aufgabenpanel().loesung})
             if (klicken(k)) return true;
-        if (bedienbar(f.PruefTaste) || bedienbar(f.ja)) return antworten(l, true);
+        if (bedienbar(f.aufgabenpanel().PruefTaste) || bedienbar(f.aufgabenpanel().ja))
+            return antworten(l, true);
         return a.ziel % 6 == 0 && menueWaehlen(l, f.Lernerfolgskontrolle1);
     default: return false;
     }
@@ -552,7 +556,7 @@ bool einheitBeiZugAusfuehren(Lauf& l, const Aktion& a)
 {
     if (!frei(l) || !l.mausUnten) return false;
     TForm1& f = l.form();
-    ui::SpinEdit* felder[] = {f.exgr.gemacht(), f.eygr.gemacht()};
+    ui::SpinEdit* felder[] = {f.lernsequenz().exgr, f.lernsequenz().eygr};
     ui::SpinEdit* s = felder[a.ziel % 2];
     if (!s || !bedienbar(s)) return false;
     if (a.x == 0) {
@@ -837,14 +841,14 @@ QStringList Lauf::schrittImLauf(const Aktion& a)
     // Typed over with the same text, it passes through others on the way.
     const auto einheiten = [this] {
         QStringList t;
-        for (const ui::SpinEdit* s : {form().exgr.gemacht(), form().eygr.gemacht()})
+        for (const ui::SpinEdit* s : {form().lernsequenz().exgr, form().lernsequenz().eygr})
             if (s) t << s->text();
         return t;
     };
     const QStringList einheitenVorher = einheiten();
     bool einheitGetippt = false;
     std::vector<QMetaObject::Connection> einheitenWachen;
-    for (ui::SpinEdit* s : {form().exgr.gemacht(), form().eygr.gemacht()})
+    for (ui::SpinEdit* s : {form().lernsequenz().exgr, form().lernsequenz().eygr})
         if (s)
             einheitenWachen.push_back(QObject::connect(s, &ui::SpinEdit::geaendert, s,
                                                        [&einheitGetippt] { einheitGetippt = true; }));
@@ -882,7 +886,7 @@ QStringList Lauf::schrittImLauf(const Aktion& a)
         // control over another's text: in the window and the dialog shown.
         for (QWidget* fenster :
              {static_cast<QWidget*>(&f), static_cast<QWidget*>(f.Form2), static_cast<QWidget*>(f.Form3)})
-            if (fenster->isVisible()) fehler << sichtbarFehler(fenster);
+            if (fenster && fenster->isVisible()) fehler << sichtbarFehler(fenster);
         // A drag over the plot lasts from a press to its release; without a
         // held button no move may draw, and the canvas copies.
         if (!test::strich(form()).maus_unten) tastenZug = false;
@@ -926,7 +930,8 @@ QStringList invariantenPruefen(TForm1& f)
     const Phase phase = f.kontrolle().ablauf().phase;
     const bool test = phase == Phase::Angeboten || phase == Phase::AufgabeOffen ||
                       phase == Phase::Rueckmeldung || phase == Phase::Zwischendialog;
-    const bool gesperrt = sichtbar(f.uebPanel) || sichtbar(f.Memo2) || sichtbar(f.protokoll) || test;
+    const bool gesperrt = sichtbar(f.aufgabenpanel().uebPanel) || sichtbar(f.hinweise().Memo2) ||
+                          sichtbar(f.auswertung().protokoll) || test;
     const QList<QAction*> oben = f.menuBar()->actions();
     for (QAction* a : oben) {
         if (a->isEnabled() != oben.front()->isEnabled())
@@ -939,7 +944,7 @@ QStringList invariantenPruefen(TForm1& f)
                                gesperrt ? QStringLiteral("gesperrt") : QStringLiteral("frei"));
     }
 
-    const QString p = protokollPruefen(f.protokoll->zeilen());
+    const QString p = protokollPruefen(f.auswertung().zeilen());
     if (!p.isEmpty()) fehler << p;
     return fehler;
 }
