@@ -88,6 +88,24 @@ void bruchVon(qreal r, int& p, int& q)
     p = static_cast<int>(std::lround(r * q));
 }
 
+// Copies the few pixels between two rows of a fill. A call of memmove per
+// row costs more than the copy: the usual lengths are moved by fixed-size
+// copies, which the compiler turns into plain loads and stores.
+void kurzKopieren(const QRgb* von, std::size_t n, QRgb* nach)
+{
+    if (n >= 2 && n <= 4) {
+        std::memcpy(nach, von, 2 * sizeof(QRgb));
+        std::memcpy(nach + n - 2, von + n - 2, 2 * sizeof(QRgb));
+    } else if (n >= 4 && n <= 8) {
+        std::memcpy(nach, von, 4 * sizeof(QRgb));
+        std::memcpy(nach + n - 4, von + n - 4, 4 * sizeof(QRgb));
+    } else if (n == 1) {
+        *nach = *von;
+    } else {
+        std::copy_n(von, n, nach);
+    }
+}
+
 // The steps k in 0 .. d of a line whose minor offset at step k is
 // r(k) = floor(k * dm / d + 1/2), for which lo <= r(k) <= hi. r is monotonic
 // in k, so the answer is one interval; each bound is solved in closed form.
@@ -444,23 +462,29 @@ void Leinwand::fuellen(const QRect& r, QRgb farbe)
     const uchar byte = farbe & 0xff;
     if (farbe == 0x01010101u * byte) {
         // Rows that are nearly whole (the plot's clearing leaves only the
-        // frame) are set as one block, the few pixels between them kept
-        // aside: memset runs markedly faster on one long block than on
-        // many rows of a few kilobytes.
+        // frame) are set as blocks of rows, the few pixels between them
+        // kept aside: memset runs markedly faster on a long block than on
+        // many rows of a few kilobytes. A block fits the first-level cache,
+        // so that putting back what lay between its rows finds it there.
         const std::size_t luecke = (static_cast<std::size_t>(zeilenBytes) - bytes) / sizeof(QRgb);
         if (y2 - y1 > 2 && luecke * sizeof(QRgb) * 8 <= bytes) {
-            const auto zeilen = static_cast<std::size_t>(y2 - y1 - 1);
-            luecken_.resize(zeilen * luecke);
-            QRgb* const erste = reinterpret_cast<QRgb*>(zeile(y1) + bytes);
+            const int block = std::max(2, static_cast<int>(32768 / zeilenBytes));
+            luecken_.resize(static_cast<std::size_t>(block - 1) * luecke);
             const qsizetype weiter = zeilenBytes / qsizetype{sizeof(QRgb)};
-            QRgb* z = erste;
-            for (QRgb* l = luecken_.data(); l != luecken_.data() + luecken_.size(); l += luecke, z += weiter)
-                std::copy_n(z, luecke, l);
-            std::memset(zeile(y1), byte, zeilen * static_cast<std::size_t>(zeilenBytes) + bytes);
-            z = erste;
-            for (const QRgb* l = luecken_.data(); l != luecken_.data() + luecken_.size();
-                 l += luecke, z += weiter)
-                std::copy_n(l, luecke, z);
+            for (int a = y1; a < y2; a += block) {
+                const int b = std::min(a + block, y2);
+                QRgb* const erste = reinterpret_cast<QRgb*>(zeile(a) + bytes);
+                const QRgb* const ende = luecken_.data() + static_cast<std::size_t>(b - 1 - a) * luecke;
+                QRgb* z = erste;
+                for (QRgb* l = luecken_.data(); l != ende; l += luecke, z += weiter)
+                    kurzKopieren(z, luecke, l);
+                std::memset(
+                    zeile(a), byte,
+                    static_cast<std::size_t>(b - 1 - a) * static_cast<std::size_t>(zeilenBytes) + bytes);
+                z = erste;
+                for (const QRgb* l = luecken_.data(); l != ende; l += luecke, z += weiter)
+                    kurzKopieren(l, luecke, z);
+            }
             return;
         }
         for (int y = y1; y < y2; ++y) std::memset(zeile(y), byte, bytes);
@@ -541,6 +565,19 @@ void Leinwand::bewegeZu(QPointF fein)
 
 void Leinwand::linieZu(std::int64_t x, std::int64_t y)
 {
+    if (!pos_.fein && !zeichnetAuf()) {
+        // Between logical pixels with nothing to record: straight to the
+        // pixels, the ends read one by one as bewegeZu stored them.
+        const std::int64_t x0 = pos_.x, y0 = pos_.y;
+        x = saettigen(x);
+        y = saettigen(y);
+        pos_.x = x;
+        pos_.y = y;
+        bildAnlegen();
+        mitStift(bild_.bits(), bild_.bytesPerLine(), stiftFarbe.rgb(), stiftModus == StiftModus::Kopie,
+                 [&](const auto& setze) { pixelLinie(bild_, setze, x0, y0, x, y); });
+        return;
+    }
     const Ende a = pos_;
     bewegeZu(x, y);
     if (a == pos_) return;
