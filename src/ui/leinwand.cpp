@@ -91,7 +91,7 @@ void bruchVon(qreal r, int& p, int& q)
 // Copies the few pixels between two rows of a fill. A call of memmove per
 // row costs more than the copy: the usual lengths are moved by fixed-size
 // copies, which the compiler turns into plain loads and stores.
-void kurzKopieren(const QRgb* von, std::size_t n, QRgb* nach)
+[[gnu::always_inline]] inline void kurzKopieren(const QRgb* von, std::size_t n, QRgb* nach)
 {
     if (n >= 2 && n <= 4) {
         std::memcpy(nach, von, 2 * sizeof(QRgb));
@@ -104,6 +104,16 @@ void kurzKopieren(const QRgb* von, std::size_t n, QRgb* nach)
     } else {
         std::copy_n(von, n, nach);
     }
+}
+
+// A run of pixels in one colour, eight at a time: the compiler sets a
+// loop of single pixels one by one.
+void reiheSetzen(QRgb* z, std::size_t n, QRgb farbe)
+{
+    QRgb acht[8];
+    std::fill_n(acht, 8, farbe);
+    for (; n >= 8; n -= 8, z += 8) std::memcpy(z, acht, sizeof acht);
+    for (; n > 0; --n) *z++ = farbe;
 }
 
 // The steps k in 0 .. d of a line whose minor offset at step k is
@@ -183,8 +193,8 @@ void pixelLinie(QImage& bild, const S& setze, std::int64_t x0, std::int64_t y0, 
         const std::int64_t von0 = std::max<std::int64_t>(a, 0), bis0 = std::min(b, ende);
         if (von0 > bis0) return;
         if (S::kopie && waagerecht) {
-            std::fill_n(reinterpret_cast<QRgb*>(setze.daten + fest * setze.zeilenBytes) + von0,
-                        bis0 - von0 + 1, setze.farbe);
+            reiheSetzen(reinterpret_cast<QRgb*>(setze.daten + fest * setze.zeilenBytes) + von0,
+                        static_cast<std::size_t>(bis0 - von0 + 1), setze.farbe);
             return;
         }
         // Pixel to pixel along the line: one column apart, or one row.
@@ -490,7 +500,7 @@ void Leinwand::fuellen(const QRect& r, QRgb farbe)
         for (int y = y1; y < y2; ++y) std::memset(zeile(y), byte, bytes);
         return;
     }
-    std::fill_n(reinterpret_cast<QRgb*>(zeile(y1)), x2 - x1, farbe);
+    reiheSetzen(reinterpret_cast<QRgb*>(zeile(y1)), static_cast<std::size_t>(x2 - x1), farbe);
     for (int y = y1 + 1; y < y2; ++y) std::memcpy(zeile(y), zeile(y1), bytes);
 }
 
@@ -712,7 +722,7 @@ void Leinwand::linieMit(const S& setze, const Linie& l)
             for (int m = m0; m < m1; ++m) {
                 QRgb* z = zeile(m);
                 if constexpr (S::kopie)
-                    std::fill(z + t0, z + t1, setze.farbe);
+                    reiheSetzen(z + t0, static_cast<std::size_t>(t1 - t0), setze.farbe);
                 else
                     for (int t = t0; t < t1; ++t) setze.setze(z[t]);
             }
