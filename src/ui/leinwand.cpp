@@ -527,6 +527,8 @@ void Leinwand::Pixelschreiber::kreuzungen(std::span<const int> spalten, std::spa
     if (!std::all_of(spalten.begin(), spalten.end(), innen))
         std::copy_if(spalten.begin(), spalten.end(), std::back_inserter(auswahl), innen);
     const std::span<const int> drin = auswahl.empty() ? spalten : std::span<const int>(auswahl);
+    // Above ratio 1 the device columns of those, listed once for all rows.
+    std::vector<int> geraeteSpalten;
     for (int y : zeilen) {
         if (static_cast<unsigned>(y) >= hoehe_) continue;
         if (!spalten_) {
@@ -534,10 +536,12 @@ void Leinwand::Pixelschreiber::kreuzungen(std::span<const int> spalten, std::spa
             for (int x : drin) z[x] = farbe;
             continue;
         }
+        if (geraeteSpalten.empty())
+            for (int x : drin)
+                for (int i = spalten_[x]; i < spalten_[x + 1]; ++i) geraeteSpalten.push_back(i);
         for (int j = zeilen_[y]; j < zeilen_[y + 1]; ++j) {
             QRgb* z = reinterpret_cast<QRgb*>(daten_ + static_cast<qsizetype>(j) * zeile_);
-            for (int x : drin)
-                for (int i = spalten_[x]; i < spalten_[x + 1]; ++i) z[i] = farbe;
+            for (int i : geraeteSpalten) z[i] = farbe;
         }
     }
 }
@@ -981,10 +985,29 @@ void Leinwand::aufzeichnen(Schritt s)
     // A run that covers the whole canvas makes everything before it moot.
     // The shortest end of the run that still does is kept.
     if (imLauf_ && laufAnfang_ > 0 && laufFlaeche_ >= std::int64_t{breite_} * hoehe_) {
-        QRegion offen(bildRechteck);
+        // What is still open, as disjoint rectangles: a handful, cut
+        // without the allocations of a region.
+        offen_.assign(1, bildRechteck);
         for (std::size_t k = schritte_.size(); k-- > laufAnfang_;) {
-            offen -= *deckt(schritte_[k]);
-            if (offen.isEmpty()) {
+            const QRect d = *deckt(schritte_[k]);
+            rest_.clear();
+            for (const QRect& o : offen_) {
+                const QRect i = o & d;
+                if (i.isEmpty()) {
+                    rest_.push_back(o);
+                    continue;
+                }
+                // Above and below the cut across o's width, left and right of it within its rows.
+                if (i.top() > o.top()) rest_.emplace_back(o.left(), o.top(), o.width(), i.top() - o.top());
+                if (i.bottom() < o.bottom())
+                    rest_.emplace_back(o.left(), i.bottom() + 1, o.width(), o.bottom() - i.bottom());
+                if (i.left() > o.left())
+                    rest_.emplace_back(o.left(), i.top(), i.left() - o.left(), i.height());
+                if (i.right() < o.right())
+                    rest_.emplace_back(i.right() + 1, i.top(), o.right() - i.right(), i.height());
+            }
+            offen_.swap(rest_);
+            if (offen_.empty()) {
                 schritte_.erase(schritte_.begin(), schritte_.begin() + static_cast<std::ptrdiff_t>(k));
                 laufAnfang_ = 0;
                 break;
