@@ -474,11 +474,12 @@ void Leinwand::fuellen(const QRect& r, QRgb farbe)
         // Rows that are nearly whole (the plot's clearing leaves only the
         // frame) are set as blocks of rows, the few pixels between them
         // kept aside: memset runs markedly faster on a long block than on
-        // many rows of a few kilobytes. A block fits the first-level cache,
-        // so that putting back what lay between its rows finds it there.
+        // many rows of a few kilobytes. A block fits the second-level
+        // cache, so that putting back what lay between its rows finds it
+        // there.
         const std::size_t luecke = (static_cast<std::size_t>(zeilenBytes) - bytes) / sizeof(QRgb);
         if (y2 - y1 > 2 && luecke * sizeof(QRgb) * 8 <= bytes) {
-            const int block = std::max(2, static_cast<int>(32768 / zeilenBytes));
+            const int block = std::max(2, static_cast<int>(131072 / zeilenBytes));
             luecken_.resize(static_cast<std::size_t>(block - 1) * luecke);
             const qsizetype weiter = zeilenBytes / qsizetype{sizeof(QRgb)};
             for (int a = y1; a < y2; a += block) {
