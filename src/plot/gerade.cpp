@@ -61,6 +61,14 @@ QString schenkelText(std::int32_t zahl, int w)
     return QStringLiteral("%1.%2").arg(hundertstel / 100).arg(hundertstel % 100, 2, 10, QLatin1Char('0'));
 }
 
+// ImBild, inline where the triangle's search asks it for every candidate.
+bool imBild(const Geometrie& g, double x1, double x2, double y1, double y2)
+{
+    const double ax = g.anz_x;
+    const double ay = g.anz_y;
+    return -ax <= x1 && x1 <= ax && -ax <= x2 && x2 <= ax && -ay <= y1 && y1 <= ay && -ay <= y2 && y2 <= ay;
+}
+
 struct Dreieck {
     int w = 0;
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
@@ -77,11 +85,12 @@ bool dreieckSuchen(const Geometrie& g, const GeradeDaten& d, Dreieck& t)
     const int neigung = d.m_wert > 0 ? 1 : d.m_wert < 0 ? -1 : 0;
     const bool stetig = std::isfinite(d.m_wert) && std::isfinite(d.b_wert);
     // 1: this candidate fits; -1: none further in the pass does; 0: try on.
-    auto probe = [&](int w, double x1, int richtung) {
-        const double x2 = x1 + std::abs(static_cast<double>(d.nenner)) / w;
+    // dx is the leg |nenner| / w, divided once for the pass.
+    auto probe = [&](int w, double x1, double dx, int richtung) {
+        const double x2 = x1 + dx;
         const double y1 = d.m_wert * x1 + d.b_wert;
         const double y2 = d.m_wert * x2 + d.b_wert;
-        if (ImBild(g, x1, x2, y1, y2)) {
+        if (imBild(g, x1, x2, y1, y2)) {
             t = {w, x1, x2, y1, y2};
             return 1;
         }
@@ -93,16 +102,18 @@ bool dreieckSuchen(const Geometrie& g, const GeradeDaten& d, Dreieck& t)
                                        : y1 < -ay || y1 > ay || y2 < -ay || y2 > ay;
         return xWeg || yWeg ? -1 : 0;
     };
-    for (int w = 1; w <= 9; ++w)
+    for (int w = 1; w <= 9; ++w) {
+        const double dx = std::abs(static_cast<double>(d.nenner)) / w;
         for (int x1 = 0; x1 >= -g.anz_x; --x1) {
-            const int p = probe(w, x1, -1);
+            const int p = probe(w, x1, dx, -1);
             if (p > 0) return true;
             if (p < 0) break;
         }
+    }
     for (int w = 1; w <= 9; ++w) {
         const double dx = std::abs(static_cast<double>(d.nenner)) / w;
         for (int x1 = 0; x1 == 0 || x1 + dx <= g.anz_x; ++x1) {
-            const int p = probe(w, x1, 1);
+            const int p = probe(w, x1, dx, 1);
             if (p > 0) return true;
             if (p < 0) break;
         }
@@ -148,9 +159,7 @@ void dreieckZeichnen(ui::Leinwand& c, const Geometrie& g, const GeradeDaten& d, 
 
 bool ImBild(const Geometrie& g, double x1, double x2, double y1, double y2)
 {
-    const double ax = g.anz_x;
-    const double ay = g.anz_y;
-    return -ax <= x1 && x1 <= ax && -ax <= x2 && x2 <= ax && -ay <= y1 && y1 <= ay && -ay <= y2 && y2 <= ay;
+    return imBild(g, x1, x2, y1, y2);
 }
 
 void GeradeZeichnen(ui::Leinwand& c, const Geometrie& g, const GeradeDaten& d)

@@ -88,6 +88,34 @@ void bruchVon(qreal r, int& p, int& q)
     p = static_cast<int>(std::lround(r * q));
 }
 
+// Copies the few pixels between two rows of a fill. A call of memmove per
+// row costs more than the copy: the usual lengths are moved by fixed-size
+// copies, which the compiler turns into plain loads and stores.
+[[gnu::always_inline]] inline void kurzKopieren(const QRgb* von, std::size_t n, QRgb* nach)
+{
+    if (n >= 2 && n <= 4) {
+        std::memcpy(nach, von, 2 * sizeof(QRgb));
+        std::memcpy(nach + n - 2, von + n - 2, 2 * sizeof(QRgb));
+    } else if (n >= 4 && n <= 8) {
+        std::memcpy(nach, von, 4 * sizeof(QRgb));
+        std::memcpy(nach + n - 4, von + n - 4, 4 * sizeof(QRgb));
+    } else if (n == 1) {
+        *nach = *von;
+    } else {
+        std::copy_n(von, n, nach);
+    }
+}
+
+// A run of pixels in one colour, eight at a time: the compiler sets a
+// loop of single pixels one by one.
+void reiheSetzen(QRgb* z, std::size_t n, QRgb farbe)
+{
+    QRgb acht[8];
+    std::fill_n(acht, 8, farbe);
+    for (; n >= 8; n -= 8, z += 8) std::memcpy(z, acht, sizeof acht);
+    for (; n > 0; --n) *z++ = farbe;
+}
+
 // The steps k in 0 .. d of a line whose minor offset at step k is
 // r(k) = floor(k * dm / d + 1/2), for which lo <= r(k) <= hi. r is monotonic
 // in k, so the answer is one interval; each bound is solved in closed form.
@@ -165,8 +193,8 @@ void pixelLinie(QImage& bild, const S& setze, std::int64_t x0, std::int64_t y0, 
         const std::int64_t von0 = std::max<std::int64_t>(a, 0), bis0 = std::min(b, ende);
         if (von0 > bis0) return;
         if (S::kopie && waagerecht) {
-            std::fill_n(reinterpret_cast<QRgb*>(setze.daten + fest * setze.zeilenBytes) + von0,
-                        bis0 - von0 + 1, setze.farbe);
+            reiheSetzen(reinterpret_cast<QRgb*>(setze.daten + fest * setze.zeilenBytes) + von0,
+                        static_cast<std::size_t>(bis0 - von0 + 1), setze.farbe);
             return;
         }
         // Pixel to pixel along the line: one column apart, or one row.
@@ -444,29 +472,36 @@ void Leinwand::fuellen(const QRect& r, QRgb farbe)
     const uchar byte = farbe & 0xff;
     if (farbe == 0x01010101u * byte) {
         // Rows that are nearly whole (the plot's clearing leaves only the
-        // frame) are set as one block, the few pixels between them kept
-        // aside: memset runs markedly faster on one long block than on
-        // many rows of a few kilobytes.
+        // frame) are set as blocks of rows, the few pixels between them
+        // kept aside: memset runs markedly faster on a long block than on
+        // many rows of a few kilobytes. A block fits the second-level
+        // cache, so that putting back what lay between its rows finds it
+        // there.
         const std::size_t luecke = (static_cast<std::size_t>(zeilenBytes) - bytes) / sizeof(QRgb);
         if (y2 - y1 > 2 && luecke * sizeof(QRgb) * 8 <= bytes) {
-            const auto zeilen = static_cast<std::size_t>(y2 - y1 - 1);
-            luecken_.resize(zeilen * luecke);
-            QRgb* const erste = reinterpret_cast<QRgb*>(zeile(y1) + bytes);
+            const int block = std::max(2, static_cast<int>(131072 / zeilenBytes));
+            luecken_.resize(static_cast<std::size_t>(block - 1) * luecke);
             const qsizetype weiter = zeilenBytes / qsizetype{sizeof(QRgb)};
-            QRgb* z = erste;
-            for (QRgb* l = luecken_.data(); l != luecken_.data() + luecken_.size(); l += luecke, z += weiter)
-                std::copy_n(z, luecke, l);
-            std::memset(zeile(y1), byte, zeilen * static_cast<std::size_t>(zeilenBytes) + bytes);
-            z = erste;
-            for (const QRgb* l = luecken_.data(); l != luecken_.data() + luecken_.size();
-                 l += luecke, z += weiter)
-                std::copy_n(l, luecke, z);
+            for (int a = y1; a < y2; a += block) {
+                const int b = std::min(a + block, y2);
+                QRgb* const erste = reinterpret_cast<QRgb*>(zeile(a) + bytes);
+                const QRgb* const ende = luecken_.data() + static_cast<std::size_t>(b - 1 - a) * luecke;
+                QRgb* z = erste;
+                for (QRgb* l = luecken_.data(); l != ende; l += luecke, z += weiter)
+                    kurzKopieren(z, luecke, l);
+                std::memset(
+                    zeile(a), byte,
+                    static_cast<std::size_t>(b - 1 - a) * static_cast<std::size_t>(zeilenBytes) + bytes);
+                z = erste;
+                for (const QRgb* l = luecken_.data(); l != ende; l += luecke, z += weiter)
+                    kurzKopieren(l, luecke, z);
+            }
             return;
         }
         for (int y = y1; y < y2; ++y) std::memset(zeile(y), byte, bytes);
         return;
     }
-    std::fill_n(reinterpret_cast<QRgb*>(zeile(y1)), x2 - x1, farbe);
+    reiheSetzen(reinterpret_cast<QRgb*>(zeile(y1)), static_cast<std::size_t>(x2 - x1), farbe);
     for (int y = y1 + 1; y < y2; ++y) std::memcpy(zeile(y), zeile(y1), bytes);
 }
 
@@ -493,6 +528,8 @@ void Leinwand::Pixelschreiber::kreuzungen(std::span<const int> spalten, std::spa
     if (!std::all_of(spalten.begin(), spalten.end(), innen))
         std::copy_if(spalten.begin(), spalten.end(), std::back_inserter(auswahl), innen);
     const std::span<const int> drin = auswahl.empty() ? spalten : std::span<const int>(auswahl);
+    // Above ratio 1 the device columns of those, listed once for all rows.
+    std::vector<int> geraeteSpalten;
     for (int y : zeilen) {
         if (static_cast<unsigned>(y) >= hoehe_) continue;
         if (!spalten_) {
@@ -500,10 +537,12 @@ void Leinwand::Pixelschreiber::kreuzungen(std::span<const int> spalten, std::spa
             for (int x : drin) z[x] = farbe;
             continue;
         }
+        if (geraeteSpalten.empty())
+            for (int x : drin)
+                for (int i = spalten_[x]; i < spalten_[x + 1]; ++i) geraeteSpalten.push_back(i);
         for (int j = zeilen_[y]; j < zeilen_[y + 1]; ++j) {
             QRgb* z = reinterpret_cast<QRgb*>(daten_ + static_cast<qsizetype>(j) * zeile_);
-            for (int x : drin)
-                for (int i = spalten_[x]; i < spalten_[x + 1]; ++i) z[i] = farbe;
+            for (int i : geraeteSpalten) z[i] = farbe;
         }
     }
 }
@@ -541,6 +580,19 @@ void Leinwand::bewegeZu(QPointF fein)
 
 void Leinwand::linieZu(std::int64_t x, std::int64_t y)
 {
+    if (!pos_.fein && !zeichnetAuf()) {
+        // Between logical pixels with nothing to record: straight to the
+        // pixels, the ends read one by one as bewegeZu stored them.
+        const std::int64_t x0 = pos_.x, y0 = pos_.y;
+        x = saettigen(x);
+        y = saettigen(y);
+        pos_.x = x;
+        pos_.y = y;
+        bildAnlegen();
+        mitStift(bild_.bits(), bild_.bytesPerLine(), stiftFarbe.rgb(), stiftModus == StiftModus::Kopie,
+                 [&](const auto& setze) { pixelLinie(bild_, setze, x0, y0, x, y); });
+        return;
+    }
     const Ende a = pos_;
     bewegeZu(x, y);
     if (a == pos_) return;
@@ -675,7 +727,7 @@ void Leinwand::linieMit(const S& setze, const Linie& l)
             for (int m = m0; m < m1; ++m) {
                 QRgb* z = zeile(m);
                 if constexpr (S::kopie)
-                    std::fill(z + t0, z + t1, setze.farbe);
+                    reiheSetzen(z + t0, static_cast<std::size_t>(t1 - t0), setze.farbe);
                 else
                     for (int t = t0; t < t1; ++t) setze.setze(z[t]);
             }
@@ -934,10 +986,29 @@ void Leinwand::aufzeichnen(Schritt s)
     // A run that covers the whole canvas makes everything before it moot.
     // The shortest end of the run that still does is kept.
     if (imLauf_ && laufAnfang_ > 0 && laufFlaeche_ >= std::int64_t{breite_} * hoehe_) {
-        QRegion offen(bildRechteck);
+        // What is still open, as disjoint rectangles: a handful, cut
+        // without the allocations of a region.
+        offen_.assign(1, bildRechteck);
         for (std::size_t k = schritte_.size(); k-- > laufAnfang_;) {
-            offen -= *deckt(schritte_[k]);
-            if (offen.isEmpty()) {
+            const QRect d = *deckt(schritte_[k]);
+            rest_.clear();
+            for (const QRect& o : offen_) {
+                const QRect i = o & d;
+                if (i.isEmpty()) {
+                    rest_.push_back(o);
+                    continue;
+                }
+                // Above and below the cut across o's width, left and right of it within its rows.
+                if (i.top() > o.top()) rest_.emplace_back(o.left(), o.top(), o.width(), i.top() - o.top());
+                if (i.bottom() < o.bottom())
+                    rest_.emplace_back(o.left(), i.bottom() + 1, o.width(), o.bottom() - i.bottom());
+                if (i.left() > o.left())
+                    rest_.emplace_back(o.left(), i.top(), i.left() - o.left(), i.height());
+                if (i.right() < o.right())
+                    rest_.emplace_back(i.right() + 1, i.top(), o.right() - i.right(), i.height());
+            }
+            offen_.swap(rest_);
+            if (offen_.empty()) {
                 schritte_.erase(schritte_.begin(), schritte_.begin() + static_cast<std::ptrdiff_t>(k));
                 laufAnfang_ = 0;
                 break;

@@ -295,6 +295,8 @@ private:
     std::size_t laufAnfang_ = 0;
     bool imLauf_ = false;
     std::int64_t laufFlaeche_ = 0;
+    // Kept between redraws for the test whether a run covers the canvas.
+    std::vector<QRect> offen_, rest_;
     // The axis labels repeat on every redraw; rendering them once keeps a
     // redraw cheap.
     mutable QHash<Schriftschluessel, Schriftbildzeiger> schriftbilder_;

@@ -79,6 +79,8 @@ private slots:
     void neueLeinwandIstWeiss();
     void rechteckOhneRechtenUndUnterenRand();
     void rechteckWirdBeschnitten();
+    void weissesRechteckLaesstDieRaenderStehen_data();
+    void weissesRechteckLaesstDieRaenderStehen();
     void linieOhneEndpunkt_data();
     void linieOhneEndpunkt();
     void linieFolgtDerRegelAuchAusserhalb();
@@ -128,6 +130,52 @@ void TestLeinwand::rechteckWirdBeschnitten()
     QCOMPARE(c.pixel(0, 0), kBlau);
     QCOMPARE(c.pixel(9, 7), kBlau);
     QCOMPARE(c.pixel(7, 7), kWeiss);
+}
+
+// A clearing of nearly whole rows over a picture whose every pixel differs:
+// the pixels left and right of it, between its rows, and above and below
+// keep their colour, whatever the width of that margin, over more rows than
+// the canvas sets at once.
+void TestLeinwand::weissesRechteckLaesstDieRaenderStehen_data()
+{
+    QTest::addColumn<int>("links");
+    QTest::addColumn<int>("rechts");  // columns left of the right edge
+    QTest::addColumn<qreal>("verhaeltnis");
+    QTest::newRow("ein Pixel") << 1 << 0 << 1.0;
+    QTest::newRow("zwei") << 1 << 1 << 1.0;
+    QTest::newRow("drei") << 2 << 1 << 1.0;
+    QTest::newRow("vier") << 0 << 4 << 1.0;
+    QTest::newRow("fuenf") << 3 << 2 << 1.0;
+    QTest::newRow("acht") << 4 << 4 << 1.0;
+    QTest::newRow("zwoelf") << 5 << 7 << 1.0;
+    QTest::newRow("zwei bei 1.5") << 1 << 1 << 1.5;
+    QTest::newRow("fuenf bei 1.5") << 2 << 3 << 1.5;
+    QTest::newRow("zwei bei 2") << 1 << 1 << 2.0;
+}
+
+void TestLeinwand::weissesRechteckLaesstDieRaenderStehen()
+{
+    QFETCH(int, links);
+    QFETCH(int, rechts);
+    QFETCH(qreal, verhaeltnis);
+    constexpr int kBreite = 200, kHoehe = 300, kOben = 3, kUnten = 2;
+    Leinwand c(kBreite, kHoehe, verhaeltnis);
+    const auto muster = [](int x, int y) { return qRgb(x & 0xff, y & 0xff, 0x80 | (y >> 8)); };
+    c.pixelweise([muster](Leinwand::Pixelschreiber& s) {
+        for (int y = 0; y < kHoehe; ++y)
+            for (int x = 0; x < kBreite; ++x) s.setze(x, y, muster(x, y));
+    });
+    c.pinselFarbe = kWeiss;
+    c.rechteckFuellen(links, kOben, kBreite - rechts, kHoehe - kUnten);
+    const QImage& bild = c.bild();
+    for (int j = 0; j < bild.height(); ++j)
+        for (int i = 0; i < bild.width(); ++i) {
+            const auto x = static_cast<int>(c.logisch(i)), y = static_cast<int>(c.logisch(j));
+            const bool drin = x >= links && x < kBreite - rechts && y >= kOben && y < kHoehe - kUnten;
+            const QRgb soll = drin ? kWeiss.rgb() : muster(x, y);
+            if (bild.pixel(i, j) != soll)
+                QFAIL(qPrintable(QStringLiteral("Geraetepixel %1, %2").arg(i).arg(j)));
+        }
 }
 
 void TestLeinwand::linieOhneEndpunkt_data()

@@ -174,6 +174,8 @@ private slots:
     void vonEinsSkaliert_data();
     void vonEinsSkaliert();
     void aufzeichnungBleibtKlein();
+    void deckendeSchritteMitLochBehaltenDasAlte_data();
+    void deckendeSchritteMitLochBehaltenDasAlte();
     void ueberlagerungWieGezeichnet_data();
     void ueberlagerungWieGezeichnet();
     void vieleTexteWieEinzeln_data();
@@ -602,6 +604,47 @@ void TestVerhaeltnis::aufzeichnungBleibtKlein()
         c.linieZu(ende);
     }
     QCOMPARE(c.aufgezeichnet(), einmal + 1);
+}
+
+// Fills that cover all but one pixel, more than the canvas's area in sum,
+// do not make what lies under that pixel moot: a new ratio still shows it.
+// The last fill lies in the middle, so that the hole is left above, below,
+// left or right of it.
+void TestVerhaeltnis::deckendeSchritteMitLochBehaltenDasAlte_data()
+{
+    QTest::addColumn<QPoint>("loch");
+    QTest::newRow("oben") << QPoint(20, 2);
+    QTest::newRow("unten") << QPoint(20, 27);
+    QTest::newRow("links") << QPoint(2, 15);
+    QTest::newRow("rechts") << QPoint(37, 15);
+}
+
+void TestVerhaeltnis::deckendeSchritteMitLochBehaltenDasAlte()
+{
+    QFETCH(QPoint, loch);
+    constexpr int kBreite = 40, kHoehe = 30;
+    auto zeichnen = [&](Leinwand& c) {
+        c.pinselFarbe = kRot;
+        c.rechteckFuellen(0, 0, kBreite, kHoehe);
+        c.pixelweise([loch](Leinwand::Pixelschreiber& s) { s.setze(loch.x(), loch.y(), kBlau.rgb()); });
+        c.pinselFarbe = kWeiss;
+        for (int y = 0; y < kHoehe; ++y) {
+            if (y != loch.y()) {
+                c.rechteckFuellen(0, y, kBreite, y + 1);
+                continue;
+            }
+            c.rechteckFuellen(0, y, loch.x(), y + 1);
+            c.rechteckFuellen(loch.x() + 1, y, kBreite, y + 1);
+        }
+        c.rechteckFuellen(10, 10, 30, 20);
+    };
+    Leinwand c(kBreite, kHoehe, 1.5);
+    zeichnen(c);
+    c.setzeVerhaeltnis(2.0);
+    QCOMPARE(c.pixel(loch.x(), loch.y()), kBlau);
+    Leinwand frisch(kBreite, kHoehe, 2.0);
+    zeichnen(frisch);
+    QVERIFY(c.bild() == frisch.bild());
 }
 
 void TestVerhaeltnis::ueberlagerungWieGezeichnet_data() { feineEnden_data(); }
