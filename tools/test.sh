@@ -13,15 +13,16 @@ export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print | sort | xargs clang-format --dry-run --Werror
 
 # ctest's cores: one for each test, and room beside them for the two tests
-# that mostly wait (tests/CMakeLists.txt).
+# that mostly wait (tests/CMakeLists.txt). The build folders name the file,
+# so a plain ctest in them shares the cores the same way.
 mkdir -p build
 kerne="$(pwd)/build/kerne.json"
 printf '{"version": {"major": 1, "minor": 0}, "local": [{"kerne": [{"id": "0", "slots": %s}]}]}\n' "$jobs" >"$kerne"
 
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQAVO_WERROR=ON >/dev/null
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQAVO_WERROR=ON -DCTEST_RESOURCE_SPEC_FILE="$kerne" >/dev/null
 cmake --build build/test -j"$jobs"
-ctest --test-dir build/test --output-on-failure -j"$((jobs + 2))" --resource-spec-file "$kerne"
+ctest --test-dir build/test --output-on-failure -j"$((jobs + 2))"
 
-cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DQAVO_SANITIZE=ON -DQAVO_BENCH=OFF -DQAVO_WERROR=ON >/dev/null
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DQAVO_SANITIZE=ON -DQAVO_BENCH=OFF -DQAVO_WERROR=ON -DCTEST_RESOURCE_SPEC_FILE="$kerne" >/dev/null
 cmake --build build/asan -j"$jobs"
-ctest --test-dir build/asan --output-on-failure -j"$((jobs + 2))" --resource-spec-file "$kerne"
+ctest --test-dir build/asan --output-on-failure -j"$((jobs + 2))"
