@@ -35,6 +35,16 @@
 
 namespace {
 
+// Counts a widget's paint events, so a figure shows the repaint really ran.
+struct Malzaehler : QObject {
+    int malen = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) ++malen;
+        return false;
+    }
+};
+
 using qavo::plot::Geometrie;
 using qavo::plot::GeradeDaten;
 using qavo::ui::Leinwand;
@@ -221,15 +231,7 @@ void tastendruck(benchmark::State& state)
     form.Steigungsdreieck->trigger();
     // Let the offscreen window be exposed, or repaint() paints nothing.
     QCoreApplication::processEvents();
-    // Counts the plot's paint events, so the figure shows the repaint really ran.
-    struct Zaehlen : QObject {
-        int malen = 0;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            if (e->type() == QEvent::Paint) ++malen;
-            return false;
-        }
-    } zaehlen;
+    Malzaehler zaehlen;
     form.Image1->installEventFilter(&zaehlen);
     int z = 0;
     for (auto _ : state) {
@@ -286,15 +288,7 @@ void fensterMalen(benchmark::State& state, bool stilbilder)
     QCoreApplication::processEvents();
     const int grenze = QPixmapCache::cacheLimit();
     if (stilbilder) QPixmapCache::setCacheLimit(10240);
-    // Counts a spin edit's paint events, so the figure shows the controls were painted.
-    struct Zaehlen : QObject {
-        int malen = 0;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            if (e->type() == QEvent::Paint) ++malen;
-            return false;
-        }
-    } zaehlen;
+    Malzaehler zaehlen;
     form.lernsequenz().Zaehler->installEventFilter(&zaehlen);
     QImage bild(form.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) form.render(&bild);

@@ -128,26 +128,22 @@ void AchsenZeichnen(ui::Leinwand& c, const Geometrie& g, bool beschriftung)
         const std::span<int> spalten(lage.data(), 4 * nx), ganzeSpalten(lage.data() + 4 * nx, 2 * nx);
         const std::span<int> zeilen(lage.data() + 6 * nx, 4 * ny),
             ganzeZeilen(lage.data() + 6 * nx + 4 * ny, 2 * ny);
-        for (std::size_t i = 0; i < nx; ++i) {
-            const int rechts = ox + static_cast<int>(i + 1) * ex;
-            const int links = ox - static_cast<int>(i + 1) * ex;
-            spalten[4 * i] = rechts - hx;
-            spalten[4 * i + 1] = rechts;
-            spalten[4 * i + 2] = links + hx;
-            spalten[4 * i + 3] = links;
-            ganzeSpalten[2 * i] = rechts;
-            ganzeSpalten[2 * i + 1] = links;
-        }
-        for (std::size_t j = 0; j < ny; ++j) {
-            const int unten = oy + static_cast<int>(j + 1) * ey;
-            const int oben = oy - static_cast<int>(j + 1) * ey;
-            zeilen[4 * j] = unten - hy;
-            zeilen[4 * j + 1] = unten;
-            zeilen[4 * j + 2] = oben + hy;
-            zeilen[4 * j + 3] = oben;
-            ganzeZeilen[2 * j] = unten;
-            ganzeZeilen[2 * j + 1] = oben;
-        }
+        // Each whole unit on both sides of the origin, with the half unit
+        // towards the origin before it.
+        auto lagen = [](std::span<int> halbe, std::span<int> ganze, std::size_t n, int o, int e, int halb) {
+            for (std::size_t i = 0; i < n; ++i) {
+                const int plus = o + static_cast<int>(i + 1) * e;
+                const int minus = o - static_cast<int>(i + 1) * e;
+                halbe[4 * i] = plus - halb;
+                halbe[4 * i + 1] = plus;
+                halbe[4 * i + 2] = minus + halb;
+                halbe[4 * i + 3] = minus;
+                ganze[2 * i] = plus;
+                ganze[2 * i + 1] = minus;
+            }
+        };
+        lagen(spalten, ganzeSpalten, nx, ox, ex, hx);
+        lagen(zeilen, ganzeZeilen, ny, oy, ey, hy);
         s.kreuzungen(spalten, zeilen, ui::rgb(farben::silber));
         s.kreuzungen(ganzeSpalten, ganzeZeilen, ui::rgb(farben::schwarz));
     });
