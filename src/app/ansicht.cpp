@@ -14,9 +14,7 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace qavo {
 
@@ -24,39 +22,6 @@ namespace {
 
 // A number for the plot's spoken description, with "." as the program writes it.
 QString zahlText(double v) { return QString::number(v, 'g', 6); }
-
-// A sentence broken into lines at its blanks, each line no wider than the
-// room of the line at its index; a word wider than its line stands alone. A
-// mark standing alone after a blank (" ?") stays with the word before it.
-QStringList umbrechen(const QString& satz, const QFontMetrics& fm, const std::function<int(int)>& raum)
-{
-    QStringList woerter;
-    for (const QString& wort : satz.split(QLatin1Char(' '))) {
-        const bool zeichen = wort.size() == 1 && wort.at(0).isPunct();
-        if (zeichen && !woerter.isEmpty() && !woerter.back().isEmpty())
-            woerter.back() += QLatin1Char(' ') + wort;
-        else
-            woerter << wort;
-    }
-    QStringList zeilen;
-    QString zeile;
-    bool leer = true;
-    for (const QString& wort : woerter) {
-        const QString probe = leer ? wort : zeile + QLatin1Char(' ') + wort;
-        if (!leer && !zeile.trimmed().isEmpty() && fm.horizontalAdvance(probe) > raum(int(zeilen.size()))) {
-            while (zeile.endsWith(QLatin1Char(' '))) zeile.chop(1);
-            zeilen << zeile;
-            // A line never starts with the blank it was broken at.
-            zeile = wort;
-            leer = wort.isEmpty();
-            continue;
-        }
-        zeile = probe;
-        leer = false;
-    }
-    zeilen << zeile;
-    return zeilen;
-}
 
 }  // namespace
 
@@ -96,68 +61,11 @@ void TForm1::PanelUnterText()
 
 void TForm1::aufgabeAnordnen()
 {
-    if (aufgabenpanel_->Edit1 && !aufgabenpanel_->Edit1->isHidden()) {
-        aufgabenpanel_->Edit1->hoeheAnpassen(22);
+    if (aufgabenpanel_->satzAnpassen()) {
         PanelUnterText();
-        aufgabenpanel_->uebPanel->move(aufgabenpanel_->uebPanel->x(), lernsequenz_->Panel1->y());
+        aufgabenpanel_->nebenGleichung(lernsequenz_->Panel1->y());
     }
-
-    // Back to the sentences and places the task gave, where a flow of ours
-    // still stands.
-    ui::Label* const labels[] = {aufgabenpanel_->aufgabe, aufgabenpanel_->aufgabe_z2,
-                                 aufgabenpanel_->aufgabe_z3};
-    std::vector<std::size_t> zeilen;
-    for (std::size_t i = 0; i < 3; ++i) {
-        ui::Label* l = labels[i];
-        Zeilenplatz& p = zeilenplaetze_[i];
-        if (l->text().contains(QLatin1Char('\n')))
-            l->setzeText(QString(l->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-        if (p.flussY >= 0 && l->y() == p.flussY) l->move(l->x(), p.teilY);
-        p.teilY = l->y();
-        p.flussY = -1;
-        if (!l->isHidden() && !l->text().isEmpty()) zeilen.push_back(i);
-    }
-    std::stable_sort(zeilen.begin(), zeilen.end(),
-                     [&](std::size_t a, std::size_t b) { return labels[a]->y() < labels[b]->y(); });
-
-    std::vector<QRect> knoepfe;
-    for (QPushButton* k : aufgabenpanel_->uebPanel->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
-        if (!k->isHidden()) knoepfe.push_back(k->geometry());
-    const QRect innen = aufgabenpanel_->uebPanel->contentsRect();
-    constexpr int rand = 8;     // left margin of every line, as the task places them
-    constexpr int abstand = 5;  // between a line and a button beside it
-    // The right end of a line standing in rows y .. y+h-1.
-    auto rechtsBis = [&](int y, int h) {
-        int r = innen.right() - 1;
-        for (const QRect& k : knoepfe)
-            if (y < k.bottom() + 1 && k.top() < y + h) r = std::min(r, k.left() - abstand);
-        return r;
-    };
-
-    bool passt = true;
-    int unten = innen.top();
-    for (std::size_t i : zeilen) {
-        const QRect r = labels[i]->geometry();
-        passt = passt && r.right() <= rechtsBis(r.top(), r.height()) && r.top() >= unten &&
-                r.bottom() <= innen.bottom();
-        unten = r.bottom() + 1;
-    }
-    if (passt) return;
-
-    int y = innen.top() + 3;
-    for (std::size_t i : zeilen) {
-        ui::Label* l = labels[i];
-        // A verdict is centred in the panel; task lines start at the margin.
-        const bool mittig = l->x() > rand;
-        const QFontMetrics fm(l->font());
-        const int h = fm.lineSpacing();
-        const QStringList teile =
-            umbrechen(l->text(), fm, [&](int n) { return rechtsBis(y + n * h, h) - rand + 1; });
-        l->setzeText(teile.join(QLatin1Char('\n')));
-        l->move(mittig ? (aufgabenpanel_->uebPanel->width() - l->width()) / 2 : rand, y);
-        zeilenplaetze_[i].flussY = y;
-        y += l->height();
-    }
+    aufgabenpanel_->zeilenAnordnen();
 }
 
 plot::Geometrie TForm1::geometrie() const

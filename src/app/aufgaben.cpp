@@ -73,36 +73,10 @@ void TForm1::Aufgabenseite::aufgabeOeffnen(aufgaben::Ansicht a)
     f_.gleichungsfelderMachen();
     l.anordnen();
 
-    f_.aufgabenpanel_->ja->hide();
-    f_.aufgabenpanel_->nein->hide();
-    QWidget* panel = f_.aufgabenpanel_->uebPanel;
-    if (a == Ansicht::TextJaNein) {
-        panel->setGeometry(f_.zhgr->x(), panel->y(), f_.zhgr->width(), panel->height());
-        f_.paarVerteilen(f_.aufgabenpanel_->ja, f_.aufgabenpanel_->nein);
-        f_.paarVerteilen(f_.aufgabenpanel_->weiter, f_.aufgabenpanel_->ende);
-    } else {
-        panel->setGeometry(f_.zhgr->x() + f_.zhgr->width() / 2, panel->y(), f_.zhgr->width() / 2,
-                           panel->height());
-    }
-    panel->move(panel->x(), l.Panel1->y());
-    panel->show();
-    for (QPushButton* k :
-         {f_.aufgabenpanel_->n_versuch, f_.aufgabenpanel_->loesung, f_.aufgabenpanel_->weiter,
-          f_.aufgabenpanel_->ende, f_.aufgabenpanel_->loesungsweg})
-        k->hide();
-    if (f_.aufgabenpanel_->wegtext) f_.aufgabenpanel_->wegtext->hide();
-
-    // Under a sentence the lines move up; the Ja/Nein task uses the second only.
-    if (a != Ansicht::Bild) f_.aufgabenpanel_->zeilenUnterSatz(a == Ansicht::Text);
-    if (a == Ansicht::TextJaNein) {
-        // The answer buttons stand before the equation panel goes, so
-        // that a keyboard inside the panel passes on to them.
-        f_.aufgabenpanel_->ja->show();
-        f_.aufgabenpanel_->nein->show();
-        f_.aufgabenpanel_->PruefTaste->hide();
-        f_.aufgabenpanel_->bewerten->hide();
-        l.Panel1->hide();
-    }
+    f_.aufgabenpanel_->oeffnen(a, f_.zhgr->geometry(), l.Panel1->y());
+    // The answer buttons stand before the equation panel goes, so that a
+    // keyboard inside the panel passes on to them.
+    if (a == Ansicht::TextJaNein) l.Panel1->hide();
 }
 
 void TForm1::Aufgabenseite::zeilenZeigen(std::string_view z1, std::string_view z2, std::string_view z3)
@@ -128,7 +102,7 @@ void TForm1::Aufgabenseite::urteilZeigen(aufgaben::Zeile zeile, std::string_view
         if (andere != l) andere->setzeText(QString());
     l->setzeFarbe(ui::farbe(farbe));
     l->setzeText(text(urteil));
-    l->move((f_.aufgabenpanel_->uebPanel->width() - l->width()) / 2, l->y());
+    f_.aufgabenpanel_->mittig(l);
     if (!ansagen) return;
     // The announcement is heard over the focus moving to the next step: it
     // names that step itself.
@@ -163,7 +137,7 @@ void TForm1::Aufgabenseite::tastenZeigen(aufgaben::Tasten t, bool fokus)
     // The way goes with the steps after a verdict; the test, which shows no
     // solutions, never offers them.
     if (t == Tasten::NeuerVersuchUndLoesung || t == Tasten::NeueAufgabeUndEnde) {
-        f_.wegKnopfSetzen(
+        f_.aufgabenpanel_->wegKnopfSetzen(
             *std::max_element(neu.begin(), neu.end(),
                               [](const QPushButton* a, const QPushButton* b) { return a->x() < b->x(); }));
         neu.push_back(f_.aufgabenpanel_->loesungsweg);
@@ -205,11 +179,19 @@ void TForm1::Aufgabenseite::eingabeSetzen(const Gleichung& g)
 }
 
 void TForm1::Aufgabenseite::eingabeSperren(bool gesperrt) { f_.lernsequenz_->eingabeSperren(gesperrt); }
-void TForm1::Aufgabenseite::eingabeFokus()
+void TForm1::Aufgabenseite::fokusSetzen(aufgaben::Fokus f)
 {
-    f_.lernsequenz_->Zaehler->setFocus();
-    // Whatever is typed replaces the 0: "-3" gives -3.
-    f_.lernsequenz_->Zaehler->lineEdit()->selectAll();
+    switch (f) {
+    case aufgaben::Fokus::Eingabe:
+        f_.lernsequenz_->Zaehler->setFocus();
+        // Whatever is typed replaces the 0: "-3" gives -3.
+        f_.lernsequenz_->Zaehler->lineEdit()->selectAll();
+        break;
+    // Tab leads on from there to the plot, whose cross-hair a mouse user is
+    // not to see unasked.
+    case aufgaben::Fokus::Gleichung: f_.lernsequenz_->Zaehler->setFocus(); break;
+    case aufgaben::Fokus::Ja: f_.aufgabenpanel_->ja->setFocus(); break;
+    }
 }
 
 void TForm1::Aufgabenseite::loesungsfeldZeigen(bool an)
@@ -252,6 +234,11 @@ void TForm1::Aufgabenseite::bildBeschreiben(std::string_view beschreibung)
 void TForm1::Aufgabenseite::bildNachGleichungBeschreiben()
 {
     f_.Image1->setAccessibleDescription(f_.geradenText());
+}
+
+std::string TForm1::Aufgabenseite::bildBeschreibung() const
+{
+    return f_.Image1->accessibleDescription().toStdString();
 }
 
 void TForm1::Aufgabenseite::wegZeigen(const Loesungsweg& weg)
@@ -306,7 +293,7 @@ void TForm1::Aufgabenseite::wegZeigen(const Loesungsweg& weg)
         f_.Image1->setAccessibleDescription(text(weg.beschreibung));
         f_.Image1->update();
     }
-    f_.wegtextSetzen(freihalten, weg.punkte.size());
+    f_.aufgabenpanel_->wegtextSetzen(f_.zhgr, f_.Image1->geometry(), freihalten, weg.punkte.size());
     f_.aufgabenpanel_->wegtext->show();
     f_.aufgabenpanel_->wegtext->raise();
     // Heard as a teacher reads it: every step a sentence of its own, the
@@ -337,10 +324,7 @@ void TForm1::bungsaufgaben1Click()
 {
     AnsichtZuruecksetzen();
     lernsequenz_->Panel1->setzeFarbe(ui::buttonFarbe());
-    aufgabenpanel_->anDenRand(aufgabenpanel_->aufgabe_z2);
-    aufgabenpanel_->anDenRand(aufgabenpanel_->aufgabe_z3);
-    aufgabenpanel_->uebPanel->resize(zhgr->width() / 2, aufgabenpanel_->uebPanel->height());
-    paarVerteilen(aufgabenpanel_->weiter, aufgabenpanel_->ende);
+    aufgabenpanel_->zurUebung(zhgr->width());
     Steigungsdreieck->setEnabled(false);
     Einheiten->setEnabled(false);
     Einheiten->setChecked(false);
@@ -364,56 +348,7 @@ void TForm1::AufgabeStellen(char typ, Testbuch* buch)
     aufgabe_ = aufgaben::aufgabeFuer(typ, *aufgabenseite_, buch);
     if (!aufgabe_) return;
     aufgabe_->stellen();
-    aufgabeVorstellen();
-}
-
-void TForm1::aufgabeVorstellen()
-{
-    // The keyboard where the answer begins: the first field of a typed
-    // answer, "Ja"; for a drawing the given equation, from which Tab leads
-    // on to the plot (a plot with the keyboard shows its cross-hair, which
-    // a mouse user is not to see unasked).
-    const Lernsequenzansicht& l = *lernsequenz_;
-    const bool eingabe = l.Panel1->isVisible() && !l.Zaehler->isReadOnly();
-    if (eingabe)
-        aufgabenseite_->eingabeFokus();
-    else if (aufgabenpanel_->ja->isVisible())
-        aufgabenpanel_->ja->setFocus();
-    else if (l.Panel1->isVisible())
-        l.Zaehler->setFocus();
-
-    // What a sighted learner takes in at a glance, in reading order: the
-    // question, a given equation, the picture, the sentence, what to do.
-    QStringList satz;
-    if (const Testbuch* buch = aufgabe_->testbuch())
-        satz << QStringLiteral("Aufgabe %1 von %2.").arg(buch->aufgaben_nr).arg(testplan::aufgaben);
-    satz << aufgabenpanel_->aufgabe->text();
-    if (l.Panel1->isVisible() && l.Zaehler->isReadOnly())
-        satz << QStringLiteral("Gleichung: %1.").arg(gleichungText());
-    // A plot left over from before a task given as a sentence is no part of it.
-    const Aufgabentyp* art = aufgabentypVon(aufgabe_->gaben().aufgabentyp);
-    if (zhgr->isVisible() && art && art->bild != Bild::Keins)
-        satz << QStringLiteral("Im Koordinatensystem: %1.").arg(Image1->accessibleDescription());
-    if (aufgabenpanel_->Edit1 && aufgabenpanel_->Edit1->isVisible()) satz << aufgabenpanel_->Edit1->text();
-    satz << aufgabenpanel_->aufgabe_z2->text() << aufgabenpanel_->aufgabe_z3->text();
-    if (zhgr->isVisible() && (Image1->focusPolicy() & Qt::TabFocus))
-        satz << QStringLiteral(
-            "Mit Tab zum Koordinatensystem und dort mit Pfeiltasten und Leertaste zeichnen.");
-    ansage->sagen(satz.join(QLatin1Char(' ')).simplified());
-}
-
-QString TForm1::gleichungText() const
-{
-    auto bruch = [](const ui::SpinEdit* zaehler, const ui::SpinEdit* nenner) {
-        return nenner->wert() == 1 ? QString::number(zaehler->wert())
-                                   : QStringLiteral("%1/%2").arg(zaehler->wert()).arg(nenner->wert());
-    };
-    const Lernsequenzansicht& l = *lernsequenz_;
-    const bool minus = l.b_wert_zaehler->wert() < 0;
-    const QString b = bruch(l.b_wert_zaehler, l.b_wert_nenner);
-    return QStringLiteral("y = %1·x %2 %3")
-        .arg(bruch(l.Zaehler, l.Nenner), minus ? QStringLiteral("-") : QStringLiteral("+"),
-             minus ? b.mid(1) : b);
+    aufgabe_->vorstellen();
 }
 
 void TForm1::ruhestellung(const QString& wo)
@@ -507,79 +442,6 @@ void TForm1::endeClick()
 void TForm1::loesungswegClick()
 {
     if (aufgabe_) aufgabe_->wegZeigen();
-}
-
-void TForm1::wegKnopfSetzen(const QPushButton* rechts)
-{
-    constexpr int luecke = 5;
-    const int daneben = rechts->x() + rechts->width() + luecke;
-    if (daneben + aufgabenpanel_->loesungsweg->width() + luecke <=
-        aufgabenpanel_->uebPanel->contentsRect().right())
-        aufgabenpanel_->loesungsweg->move(daneben, rechts->y());
-    else
-        aufgabenpanel_->loesungsweg->move(
-            rechts->x() + rechts->width() - aufgabenpanel_->loesungsweg->width(),
-            rechts->y() - aufgabenpanel_->loesungsweg->height() - 1);
-}
-
-void TForm1::wegtextSetzen(const std::vector<QRect>& freihalten, std::size_t punkte)
-{
-    constexpr int rand = 6;
-    if (!zhgr->isVisible()) {
-        // Under the task's panels (the task panel stands level with the
-        // equation panel, as high), as wide as the sentence above them.
-        aufgabenpanel_->wegtext->setParent(client_);
-        const int breite = zhgr->width();
-        aufgabenpanel_->wegtext->setGeometry(zhgr->x(),
-                                             aufgabenpanel_->uebPanel->geometry().bottom() + 1 + 10, breite,
-                                             aufgabenpanel_->wegtext->heightForWidth(breite));
-        return;
-    }
-    // Over the plot: the first of its halves, then of its quarters, that
-    // holds the steps and none of what the way drew.
-    aufgabenpanel_->wegtext->setParent(zhgr);
-    const QRect bild = Image1->geometry();
-    const QRect innen = bild.adjusted(rand, rand, -rand, -rand);
-    const int w = innen.width(), h = innen.height();
-    const QPoint o = innen.topLeft();
-    struct Platz {
-        QRect flaeche;
-        bool unten;  // the steps stand at the area's bottom edge
-    };
-    // The side places leave room by the y-axis for the letter of a point on it.
-    const int seite = w / 2 - 22;
-    const QPoint rechts(w - seite, 0);
-    const Platz plaetze[] = {
-        {QRect(o, QSize(w, h / 2)), false},
-        {QRect(o + QPoint(0, h - h / 2), QSize(w, h / 2)), true},
-        {QRect(o, QSize(seite, h)), false},
-        {QRect(o + rechts, QSize(seite, h)), false},
-        {QRect(o, QSize(seite, h / 2)), false},
-        {QRect(o + rechts, QSize(seite, h / 2)), false},
-        {QRect(o + QPoint(0, h - h / 2), QSize(seite, h / 2)), true},
-        {QRect(o + rechts + QPoint(0, h - h / 2), QSize(seite, h / 2)), true},
-    };
-    // Where every place covers something, the one that covers least, a
-    // marked point weighing more than the triangle's legs.
-    std::optional<QRect> gewaehlt;
-    std::int64_t wenigste = 0;
-    for (const Platz& p : plaetze) {
-        const int hoehe = aufgabenpanel_->wegtext->heightForWidth(p.flaeche.width());
-        if (hoehe > p.flaeche.height()) continue;
-        const QRect r(QPoint(p.flaeche.x(), p.unten ? p.flaeche.bottom() + 1 - hoehe : p.flaeche.y()),
-                      QSize(p.flaeche.width(), hoehe));
-        std::int64_t verdeckt = 0;
-        for (std::size_t i = 0; i < freihalten.size(); ++i) {
-            const QRect s = freihalten[i].translated(bild.topLeft()) & r;
-            verdeckt += std::int64_t{s.width()} * s.height() * (i < punkte ? 8 : 1);
-        }
-        if (!gewaehlt || verdeckt < wenigste) {
-            gewaehlt = r;
-            wenigste = verdeckt;
-        }
-        if (verdeckt == 0) break;
-    }
-    aufgabenpanel_->wegtext->setGeometry(gewaehlt ? *gewaehlt : innen);
 }
 
 void TForm1::jaClick() { antworten(true); }

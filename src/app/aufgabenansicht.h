@@ -6,6 +6,11 @@
 #include <QRect>
 #include <QSize>
 
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -16,6 +21,10 @@ class Panel;
 class Satzfeld;
 class Zeile;
 }  // namespace qavo::ui
+
+namespace qavo::aufgaben {
+enum class Ansicht;
+}
 
 namespace qavo {
 
@@ -62,12 +71,48 @@ public:
     void wegMachen();
     bool wegGemacht() const { return wegtext != nullptr; }
 
+    // The buttons' places along their row as the window first lays it out:
+    // each pair spread over the panel, the check buttons where "neuer
+    // Versuch" stands.
+    void knoepfeVerteilen();
+    // Practice chosen from the menu: the panel half as wide as the plot,
+    // bildBreite pixels, the lower lines back at the margin.
+    void zurUebung(int bildBreite);
+    // The panel laid out for a new task in view a, with the plot's place
+    // bild and the equation panel's top gleichungY (client pixels): beside
+    // the equation panel, or alone under a sentence as wide as the plot with
+    // "Ja" and "Nein" shown; the follow-up buttons and the worked solution
+    // hidden, the lines under a sentence moved up.
+    void oeffnen(aufgaben::Ansicht a, const QRect& bild, int gleichungY);
+
     // The task's lines where a task first puts them.
     void zeilenZurueck();
-    // Under a sentence the second line, and with dritte the third, move up.
-    void zeilenUnterSatz(bool dritte);
     // A line back at the left margin, at its height.
     void anDenRand(ui::Label* zeile) const;
+    // A line centred in the panel, at its height: where a verdict stands.
+    void mittig(ui::Label* zeile) const;
+
+    // After every step of a task. satzAnpassen makes the shown sentence as
+    // high as its text needs and gives its bottom edge (client pixels), for
+    // the equation panel to go under it; none while no sentence is shown.
+    std::optional<int> satzAnpassen();
+    // The panel level with the equation panel, whose top is gleichungY.
+    void nebenGleichung(int gleichungY);
+    // The task panel's lines where each can be read whole. Lines stand
+    // where the task put them while they fit; otherwise they are broken
+    // into lines that flow from the panel's top, beside the buttons where
+    // they reach down to them.
+    void zeilenAnordnen();
+
+    // "Lösungsweg" beside the right one of the follow-up buttons where the
+    // panel has room, else above it.
+    void wegKnopfSetzen(const QPushButton* rechts);
+    // The steps' place: under the panels while the plot's panel bildflaeche
+    // is hidden, or over the plot (bild: its image in bildflaeche's pixels)
+    // clear of the rectangles (in image pixels) that the way drew, its first
+    // `punkte` the marked points.
+    void wegtextSetzen(QWidget* bildflaeche, const QRect& bild, const std::vector<QRect>& freihalten,
+                       std::size_t punkte);
 
     ui::Panel* uebPanel = nullptr;
     ui::Label* aufgabe = nullptr;
@@ -88,8 +133,20 @@ public:
     QLabel* wegtext = nullptr;
 
 private:
+    // Spreads two buttons over the panel with equal gaps (rounding down).
+    void paarVerteilen(QPushButton* a, QPushButton* b);
+    // Under a sentence the second line, and with dritte the third, move up.
+    void zeilenUnterSatz(bool dritte);
+
     QWidget* client_;
     Plaetze p_;
+    // Where the task put each of aufgabe, aufgabe_z2, aufgabe_z3, and the
+    // top at which zeilenAnordnen last let it flow (-1: not flowed).
+    struct Zeilenplatz {
+        int teilY = 0;
+        int flussY = -1;
+    };
+    std::array<Zeilenplatz, 3> zeilenplaetze_{};
 };
 
 }  // namespace qavo

@@ -22,7 +22,7 @@ public:
     Gleichung eingabe() const override;
     void eingabeSetzen(const Gleichung& g) override;
     void eingabeSperren(bool gesperrt) override;
-    void eingabeFokus() override;
+    void fokusSetzen(aufgaben::Fokus f) override;
     void loesungsfeldZeigen(bool an) override;
     void BildLoeschen() override;
     void AchsenZeichnen() override;
@@ -40,6 +40,7 @@ public:
     void ansagen(std::string_view text) override;
     void bildBeschreiben(std::string_view beschreibung) override;
     void bildNachGleichungBeschreiben() override;
+    std::string bildBeschreibung() const override;
     void wegZeigen(const Loesungsweg& weg) override;
     void wegVerbergen() override;
     void fehlermeldung(std::string_view meldung, std::string_view titel) override;

@@ -376,11 +376,7 @@ void TForm1::FormCreate()
     Image1->move(4, 4);
     PanelUnterBild();
 
-    paarVerteilen(aufgabenpanel_->ja, aufgabenpanel_->nein);
-    paarVerteilen(aufgabenpanel_->weiter, aufgabenpanel_->ende);
-    paarVerteilen(aufgabenpanel_->loesung, aufgabenpanel_->n_versuch);
-    aufgabenpanel_->PruefTaste->move(aufgabenpanel_->n_versuch->x(), aufgabenpanel_->PruefTaste->y());
-    aufgabenpanel_->bewerten->move(aufgabenpanel_->n_versuch->x(), aufgabenpanel_->bewerten->y());
+    aufgabenpanel_->knoepfeVerteilen();
 
     lernsequenz_->anordnen();
     Einheiten->setChecked(false);
@@ -407,13 +403,6 @@ void TForm1::FormCreate()
     // Hidden before the window first shows: a control shown then would lay
     // out its text, in fonts of its own, for a view the start never paints.
     neutralVerbergen();
-}
-
-void TForm1::paarVerteilen(QPushButton* a, QPushButton* b)
-{
-    const int abstand = (aufgabenpanel_->uebPanel->width() - a->width() - b->width()) / 3;
-    a->move(abstand, a->y());
-    b->move(2 * abstand + a->width(), b->y());
 }
 
 void TForm1::FormActivate()

@@ -237,17 +237,10 @@ private:
     void PanelUnterBild();
     // After every step of a task: the task text line as high as its sentence
     // needs, the panels under it, and the task panel's lines where each can
-    // be read whole. Lines stand where the task put them while they fit;
-    // otherwise they are broken into lines that flow from the panel's top,
-    // beside the buttons where they reach down to them.
+    // be read whole.
     void aufgabeAnordnen();
     // The drawn line's equation in words, for the plot's description.
     QString geradenText() const;
-    // A task just posed: the keyboard where its answer begins, and what a
-    // sighted learner sees of it told to a screen reader.
-    void aufgabeVorstellen();
-    // The equation panel's four values as an equation, "y = 3/4·x - 1/2".
-    QString gleichungText() const;
     // Outer size and place of the window, frame included, now and once the
     // window manager has framed it.
     void fensterPlatzieren();
@@ -272,15 +265,6 @@ private:
     void verbinden();
     // A denominator's change: step over 0, quotient into wert, redraw.
     void nennerChange(const ui::SpinEdit* zaehler, ui::SpinEdit* nenner, std::int32_t& alt, double& wert);
-    // Spreads two buttons over uebPanel with equal gaps (rounding down).
-    void paarVerteilen(QPushButton* a, QPushButton* b);
-    // "Lösungsweg" beside the right one of the follow-up buttons where the
-    // task panel has room, else above it.
-    void wegKnopfSetzen(const QPushButton* rechts);
-    // The steps' place: under the panels, or over the plot clear of the
-    // rectangles (in plot pixels) that the way drew, its first `punkte`
-    // the marked points.
-    void wegtextSetzen(const std::vector<QRect>& freihalten, std::size_t punkte);
     void aufgabeWaehlen(char typ);
     // "Ja" or "Nein": the open task answered, and the test told of it.
     void antworten(bool jaGesagt);
@@ -293,14 +277,6 @@ private:
     // The window as the task objects and the test's driver see it.
     class Aufgabenseite;
     class Testseite;
-
-    // Where the task put each of aufgabe, aufgabe_z2, aufgabe_z3, and the
-    // top at which aufgabeAnordnen last let it flow (-1: not flowed).
-    struct Zeilenplatz {
-        int teilY = 0;
-        int flussY = -1;
-    };
-    std::array<Zeilenplatz, 3> zeilenplaetze_{};
 
     ui::Umgebung& umgebung_;
     Schirmklasse klasse_;

@@ -5,11 +5,16 @@
 #include "model/bewertung.h"
 #include "model/loesungsweg.h"
 #include "model/pruefung.h"
+#include "model/testbuch.h"
 #include "model/zustand.h"
 #include "tasks/aufgabenfenster.h"
 #include "tasks/gleichungsaufgabe.h"
 #include "tasks/punktaufgabe.h"
 #include "tasks/zeichenaufgabe.h"
+
+#include <QString>
+
+#include <string>
 
 namespace qavo::aufgaben {
 
@@ -25,12 +30,61 @@ Tasten tastenNach(Folgetasten f)
     return Tasten::Keine;
 }
 
+// The equation panel's four values as an equation, unreduced as they stand:
+// "y = 3/4·x - 1/2".
+std::string gleichungText(const Gleichung& g)
+{
+    auto bruch = [](std::int32_t zaehler, std::int32_t nenner) {
+        return nenner == 1 ? std::to_string(zaehler) : std::to_string(zaehler) + "/" + std::to_string(nenner);
+    };
+    const bool minus = g.b_zaehler < 0;
+    const std::string b = bruch(g.b_zaehler, g.b_nenner);
+    return "y = " + bruch(g.m_zaehler, g.m_nenner) + "·x " + (minus ? "- " + b.substr(1) : "+ " + b);
+}
+
+constexpr std::string_view kMitTabZeichnen =
+    "Mit Tab zum Koordinatensystem und dort mit Pfeiltasten und Leertaste zeichnen.";
+
 }  // namespace
 
 Aufgabe::Aufgabe(Aufgabenfenster& fenster, const Aufgabentyp& typ, Testbuch* buch)
     : f_(fenster), typ_(typ), buch_(buch)
 {
     gaben_.aufgabentyp = typ.code;
+}
+
+void Aufgabe::vorstellen()
+{
+    f_.fokusSetzen(antwortFokus());
+
+    // What a sighted learner takes in at a glance, in reading order: the
+    // question, a given equation, the picture, the sentence, what to do.
+    std::string satz;
+    auto dazu = [&satz](std::string_view teil) {
+        satz += ' ';
+        satz += teil;
+    };
+    if (buch_)
+        dazu("Aufgabe " + std::to_string(buch_->aufgaben_nr) + " von " + std::to_string(testplan::aufgaben) +
+             ".");
+    const Frage q = frage();
+    dazu(q.zeile1);
+    if (gleichungGegeben()) dazu("Gleichung: " + gleichungText(f_.eingabe()) + ".");
+    // A plot left over from before a task given as a sentence is no part of it.
+    if (typ_.bild != Bild::Keins) dazu("Im Koordinatensystem: " + f_.bildBeschreibung() + ".");
+    dazu(satz_);
+    dazu(q.zeile2);
+    dazu(q.zeile3);
+    if (zeichnenAn()) dazu(kMitTabZeichnen);
+    // Told as one sentence: the lines' padding and the gaps of empty parts
+    // are no pauses.
+    f_.ansagen(QString::fromStdString(satz).simplified().toStdString());
+}
+
+void Aufgabe::frageZeigen()
+{
+    const Frage q = frage();
+    f_.zeilenZeigen(q.zeile1, q.zeile2, q.zeile3);
 }
 
 void Aufgabe::geradeUebernehmen(const Aufgabenstellung& gestellt)

@@ -6,6 +6,8 @@
 #include <QPoint>
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace qavo {
 struct Aufgabenstellung;
@@ -36,6 +38,9 @@ public:
 
     // Poses a new task of the kind in aufgabentyp.
     virtual void stellen() = 0;
+    // The task just posed: the keyboard where its answer begins, and what a
+    // sighted learner sees of it told to a screen reader.
+    void vorstellen();
     // The test's book, if the test posed the task.
     const Testbuch* testbuch() const { return buch_; }
     // The task's givens and correct answer, once posed.
@@ -76,6 +81,21 @@ public:
     virtual bool taste(Taste, bool /*fein*/) { return false; }
 
 protected:
+    // The three lines of the task panel as the task is posed.
+    struct Frage {
+        std::string_view zeile1, zeile2, zeile3;
+    };
+    virtual Frage frage() const = 0;
+    // Shows the lines of frage().
+    void frageZeigen();
+    // Where the answer begins.
+    virtual Fokus antwortFokus() const = 0;
+    // Whether the equation panel gives the equation (and the answer is not
+    // typed into it).
+    virtual bool gleichungGegeben() const { return false; }
+    // Whether the line is to be drawn in the plot now.
+    virtual bool zeichnenAn() const { return false; }
+
     // A verdict in its line, told to a screen reader, with its follow-up
     // buttons and the keyboard on the first of them.
     void urteilAnzeigen(const Urteil& u, Zeile zeile = Zeile::Erste);
@@ -97,6 +117,8 @@ protected:
     const Aufgabentyp& typ_;
     Testbuch* const buch_;
     Aufgabengaben gaben_;
+    // The task in words where the kind gives it as a sentence; else empty.
+    std::string satz_;
 
 private:
     bool wegOffen_ = false;

@@ -6,6 +6,7 @@
 #include <QPoint>
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace qavo {
@@ -39,6 +40,13 @@ enum class Tasten {
 
 // The task panel's lines that carry a verdict: aufgabe and aufgabe_z2.
 enum class Zeile { Erste, Zweite };
+
+// Where the keyboard goes for a task's answer.
+enum class Fokus {
+    Eingabe,    // the equation panel's first field, its value selected: typing replaces it
+    Gleichung,  // the equation panel's first field as it stands: a given equation
+    Ja,         // "Ja"
+};
 
 // What a task sees of the main window: the program state (read only), the
 // task panel's lines and buttons, the task sentence, the equation panel,
@@ -81,7 +89,8 @@ public:
     // Writes the spin edits; while a task is open nothing is redrawn.
     virtual void eingabeSetzen(const Gleichung& g) = 0;
     virtual void eingabeSperren(bool gesperrt) = 0;
-    virtual void eingabeFokus() = 0;
+    // The keyboard to f.
+    virtual void fokusSetzen(Fokus f) = 0;
     // "Lösung :" on the yellow equation panel, or the panel back to normal.
     virtual void loesungsfeldZeigen(bool an) = 0;
 
@@ -117,6 +126,8 @@ public:
     virtual void bildBeschreiben(std::string_view beschreibung) = 0;
     // The line in the plot told by its equation again, once it is no secret.
     virtual void bildNachGleichungBeschreiben() = 0;
+    // What a screen reader is told of the plot now.
+    virtual std::string bildBeschreibung() const = 0;
 
     // The worked solution: its steps beside the task (over the plot where
     // there is one, placed clear of what the way draws), its drawing in the

@@ -22,11 +22,19 @@ void Gleichungsaufgabe::stellen()
     const Aufgabenstellung gestellt = aufgabeBerechnen(gaben_, f_.zufall(), buch_);
     geradeUebernehmen(gestellt);
     marken_ = gestellt.marken;
-    if (typ_.bild == Bild::Keins) f_.aufgabentextZeigen(gestellt.text);
+    if (typ_.bild == Bild::Keins) {
+        satz_ = gestellt.text;
+        f_.aufgabentextZeigen(satz_);
+    }
     bildZeichnen();
-    f_.eingabeFokus();
-    f_.zeilenZeigen(frageNachDerGleichung(typ_.bild), kEintragen, buch_ ? kBewerten : kUeberpruefen);
+    f_.fokusSetzen(Fokus::Eingabe);
+    frageZeigen();
     f_.tastenZeigen(buch_ ? Tasten::Bewerten : Tasten::Pruefen, false);
+}
+
+Aufgabe::Frage Gleichungsaufgabe::frage() const
+{
+    return {frageNachDerGleichung(typ_.bild), kEintragen, buch_ ? kBewerten : kUeberpruefen};
 }
 
 void Gleichungsaufgabe::bildZeichnen()

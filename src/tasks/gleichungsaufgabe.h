@@ -25,6 +25,10 @@ public:
     // equation is the answer.
     void neuZeichnen() override;
 
+protected:
+    Frage frage() const override;
+    Fokus antwortFokus() const override { return Fokus::Eingabe; }
+
 private:
     // The task's own picture: its line, or A and B marked.
     void bildZeichnen();

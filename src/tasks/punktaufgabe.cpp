@@ -20,8 +20,9 @@ void Punktaufgabe::stellen()
     const Aufgabenstellung gestellt = aufgabeBerechnen(gaben_, f_.zufall(), buch_);
     geradeUebernehmen(gestellt);
     c_ = gestellt.c;
-    f_.aufgabentextZeigen(gestellt.text);
-    f_.zeilenZeigen({}, {}, {});
+    satz_ = gestellt.text;
+    f_.aufgabentextZeigen(satz_);
+    frageZeigen();
 }
 
 void Punktaufgabe::antworten(bool ja)

@@ -17,6 +17,9 @@ public:
 
 protected:
     Weggaben weggaben() const override;
+    // No lines: the sentence asks the question.
+    Frage frage() const override { return {}; }
+    Fokus antwortFokus() const override { return Fokus::Ja; }
 
 private:
     Punkt c_;  // the point to test, drawn by the set-up

@@ -41,12 +41,17 @@ void Zeichenaufgabe::stellen()
     tastenstrich_ = false;
     kreuz_ = QPoint(z.ursprung_x, z.ursprung_y);
     zeichnenErlauben(true);
-    f_.zeilenZeigen(kFrageZeichnen, kZeichnen, buch_ ? kKlickenBewerten : kKlickenUeberpruefen);
+    frageZeigen();
     f_.tastenZeigen(buch_ ? Tasten::Bewerten : Tasten::Pruefen, false);
 
     AufgabeWuerfeln(gaben_, z.anz_x, z.anz_y, f_.zufall(), buch_ != nullptr);
     f_.eingabeSetzen({gaben_.zufall_1, gaben_.zufall_2, gaben_.zufall_3, gaben_.zufall_4});
     aufgabeBerechnen(gaben_, f_.zufall(), buch_);
+}
+
+Aufgabe::Frage Zeichenaufgabe::frage() const
+{
+    return {kFrageZeichnen, kZeichnen, buch_ ? kKlickenBewerten : kKlickenUeberpruefen};
 }
 
 void Zeichenaufgabe::pruefen()

@@ -62,6 +62,13 @@ public:
 
     const Strich& strich() const { return strich_; }
 
+protected:
+    Frage frage() const override;
+    // The keyboard on the given equation, from which Tab leads on to the plot.
+    Fokus antwortFokus() const override { return Fokus::Gleichung; }
+    bool gleichungGegeben() const override { return true; }
+    bool zeichnenAn() const override { return strich_.zeichnen_an; }
+
 private:
     // zeichnen_an, and with it whether the plot takes the focus by Tab; the
     // cross-hair stands while the plot has the focus and drawing is on.
