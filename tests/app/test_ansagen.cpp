@@ -104,6 +104,7 @@ private slots:
     void aufgabeOeffnet_data();
     void aufgabeOeffnet();
     void altesBildGehoertNichtDazu();
+    void alterSatzGehoertNichtDazu();
     void ganzerTestPerTastatur();
     void zurueckImHauptfenster_data();
     void zurueckImHauptfenster();
@@ -190,6 +191,25 @@ void TestAnsagen::altesBildGehoertNichtDazu()
     QVERIFY(f.zhgr->isVisible());
     QVERIFY2(a.gesagt.last().startsWith(f.aufgabenpanel().Edit1->text().simplified()),
              qPrintable(a.gesagt.last()));
+}
+
+// A drawing task chosen while the sentence of a task given in words still
+// stands behind the plot (both entries reached without opening their menu):
+// that sentence is no part of the drawing task.
+void TestAnsagen::alterSatzGehoertNichtDazu()
+{
+    Fenster w;
+    TForm1& f = w.form;
+    test::Ansagen a(f.ansage);
+    f.atyp6->trigger();
+    f.atyp1->trigger();
+    QCOMPARE(
+        a.gesagt.last(),
+        QStringLiteral("Wie sieht die Gerade zu dieser Gleichung aus ? Gleichung: %1. Im Koordinatensystem: "
+                       "Koordinatenachsen ohne Gerade. Zeichnen Sie die Gerade ein und klicken Sie auf "
+                       "\"überprüfen\". Mit Tab zum Koordinatensystem und dort mit Pfeiltasten und "
+                       "Leertaste zeichnen.")
+            .arg(gleichung(f)));
 }
 
 // A whole test by keys: each task told with its number when it opens, the
