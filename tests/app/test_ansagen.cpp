@@ -167,8 +167,10 @@ void TestAnsagen::aufgabeOeffnet()
         return;
     }
     if (typ == '1') {
-        // On the given equation, read-only; Tab leads on to the plot.
+        // On the given equation, read-only, nothing of it selected as
+        // nothing is to be typed over; Tab leads on to the plot.
         QCOMPARE(QApplication::focusWidget(), f.lernsequenz().Zaehler);
+        QCOMPARE(f.lernsequenz().Zaehler->lineEdit()->selectedText(), QString());
         QVERIFY(w.tabBis(f.Image1));
         return;
     }

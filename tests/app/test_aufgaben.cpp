@@ -89,6 +89,8 @@ private slots:
     void typ3GleicheHoehe();
     void typ4Ansicht();
     void typ8Ansicht();
+    void nachEinemSatzUnterDemBild_data();
+    void nachEinemSatzUnterDemBild();
     void bewertenNurImTest();
     void neueAufgabeVonDerselbenArt();
     void testmodusBewerten();
@@ -221,6 +223,31 @@ void TestAufgaben::typ8Ansicht()
     QCOMPARE(f.aufgabenpanel().uebPanel->geometry(), QRect(19, 142, 908, 85));
     QCOMPARE(f.aufgabenpanel().aufgabe_z2->text(), QString());
     QCOMPARE(f.aufgabenpanel().aufgabe_z2->y(), 24);
+}
+
+void TestAufgaben::nachEinemSatzUnterDemBild_data()
+{
+    QTest::addColumn<char>("satz");
+    QTest::addColumn<char>("bild");
+    QTest::addRow("4 then 1") << '4' << '1';
+    QTest::addRow("8 then 2") << '8' << '2';
+    QTest::addRow("6 then 7") << '6' << '7';
+}
+
+// A task given in words, then one with a plot, each chosen from the menu:
+// the panels stand under the plot, not under the sentence that went.
+void TestAufgaben::nachEinemSatzUnterDemBild()
+{
+    QFETCH(char, satz);
+    QFETCH(char, bild);
+    Fenster w;
+    TForm1& f = w.form;
+    w.stelle(f.aufgabeAction(satz));
+    QCOMPARE(f.aufgabenpanel().uebPanel->y(), 142);
+    w.stelle(f.aufgabeAction(bild));
+    QVERIFY(f.zhgr->isVisible() && !f.aufgabenpanel().Edit1->isVisible());
+    QCOMPARE(f.lernsequenz().Panel1->geometry(), QRect(19, 546, 454, 85));
+    QCOMPARE(f.aufgabenpanel().uebPanel->geometry(), QRect(19 + 454, 546, 454, 85));
 }
 
 // "Bewerten" scores only a task the test posed: a practice task's answer

@@ -110,6 +110,8 @@ private slots:
     void pruefenSperrtNurMitUrteil();
     void tasteBeiGehaltenerMaus_data();
     void tasteBeiGehaltenerMaus();
+    void urteilAnSeinemPlatz_data();
+    void urteilAnSeinemPlatz();
 };
 
 void TestGeradenaufgaben::typ1Ansicht()
@@ -707,6 +709,30 @@ void TestGeradenaufgaben::tasteBeiGehaltenerMaus()
     QVERIFY2(anders == 0, qPrintable(QStringLiteral("%1 pixels differ from a clean redraw, %2 of them red")
                                          .arg(anders)
                                          .arg(anzahl(w.bild(), kRot))));
+}
+
+void TestGeradenaufgaben::urteilAnSeinemPlatz_data()
+{
+    QTest::addColumn<QSize>("schirm");
+    QTest::addRow("640x480") << QSize(640, 480);
+    QTest::addRow("800x600") << QSize(800, 600);
+    QTest::addRow("1280x1024") << QSize(1280, 1024);
+}
+
+// In the small window the question's lines flow from the panel's top; the
+// verdict that follows them stands where the task puts its first line,
+// centred, and not where the question flowed to.
+void TestGeradenaufgaben::urteilAnSeinemPlatz()
+{
+    QFETCH(QSize, schirm);
+    test::AufgabenFenster w(schirm);
+    TForm1& f = w.form;
+    w.stelle(f.atyp1);
+    w.klick(f.aufgabenpanel().PruefTaste);
+    const ui::Label* urteil = f.aufgabenpanel().aufgabe;
+    QCOMPARE(urteil->farbe(), kRot);
+    QCOMPARE(urteil->pos(), QPoint((f.aufgabenpanel().uebPanel->width() - urteil->width()) / 2, 12));
+    QVERIFY(!urteil->text().contains(QLatin1Char('\n')));
 }
 
 QTEST_MAIN(TestGeradenaufgaben)
