@@ -91,6 +91,9 @@ private slots:
     void typ8Ansicht();
     void nachEinemSatzUnterDemBild_data();
     void nachEinemSatzUnterDemBild();
+    void nachJaNeinHalbBreit();
+    void jaNeinUrteilMittig_data();
+    void jaNeinUrteilMittig();
     void bewertenNurImTest();
     void neueAufgabeVonDerselbenArt();
     void testmodusBewerten();
@@ -248,6 +251,48 @@ void TestAufgaben::nachEinemSatzUnterDemBild()
     QVERIFY(f.zhgr->isVisible() && !f.aufgabenpanel().Edit1->isVisible());
     QCOMPARE(f.lernsequenz().Panel1->geometry(), QRect(19, 546, 454, 85));
     QCOMPARE(f.aufgabenpanel().uebPanel->geometry(), QRect(19 + 454, 546, 454, 85));
+}
+
+// After the full-wide panel of a "Ja"/"Nein" task, practice chosen from the
+// menu again: the follow-up buttons spread over the half-wide panel, as in
+// a window that never showed that task.
+void TestAufgaben::nachJaNeinHalbBreit()
+{
+    Fenster w;
+    TForm1& f = w.form;
+    w.stelle(f.atyp8);
+    w.klick(f.aufgabenpanel().ja);
+    w.stelle(f.atyp1);
+    w.klick(f.aufgabenpanel().PruefTaste);
+    w.klick(f.aufgabenpanel().loesung);
+    QCOMPARE(f.aufgabenpanel().uebPanel->width(), 454);
+    QCOMPARE(f.aufgabenpanel().weiter->x(), 81);
+    QCOMPARE(f.aufgabenpanel().ende->x(), 267);
+}
+
+void TestAufgaben::jaNeinUrteilMittig_data()
+{
+    QTest::addColumn<QSize>("schirm");
+    QTest::addRow("640x480") << QSize(640, 480);
+    QTest::addRow("800x600") << QSize(800, 600);
+    QTest::addRow("1280x1024") << QSize(1280, 1024);
+}
+
+// The verdict on "Ja" or "Nein" stands centred in the panel and clear of the
+// buttons after it, also in the small window, where "Lösungsweg" takes its
+// line and it moves up to the panel's top.
+void TestAufgaben::jaNeinUrteilMittig()
+{
+    QFETCH(QSize, schirm);
+    test::AufgabenFenster w(schirm);
+    TForm1& f = w.form;
+    w.stelle(f.atyp8);
+    w.klick(f.aufgabenpanel().ja);
+    const ui::Label* urteil = f.aufgabenpanel().aufgabe_z2;
+    QVERIFY(!urteil->text().isEmpty());
+    QCOMPARE(urteil->x(), (f.aufgabenpanel().uebPanel->width() - urteil->width()) / 2);
+    for (const QPushButton* k : f.aufgabenpanel().uebPanel->findChildren<QPushButton*>())
+        if (k->isVisible()) QVERIFY2(!k->geometry().intersects(urteil->geometry()), qPrintable(k->text()));
 }
 
 // "Bewerten" scores only a task the test posed: a practice task's answer
