@@ -12,14 +12,11 @@
 #include <functional>
 #include <memory>
 #include <string_view>
-#include <vector>
 
 class QAction;
 class QKeyEvent;
 class QLabel;
 class QMenu;
-class QPushButton;
-class QRect;
 
 namespace qavo::ui {
 class Ansage;
