@@ -6,6 +6,7 @@
 #include "app/einfuehrungsansicht.h"
 #include "app/hinweisansicht.h"
 #include "app/lernsequenzansicht.h"
+#include "app/neutralansicht.h"
 #include "app/testseite.h"
 
 #include "assessment/kontrolle.h"
@@ -24,7 +25,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -57,7 +57,7 @@ TForm1::TForm1(ui::Umgebung& umgebung, QWidget* eltern)
     komponentenErzeugen();
     menueErzeugen();
     FormCreate();
-    InfoBox = new TInfoBox(umgebung_.bildschirm(), this);
+    neutral_->infoMachen(umgebung_.bildschirm(), this);
     testseite_ = std::make_unique<Testseite>(*this);
     kontrolle_ = std::make_unique<Kontrolle>(*testseite_, umgebung_.zufall());
     // Wired after the start-up values are written: a plot drawn before the
@@ -75,13 +75,7 @@ void TForm1::komponentenErzeugen()
     ui::setzeHintergrund(client_, ui::buttonFarbe());
     setCentralWidget(client_);
 
-    hintergrund = new QLabel(client_);
-    hintergrund->setEnabled(false);
-    hintergrund->setAttribute(Qt::WA_TransparentForMouseEvents);
-    // The only control in a layout: it always fills the client area.
-    auto* fuellen = new QGridLayout(client_);
-    fuellen->setContentsMargins(0, 0, 0, 0);
-    fuellen->addWidget(hintergrund, 0, 0);
+    neutral_ = std::make_unique<Neutralansicht>(client_);
 
     lernsequenz_ = std::make_unique<Lernsequenzansicht>(client_, klasse_);
 
@@ -101,7 +95,6 @@ void TForm1::komponentenErzeugen()
     // What a screen reader says for controls without a text of their own.
     zhgr->setAccessibleName(QStringLiteral("Koordinatensystem"));
     Image1->setAccessibleName(QStringLiteral("Koordinatensystem"));
-    hintergrund->setAccessibleName(QStringLiteral("Hintergrund"));
     client_->setAccessibleName(QStringLiteral("Hauptfenster"));
 
     tabFolgeSetzen();
@@ -135,11 +128,11 @@ void TForm1::stapeln()
 {
     // Later ones lie on top, as they would had all been made at start.
     for (QWidget* w : std::initializer_list<QWidget*>{
-             hintergrund, lernsequenz_->Panel1, aufgabenpanel_->uebPanel, ansage, aufgabenpanel_->Edit1,
-             einfuehrung_->Memo1, einfuehrung_->lernerf_kontrolle, auswertung_->protokoll,
-             auswertung_->ueberschrift, auswertung_->AWschliessen, einfuehrung_->lerfk_spaeter, zhgr,
-             lernsequenz_->exgr, lernsequenz_->eygr, aufgabenpanel_->aftext, hinweise_->hilfe,
-             hinweise_->Memo2})
+             neutral_->hintergrund, lernsequenz_->Panel1, aufgabenpanel_->uebPanel, ansage,
+             aufgabenpanel_->Edit1, einfuehrung_->Memo1, einfuehrung_->lernerf_kontrolle,
+             auswertung_->protokoll, auswertung_->ueberschrift, auswertung_->AWschliessen,
+             einfuehrung_->lerfk_spaeter, zhgr, lernsequenz_->exgr, lernsequenz_->eygr,
+             aufgabenpanel_->aftext, hinweise_->hilfe, hinweise_->Memo2})
         if (w) w->raise();
 }
 
@@ -421,7 +414,7 @@ void TForm1::FormActivate()
     fensterPlatzieren();
 
     AnsichtZuruecksetzen();
-    umgebung_.modalZeigen(*InfoBox, nullptr);
+    umgebung_.modalZeigen(*neutral_->InfoBox, nullptr);
 }
 
 void TForm1::fensterPlatzieren()
@@ -521,6 +514,6 @@ void TForm1::closeEvent(QCloseEvent* e)
 
 void TForm1::Programmende1Click() { kontrolle_->ereignis(ablauf::Ereignis::Programmende); }
 
-void TForm1::Info1Click() { umgebung_.modalZeigen(*InfoBox, nullptr); }
+void TForm1::Info1Click() { umgebung_.modalZeigen(*neutral_->InfoBox, nullptr); }
 
 }  // namespace qavo

@@ -50,6 +50,7 @@ class Auswertungsansicht;
 class Einfuehrungsansicht;
 class Hinweisansicht;
 class Lernsequenzansicht;
+class Neutralansicht;
 class Testansicht;
 struct Testbuch;
 class TForm2;
@@ -69,7 +70,6 @@ public:
     ProgrammZustand z;
 
     // The window's own controls; the views' are theirs (see stapeln()).
-    QLabel* hintergrund = nullptr;
     ui::Ansage* ansage = nullptr;  // verdicts and what opens, for a screen reader
     ui::Panel* zhgr = nullptr;
     ui::Bildfeld* Image1 = nullptr;
@@ -108,7 +108,6 @@ public:
     QAction* Info1 = nullptr;
     QAction* Programmende1 = nullptr;
 
-    TInfoBox* InfoBox = nullptr;
     // The test's dialogs, made and wired when first shown, by these; once.
     TForm2* Form2 = nullptr;  // between the test's tasks
     TForm3* Form3 = nullptr;  // the test's result
@@ -217,6 +216,7 @@ public:
     ui::Umgebung& umgebung() { return umgebung_; }
 
     // The views, each with its controls.
+    Neutralansicht& neutral() const { return *neutral_; }
     Hinweisansicht& hinweise() const { return *hinweise_; }
     Einfuehrungsansicht& einfuehrung() const { return *einfuehrung_; }
     Auswertungsansicht& auswertung() const { return *auswertung_; }
@@ -305,6 +305,7 @@ private:
     ui::Umgebung& umgebung_;
     Schirmklasse klasse_;
     // Made with the client area, in the order of their controls.
+    std::unique_ptr<Neutralansicht> neutral_;
     std::unique_ptr<Lernsequenzansicht> lernsequenz_;
     std::unique_ptr<Aufgabenansicht> aufgabenpanel_;
     std::unique_ptr<Einfuehrungsansicht> einfuehrung_;

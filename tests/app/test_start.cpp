@@ -274,25 +274,25 @@ void TestStart::infoBoxVorDemFensterUndErneutUeberDasMenue()
 {
     test::TestUmgebung env;
     TForm1 f(env);
-    QVERIFY(!f.InfoBox->isVisible());
+    QVERIFY(!f.neutral().InfoBox->isVisible());
     f.show();
     QCOMPARE(env.gezeigt.size(), size_t(1));
-    QCOMPARE(env.gezeigt.front().data(), static_cast<QDialog*>(f.InfoBox));
-    QVERIFY(f.InfoBox->isVisible());
-    QVERIFY(f.InfoBox->isModal());
+    QCOMPARE(env.gezeigt.front().data(), static_cast<QDialog*>(f.neutral().InfoBox));
+    QVERIFY(f.neutral().InfoBox->isVisible());
+    QVERIFY(f.neutral().InfoBox->isModal());
     // The neutral view is already behind the box.
     QVERIFY(!f.zhgr->isVisible());
 
-    QTest::mouseClick(f.InfoBox->Button1, Qt::LeftButton);
-    QVERIFY(!f.InfoBox->isVisible());
-    QCOMPARE(f.InfoBox->result(), int(ui::ModalErgebnis::Ok));
+    QTest::mouseClick(f.neutral().InfoBox->Button1, Qt::LeftButton);
+    QVERIFY(!f.neutral().InfoBox->isVisible());
+    QCOMPARE(f.neutral().InfoBox->result(), int(ui::ModalErgebnis::Ok));
 
     f.Info1->trigger();
     QCOMPARE(env.gezeigt.size(), size_t(2));
-    QVERIFY(f.InfoBox->isVisible());
+    QVERIFY(f.neutral().InfoBox->isVisible());
     // Closing by the frame ends the modal showing too.
-    f.InfoBox->close();
-    QVERIFY(!f.InfoBox->isVisible());
+    f.neutral().InfoBox->close();
+    QVERIFY(!f.neutral().InfoBox->isVisible());
 }
 
 void TestStart::formActivateNurEinmal()
@@ -323,10 +323,10 @@ void TestStart::nachModalemFensterIstDasHauptfensterAktiv()
     TForm1 f(env);
     f.show();
     // As a window manager would: the box shown last has the keyboard.
-    f.InfoBox->activateWindow();
-    QTRY_VERIFY(f.InfoBox->isActiveWindow());
+    f.neutral().InfoBox->activateWindow();
+    QTRY_VERIFY(f.neutral().InfoBox->isActiveWindow());
     if (meldung) {
-        QTest::mouseClick(f.InfoBox->Button1, Qt::LeftButton);
+        QTest::mouseClick(f.neutral().InfoBox->Button1, Qt::LeftButton);
         QTRY_VERIFY(f.isActiveWindow());
         env.fehlermeldung(&f, QStringLiteral("Division durch Null !"), QStringLiteral("Fehler"));
         QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
@@ -335,7 +335,7 @@ void TestStart::nachModalemFensterIstDasHauptfensterAktiv()
         QTRY_VERIFY(box->isActiveWindow());
         QTest::keyClick(box, Qt::Key_Return);
     } else {
-        QTest::keyClick(f.InfoBox, Qt::Key_Return);
+        QTest::keyClick(f.neutral().InfoBox, Qt::Key_Return);
     }
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QTRY_VERIFY(f.isActiveWindow());
@@ -346,7 +346,7 @@ void TestStart::nachModalemFensterIstDasHauptfensterAktiv()
 void TestStart::infoBoxMitGrubeAlsRand()
 {
     Fenster g;
-    QWidget* panel = g.form.InfoBox->Panel1;
+    QWidget* panel = g.form.neutral().InfoBox->Panel1;
     const QImage bild = panel->grab().toImage();
     const QPalette p = panel->palette();
     const QRgb dunkel = p.color(QPalette::Dark).rgb(), hell = p.color(QPalette::Light).rgb();
@@ -359,7 +359,7 @@ void TestStart::infoBoxMitGrubeAlsRand()
     QCOMPARE(bild.pixel(10, u), hell);
     QCOMPARE(bild.pixel(r - 1, 10), dunkel);
     QCOMPARE(bild.pixel(10, u - 1), dunkel);
-    QCOMPARE(bild.pixel(2, 10), g.form.InfoBox->Panel1->farbe().rgb());
+    QCOMPARE(bild.pixel(2, 10), g.form.neutral().InfoBox->Panel1->farbe().rgb());
 }
 
 // Enter in a spin edit of the equation presses the check button the task shows.

@@ -49,7 +49,7 @@ struct Blick {
         };
         QTRY_VERIFY_WITH_TIMEOUT(w && gerahmt(), 10000);
         QCoreApplication::processEvents();
-        schau(form.InfoBox, "information box");
+        schau(form.neutral().InfoBox, "information box");
         env.antworte(ModalErgebnis::Ok);
     }
 
@@ -247,7 +247,8 @@ void TestAnsichten::alles_data()
     QTest::addColumn<QSize>("schirm");
     QTest::addColumn<Gang>("gang");
     const std::pair<const char*, Gang> gaenge[] = {
-        {"neutral, info", [](Blick& b) { b.form.Info1->trigger(), b.schau(b.form.InfoBox, "info"); }},
+        {"neutral, info",
+         [](Blick& b) { b.form.Info1->trigger(), b.schau(b.form.neutral().InfoBox, "info"); }},
         {"learning sequence",
          [](Blick& b) {
              TForm1& f = b.form;

@@ -64,11 +64,13 @@ int main(int argc, char* argv[])
     };
     std::printf("plattform %s\n", qPrintable(QGuiApplication::platformName()));
 
-    if (!melde(warte([&] { return f.InfoBox->isVisible(); }), "Infobox sichtbar")) return 1;
-    melde(warte([&] { return f.InfoBox->windowHandle() && f.InfoBox->windowHandle()->isExposed(); }),
+    if (!melde(warte([&] { return f.neutral().InfoBox->isVisible(); }), "Infobox sichtbar")) return 1;
+    melde(warte([&] {
+              return f.neutral().InfoBox->windowHandle() && f.neutral().InfoBox->windowHandle()->isExposed();
+          }),
           "Infobox dargestellt");
-    f.InfoBox->Button1->click();
-    if (!melde(warte([&] { return !f.InfoBox->isVisible(); }), "Infobox geschlossen")) return 1;
+    f.neutral().InfoBox->Button1->click();
+    if (!melde(warte([&] { return !f.neutral().InfoBox->isVisible(); }), "Infobox geschlossen")) return 1;
     melde(warte([&] { return f.windowHandle() && f.windowHandle()->isExposed(); }),
           "Hauptfenster dargestellt");
 

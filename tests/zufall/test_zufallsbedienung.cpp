@@ -466,8 +466,8 @@ void TestZufallsbedienung::ansichtInvariantenFangen()
         // A window of its own: its controls are no part of the main window's
         // picture, wherever it stands.
         f.Info1->trigger();
-        QVERIFY(f.InfoBox->isVisible());
-        f.InfoBox->move(f.mapToGlobal(f.lernsequenz().Panel1->geometry().topLeft()));
+        QVERIFY(f.neutral().InfoBox->isVisible());
+        f.neutral().InfoBox->move(f.mapToGlobal(f.lernsequenz().Panel1->geometry().topLeft()));
         break;
     }
     ui::Leinwand soll(1, 1);
