@@ -130,7 +130,7 @@ void TestAnsagen::aufgabeOeffnet()
     w.stelle(f.aufgabeAction(typ));
     QCOMPARE(a.gesagt.size(), 1);
     const QString t = a.gesagt.first();
-    const ProgrammZustand& z = f.z;
+    const plot::Geometrie z = f.geometrie();
     const Aufgabengaben gz = test::gaben(f);
 
     if (typ == '1') {

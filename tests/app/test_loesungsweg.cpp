@@ -57,7 +57,7 @@ struct Fenster : test::AufgabenFenster {
     }
     Loesungsweg weg() const
     {
-        const ProgrammZustand& z = form.z;
+        const plot::Geometrie z = form.geometrie();
         const Aufgabengaben gz = test::gaben(form);
         Punkt c;
         if (gz.aufgabentyp == '8') {
