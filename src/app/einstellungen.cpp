@@ -5,7 +5,6 @@
 #include "app/lernsequenzansicht.h"
 
 #include "tasks/aufgabe.h"
-#include "ui/bildfeld.h"
 #include "ui/spinedit.h"
 
 #include <QAction>

@@ -58,6 +58,8 @@ private slots:
     void beendenBehaeltWerte();
     void einheitengroesse();
     void einheitengroesseKleinesFenster();
+    void einheitUnterFuenfBeimTippen_data();
+    void einheitUnterFuenfBeimTippen();
     void beschriftungUndDreieckSchalten();
     void nutzungshinweise();
     void nutzungshinweiseKleinesFenster();
@@ -386,6 +388,38 @@ void TestLernsequenz::einheitengroesseKleinesFenster()
     QCOMPARE(f.lernsequenz().exgr->wert(), 160);
     QCOMPARE(f.geometrie().einheit_x, 160);
     QCOMPARE(f.geometrie().anz_x, 1);
+}
+
+void TestLernsequenz::einheitUnterFuenfBeimTippen_data()
+{
+    QTest::addColumn<bool>("yAchse");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("x 3") << false << "3";
+    QTest::newRow("x 0") << false << "0";
+    QTest::newRow("x -7") << false << "-7";
+    QTest::newRow("y 4") << true << "4";
+    QTest::newRow("y 0") << true << "0";
+    QTest::newRow("y -7") << true << "-7";
+}
+
+// On the way to a number the field may read below its range: the plot then
+// takes 5 pixels a unit, never a unit of 0 or less.
+void TestLernsequenz::einheitUnterFuenfBeimTippen()
+{
+    QFETCH(bool, yAchse);
+    QFETCH(QString, text);
+    Fenster w;
+    TForm1& f = w.form;
+    f.Lernsequenz1->trigger();
+    f.Einheiten->trigger();
+    ui::SpinEdit* feld = yAchse ? f.lernsequenz().eygr : f.lernsequenz().exgr;
+    tippe(feld, text);
+    QCOMPARE(feld->text(), text);
+    const plot::Geometrie g = f.geometrie();
+    QCOMPARE(QPoint(g.einheit_x, g.einheit_y), yAchse ? QPoint(40, 5) : QPoint(5, 40));
+    QCOMPARE(QPoint(g.anz_x, g.anz_y), yAchse ? QPoint(11, 261 / 5) : QPoint(451 / 5, 6));
+    // The grid redrawn at the 5-pixel unit: x = 1, y = 1 is a grid point.
+    QCOMPARE(pixel(f, 450 + g.einheit_x, 260 - g.einheit_y), QColor(Qt::black));
 }
 
 void TestLernsequenz::beschriftungUndDreieckSchalten()
