@@ -84,10 +84,12 @@ struct Blick {
         const double m = double(form.lernsequenz().Zaehler->wert()) / form.lernsequenz().Nenner->wert();
         const double b =
             double(form.lernsequenz().b_wert_zaehler->wert()) / form.lernsequenz().b_wert_nenner->wert();
-        const plot::Geometrie z = form.geometrie();
-        auto y = [&](int x) { return z.ursprung_y - int(std::lround((m * x + b) * z.einheit_y)) - hoeher; };
-        form.Image1MouseDown(z.ursprung_x - 2 * z.einheit_x, y(-2));
-        form.Image1MouseMove(z.ursprung_x + 2 * z.einheit_x, y(2));
+        const plot::Geometrie geo = form.geometrie();
+        auto y = [&](int x) {
+            return geo.ursprung_y - int(std::lround((m * x + b) * geo.einheit_y)) - hoeher;
+        };
+        form.Image1MouseDown(geo.ursprung_x - 2 * geo.einheit_x, y(-2));
+        form.Image1MouseMove(geo.ursprung_x + 2 * geo.einheit_x, y(2));
         form.Image1MouseUp();
     }
 
