@@ -6,3 +6,4 @@
 #include "app/einfuehrungsansicht.h"
 #include "app/hinweisansicht.h"
 #include "app/lernsequenzansicht.h"
+#include "app/neutralansicht.h"

@@ -6,6 +6,7 @@
 #include "app/einfuehrungsansicht.h"
 #include "app/hinweisansicht.h"
 #include "app/lernsequenzansicht.h"
+#include "app/neutralansicht.h"
 #include "app/testseite.h"
 
 #include "assessment/kontrolle.h"
@@ -24,7 +25,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -57,7 +57,7 @@ TForm1::TForm1(ui::Umgebung& umgebung, QWidget* eltern)
     komponentenErzeugen();
     menueErzeugen();
     FormCreate();
-    InfoBox = new TInfoBox(umgebung_.bildschirm(), this);
+    neutral_->infoMachen(umgebung_.bildschirm(), this);
     testseite_ = std::make_unique<Testseite>(*this);
     kontrolle_ = std::make_unique<Kontrolle>(*testseite_, umgebung_.zufall());
     // Wired after the start-up values are written: a plot drawn before the
@@ -75,13 +75,7 @@ void TForm1::komponentenErzeugen()
     ui::setzeHintergrund(client_, ui::buttonFarbe());
     setCentralWidget(client_);
 
-    hintergrund = new QLabel(client_);
-    hintergrund->setEnabled(false);
-    hintergrund->setAttribute(Qt::WA_TransparentForMouseEvents);
-    // The only control in a layout: it always fills the client area.
-    auto* fuellen = new QGridLayout(client_);
-    fuellen->setContentsMargins(0, 0, 0, 0);
-    fuellen->addWidget(hintergrund, 0, 0);
+    neutral_ = std::make_unique<Neutralansicht>(client_);
 
     lernsequenz_ = std::make_unique<Lernsequenzansicht>(client_, klasse_);
 
@@ -101,7 +95,6 @@ void TForm1::komponentenErzeugen()
     // What a screen reader says for controls without a text of their own.
     zhgr->setAccessibleName(QStringLiteral("Koordinatensystem"));
     Image1->setAccessibleName(QStringLiteral("Koordinatensystem"));
-    hintergrund->setAccessibleName(QStringLiteral("Hintergrund"));
     client_->setAccessibleName(QStringLiteral("Hauptfenster"));
 
     tabFolgeSetzen();
@@ -135,11 +128,11 @@ void TForm1::stapeln()
 {
     // Later ones lie on top, as they would had all been made at start.
     for (QWidget* w : std::initializer_list<QWidget*>{
-             hintergrund, lernsequenz_->Panel1, aufgabenpanel_->uebPanel, ansage, aufgabenpanel_->Edit1,
-             einfuehrung_->Memo1, einfuehrung_->lernerf_kontrolle, auswertung_->protokoll,
-             auswertung_->ueberschrift, auswertung_->AWschliessen, einfuehrung_->lerfk_spaeter, zhgr,
-             lernsequenz_->exgr, lernsequenz_->eygr, aufgabenpanel_->aftext, hinweise_->hilfe,
-             hinweise_->Memo2})
+             neutral_->hintergrund, lernsequenz_->Panel1, aufgabenpanel_->uebPanel, ansage,
+             aufgabenpanel_->Edit1, einfuehrung_->Memo1, einfuehrung_->lernerf_kontrolle,
+             auswertung_->protokoll, auswertung_->ueberschrift, auswertung_->AWschliessen,
+             einfuehrung_->lerfk_spaeter, zhgr, lernsequenz_->exgr, lernsequenz_->eygr,
+             aufgabenpanel_->aftext, hinweise_->hilfe, hinweise_->Memo2})
         if (w) w->raise();
 }
 
@@ -159,7 +152,7 @@ void TForm1::einheitenfelderMachen()
 {
     Lernsequenzansicht& l = *lernsequenz_;
     if (l.einheitenGemacht()) return;
-    l.einheitenMachen(z.einheit_x, z.einheit_y);
+    l.einheitenMachen(geometrie().einheit_x, geometrie().einheit_y);
     connect(l.exgr, &ui::SpinEdit::geaendert, this, &TForm1::exgrChange);
     connect(l.eygr, &ui::SpinEdit::geaendert, this, &TForm1::eygrChange);
     stapeln();
@@ -351,25 +344,9 @@ void TForm1::verbinden()
 
 void TForm1::FormCreate()
 {
-    const int S = umgebung_.bildschirm().width();
-    if (S <= 799) {
-        z.fenster_anhebung = 10;
-        z.fenster_breite = 621;
-        z.fenster_hoehe = 410;
-        z.einheit_x = z.einheit_y = 24;
-    } else if (S <= 999) {
-        z.fenster_anhebung = 10;
-        z.fenster_breite = 789;
-        z.fenster_hoehe = 530;
-        z.einheit_x = z.einheit_y = 30;
-    } else {
-        z.fenster_anhebung = 20;
-        z.fenster_breite = 951;
-        z.fenster_hoehe = 690;
-        z.einheit_x = z.einheit_y = 40;
-    }
-    const int W = z.fenster_breite;
-    const int H = z.fenster_hoehe;
+    const Fenstermasse& masse = fenstermasse[klasse_];
+    const int W = masse.fenster_breite;
+    const int H = masse.fenster_hoehe;
 
     zhgr->setGeometry(19, 8, W - 43, H - 162);
     Image1->neueGroesse(W - 50, H - 169);
@@ -381,12 +358,7 @@ void TForm1::FormCreate()
     lernsequenz_->anordnen();
     Einheiten->setChecked(false);
 
-    const plot::Geometrie g =
-        plot::Geometrie::fuerBild(Image1->width(), Image1->height(), z.einheit_x, z.einheit_y);
-    z.ursprung_x = g.ursprung_x;
-    z.ursprung_y = g.ursprung_y;
-    z.anz_x = g.anz_x;
-    z.anz_y = g.anz_y;
+    koordinaten_.einrichten(Image1->width(), Image1->height(), masse.einheit);
 
     Timer1->stoppen();
     Timer2->stoppen();
@@ -410,15 +382,16 @@ void TForm1::FormActivate()
     fensterPlatzieren();
 
     AnsichtZuruecksetzen();
-    umgebung_.modalZeigen(*InfoBox, nullptr);
+    umgebung_.modalZeigen(*neutral_->InfoBox, nullptr);
 }
 
 void TForm1::fensterPlatzieren()
 {
     const QSize schirm = umgebung_.bildschirm();
-    const QRect aussen((schirm.width() - z.fenster_breite) / 2,
-                       (schirm.height() - z.fenster_hoehe) / 2 - z.fenster_anhebung, z.fenster_breite,
-                       z.fenster_hoehe);
+    const Fenstermasse& m = fenstermasse[klasse_];
+    const QRect aussen((schirm.width() - m.fenster_breite) / 2,
+                       (schirm.height() - m.fenster_hoehe) / 2 - m.fenster_anhebung, m.fenster_breite,
+                       m.fenster_hoehe);
     ui::aussenPlatzieren(this, [aussen](QMargins) { return aussen; });
 }
 
@@ -510,6 +483,6 @@ void TForm1::closeEvent(QCloseEvent* e)
 
 void TForm1::Programmende1Click() { kontrolle_->ereignis(ablauf::Ereignis::Programmende); }
 
-void TForm1::Info1Click() { umgebung_.modalZeigen(*InfoBox, nullptr); }
+void TForm1::Info1Click() { umgebung_.modalZeigen(*neutral_->InfoBox, nullptr); }
 
 }  // namespace qavo

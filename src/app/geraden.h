@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/koordinatensystem.h"
 #include "app/schirmklasse.h"
 #include "model/aufgabentypen.h"
-#include "model/zustand.h"
 
 #include <QFont>
 #include <QMainWindow>
@@ -31,10 +31,6 @@ class Zeitgeber;
 class Zeile;
 }  // namespace qavo::ui
 
-namespace qavo::plot {
-struct Geometrie;
-}
-
 namespace qavo::aufgaben {
 class Aufgabe;
 }
@@ -47,6 +43,7 @@ class Auswertungsansicht;
 class Einfuehrungsansicht;
 class Hinweisansicht;
 class Lernsequenzansicht;
+class Neutralansicht;
 class Testansicht;
 struct Testbuch;
 class TForm2;
@@ -54,7 +51,8 @@ class TForm3;
 class TInfoBox;
 
 // The main window (unit Geraden). Controls are owned by their Qt parents;
-// every handler reads and writes the one program state `z`.
+// the plot's geometry and line are the window's own, each view's and task's
+// state is theirs.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -63,10 +61,7 @@ public:
     explicit TForm1(ui::Umgebung& umgebung, QWidget* eltern = nullptr);
     ~TForm1() override;
 
-    ProgrammZustand z;
-
     // The window's own controls; the views' are theirs (see stapeln()).
-    QLabel* hintergrund = nullptr;
     ui::Ansage* ansage = nullptr;  // verdicts and what opens, for a screen reader
     ui::Panel* zhgr = nullptr;
     ui::Bildfeld* Image1 = nullptr;
@@ -105,7 +100,6 @@ public:
     QAction* Info1 = nullptr;
     QAction* Programmende1 = nullptr;
 
-    TInfoBox* InfoBox = nullptr;
     // The test's dialogs, made and wired when first shown, by these; once.
     TForm2* Form2 = nullptr;  // between the test's tasks
     TForm3* Form3 = nullptr;  // the test's result
@@ -124,8 +118,11 @@ public:
     void MenueFreigeben(bool frei);
     void PanelUnterText();
 
-    // The plot: geometry from the state; clear, axes, full redraw, markers.
-    plot::Geometrie geometrie() const;
+    // The plot: its geometry and the line it draws, as set by the start-up,
+    // the unit sizes, the equation and a drawn line; clear, axes, full
+    // redraw, markers.
+    const Koordinatensystem& koordinatensystem() const { return koordinaten_; }
+    plot::Geometrie geometrie() const { return koordinaten_.geometrie(); }
     void BildLoeschen();
     void AchsenZeichnen();
     void GeradeZeichnen();
@@ -214,6 +211,7 @@ public:
     ui::Umgebung& umgebung() { return umgebung_; }
 
     // The views, each with its controls.
+    Neutralansicht& neutral() const { return *neutral_; }
     Hinweisansicht& hinweise() const { return *hinweise_; }
     Einfuehrungsansicht& einfuehrung() const { return *einfuehrung_; }
     Auswertungsansicht& auswertung() const { return *auswertung_; }
@@ -260,8 +258,9 @@ private:
     // Hides what the neutral view does not show.
     void neutralVerbergen();
     void verbinden();
-    // A denominator's change: step over 0, quotient into wert, redraw.
-    void nennerChange(const ui::SpinEdit* zaehler, ui::SpinEdit* nenner, std::int32_t& alt, double& wert);
+    // A denominator's change: step over 0, its quotient into m_wert (or with
+    // bWert, b_wert), redraw.
+    void nennerChange(const ui::SpinEdit* zaehler, ui::SpinEdit* nenner, std::int32_t& alt, bool bWert);
     void aufgabeWaehlen(char typ);
     // "Ja" or "Nein": the open task answered, and the test told of it.
     void antworten(bool jaGesagt);
@@ -275,9 +274,25 @@ private:
     class Aufgabenseite;
     class Testseite;
 
+    // The window's outer size, frame included, how far above the screen's
+    // centre it stands, and the plot's unit size at start, per screen class.
+    struct Fenstermasse {
+        int fenster_breite = 0;
+        int fenster_hoehe = 0;
+        int fenster_anhebung = 0;
+        std::int32_t einheit = 0;
+    };
+    static constexpr JeKlasse<Fenstermasse> fenstermasse{{{
+        {621, 410, 10, 24},
+        {789, 530, 10, 30},
+        {951, 690, 20, 40},
+    }}};
+
     ui::Umgebung& umgebung_;
     Schirmklasse klasse_;
+    Koordinatensystem koordinaten_;
     // Made with the client area, in the order of their controls.
+    std::unique_ptr<Neutralansicht> neutral_;
     std::unique_ptr<Lernsequenzansicht> lernsequenz_;
     std::unique_ptr<Aufgabenansicht> aufgabenpanel_;
     std::unique_ptr<Einfuehrungsansicht> einfuehrung_;

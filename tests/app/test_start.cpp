@@ -121,14 +121,13 @@ void TestStart::layoutNachBildschirmklasse()
     TForm1& f = g.form;
 
     QFETCH(QSize, fenster);
-    QCOMPARE(QSize(f.z.fenster_breite, f.z.fenster_hoehe), fenster);
     QCOMPARE(f.frameGeometry().size(), fenster);
     QFETCH(int, einheit);
-    QCOMPARE(f.z.einheit_x, einheit);
-    QCOMPARE(f.z.einheit_y, einheit);
+    QCOMPARE(f.geometrie().einheit_x, einheit);
+    QCOMPARE(f.geometrie().einheit_y, einheit);
     // The views' fields, made as when each first opens.
     f.lernsequenz().gleichungMachen();
-    f.lernsequenz().einheitenMachen(f.z.einheit_x, f.z.einheit_y);
+    f.lernsequenz().einheitenMachen(f.geometrie().einheit_x, f.geometrie().einheit_y);
     f.aufgabenpanel().satzMachen();
     f.einfuehrung().machen();
     f.hinweise().machen();
@@ -142,9 +141,9 @@ void TestStart::layoutNachBildschirmklasse()
     QCOMPARE(f.Image1->leinwand().breite(), image.width());
     QCOMPARE(f.Image1->leinwand().hoehe(), image.height());
     QFETCH(QPoint, ursprung);
-    QCOMPARE(QPoint(f.z.ursprung_x, f.z.ursprung_y), ursprung);
+    QCOMPARE(QPoint(f.geometrie().ursprung_x, f.geometrie().ursprung_y), ursprung);
     QFETCH(QPoint, anz);
-    QCOMPARE(QPoint(f.z.anz_x, f.z.anz_y), anz);
+    QCOMPARE(QPoint(f.geometrie().anz_x, f.geometrie().anz_y), anz);
     QFETCH(QRect, panel1);
     QCOMPARE(f.lernsequenz().Panel1->geometry(), panel1);
     QFETCH(int, uebBreite);
@@ -262,7 +261,7 @@ void TestStart::neutraleAnsichtNachDemStart()
     // The hidden plot costs no memory until something is drawn on it.
     QVERIFY(!f.Image1->leinwand().bildAngelegt());
     QCOMPARE(test::gaben(f).aufgabentyp, '\0');
-    QCOMPARE(f.z.m_wert, 0.0);
+    QCOMPARE(f.koordinatensystem().m_wert(), 0.0);
     QCOMPARE(f.windowTitle(), QStringLiteral("Qavo - lineare Funktionen"));
     QCOMPARE(f.DruckerFont.pixelSize(), 10);
     QCOMPARE(f.FontDialog1Font.family(), QStringLiteral("Courier"));
@@ -274,25 +273,25 @@ void TestStart::infoBoxVorDemFensterUndErneutUeberDasMenue()
 {
     test::TestUmgebung env;
     TForm1 f(env);
-    QVERIFY(!f.InfoBox->isVisible());
+    QVERIFY(!f.neutral().InfoBox->isVisible());
     f.show();
     QCOMPARE(env.gezeigt.size(), size_t(1));
-    QCOMPARE(env.gezeigt.front().data(), static_cast<QDialog*>(f.InfoBox));
-    QVERIFY(f.InfoBox->isVisible());
-    QVERIFY(f.InfoBox->isModal());
+    QCOMPARE(env.gezeigt.front().data(), static_cast<QDialog*>(f.neutral().InfoBox));
+    QVERIFY(f.neutral().InfoBox->isVisible());
+    QVERIFY(f.neutral().InfoBox->isModal());
     // The neutral view is already behind the box.
     QVERIFY(!f.zhgr->isVisible());
 
-    QTest::mouseClick(f.InfoBox->Button1, Qt::LeftButton);
-    QVERIFY(!f.InfoBox->isVisible());
-    QCOMPARE(f.InfoBox->result(), int(ui::ModalErgebnis::Ok));
+    QTest::mouseClick(f.neutral().InfoBox->Button1, Qt::LeftButton);
+    QVERIFY(!f.neutral().InfoBox->isVisible());
+    QCOMPARE(f.neutral().InfoBox->result(), int(ui::ModalErgebnis::Ok));
 
     f.Info1->trigger();
     QCOMPARE(env.gezeigt.size(), size_t(2));
-    QVERIFY(f.InfoBox->isVisible());
+    QVERIFY(f.neutral().InfoBox->isVisible());
     // Closing by the frame ends the modal showing too.
-    f.InfoBox->close();
-    QVERIFY(!f.InfoBox->isVisible());
+    f.neutral().InfoBox->close();
+    QVERIFY(!f.neutral().InfoBox->isVisible());
 }
 
 void TestStart::formActivateNurEinmal()
@@ -323,10 +322,10 @@ void TestStart::nachModalemFensterIstDasHauptfensterAktiv()
     TForm1 f(env);
     f.show();
     // As a window manager would: the box shown last has the keyboard.
-    f.InfoBox->activateWindow();
-    QTRY_VERIFY(f.InfoBox->isActiveWindow());
+    f.neutral().InfoBox->activateWindow();
+    QTRY_VERIFY(f.neutral().InfoBox->isActiveWindow());
     if (meldung) {
-        QTest::mouseClick(f.InfoBox->Button1, Qt::LeftButton);
+        QTest::mouseClick(f.neutral().InfoBox->Button1, Qt::LeftButton);
         QTRY_VERIFY(f.isActiveWindow());
         env.fehlermeldung(&f, QStringLiteral("Division durch Null !"), QStringLiteral("Fehler"));
         QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
@@ -335,7 +334,7 @@ void TestStart::nachModalemFensterIstDasHauptfensterAktiv()
         QTRY_VERIFY(box->isActiveWindow());
         QTest::keyClick(box, Qt::Key_Return);
     } else {
-        QTest::keyClick(f.InfoBox, Qt::Key_Return);
+        QTest::keyClick(f.neutral().InfoBox, Qt::Key_Return);
     }
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QTRY_VERIFY(f.isActiveWindow());
@@ -346,7 +345,7 @@ void TestStart::nachModalemFensterIstDasHauptfensterAktiv()
 void TestStart::infoBoxMitGrubeAlsRand()
 {
     Fenster g;
-    QWidget* panel = g.form.InfoBox->Panel1;
+    QWidget* panel = g.form.neutral().InfoBox->Panel1;
     const QImage bild = panel->grab().toImage();
     const QPalette p = panel->palette();
     const QRgb dunkel = p.color(QPalette::Dark).rgb(), hell = p.color(QPalette::Light).rgb();
@@ -359,7 +358,7 @@ void TestStart::infoBoxMitGrubeAlsRand()
     QCOMPARE(bild.pixel(10, u), hell);
     QCOMPARE(bild.pixel(r - 1, 10), dunkel);
     QCOMPARE(bild.pixel(10, u - 1), dunkel);
-    QCOMPARE(bild.pixel(2, 10), g.form.InfoBox->Panel1->farbe().rgb());
+    QCOMPARE(bild.pixel(2, 10), g.form.neutral().InfoBox->Panel1->farbe().rgb());
 }
 
 // Enter in a spin edit of the equation presses the check button the task shows.

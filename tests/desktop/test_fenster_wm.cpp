@@ -5,6 +5,7 @@
 #include "assessment/unit2.h"
 #include "assessment/unit3.h"
 #include "help/info.h"
+#include "testumgebung.h"
 #include "ui/spinedit.h"
 #include "ui/steuerelemente.h"
 #include "ui/umgebung.h"
@@ -76,9 +77,9 @@ void mittigAufDemSchirm(WId id, QSize s, const char* was)
 void ohneInfoBox(TForm1& f)
 {
     f.show();
-    QTRY_VERIFY_WITH_TIMEOUT(f.InfoBox->isVisible(), 10000);
-    f.InfoBox->Button1->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!f.InfoBox->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.neutral().InfoBox->isVisible(), 10000);
+    f.neutral().InfoBox->Button1->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!f.neutral().InfoBox->isVisible(), 10000);
 }
 
 // Real input through the X server and the window manager; the event loop runs
@@ -115,6 +116,7 @@ class TestFensterWm : public QObject {
 
 private slots:
     void aussenmasseNachDemRahmen();
+    void aussenmasseBeiSofortigerArbeit();
     void verschobenBleibtVerschoben();
     void ersterKlickNachDerInfoBox();
     void testdialogeMittigNachDemRahmen();
@@ -134,7 +136,28 @@ void TestFensterWm::aussenmasseNachDemRahmen()
     qInfo("screen %dx%d: main window outer %s", s.width(), s.height(), qPrintable(text(aussen(f.winId()))));
 
     // The box is centred by its outer frame at its first showing too.
-    mittigAufDemSchirm(f.InfoBox->winId(), s, "information box");
+    mittigAufDemSchirm(f.neutral().InfoBox->winId(), s, "information box");
+}
+
+void TestFensterWm::aussenmasseBeiSofortigerArbeit()
+{
+    // The information box answered and a task posed the moment the window
+    // shows, while the window manager is still framing it: a request it drops
+    // then is made again, and the window comes to its outer size all the same.
+    const QSize s = ui::QtUmgebung().bildschirm();
+    const QRect soll = erwartet(s).fenster;
+    for (int start = 0; start < 3; ++start) {
+        test::TestUmgebung env(s);
+        TForm1 f(env);
+        f.show();
+        env.antworte(ui::ModalErgebnis::Ok);
+        f.bungsaufgaben1Click();
+        f.atyp5->trigger();
+        // The event loop left to itself while the frame comes: asking the X
+        // server for the frame meanwhile would change the timing.
+        QTest::qWait(3000);
+        QTRY_COMPARE_WITH_TIMEOUT(text(aussen(f.winId())), text(soll), 10000);
+    }
 }
 
 void TestFensterWm::verschobenBleibtVerschoben()
@@ -165,16 +188,16 @@ void TestFensterWm::ersterKlickNachDerInfoBox()
     for (int i = 0; i < versuche; ++i) {
         TForm1 f(env);
         f.show();
-        QTRY_VERIFY_WITH_TIMEOUT(f.InfoBox->isActiveWindow(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.neutral().InfoBox->isActiveWindow(), 10000);
         // At once, as the box has the focus: were the box mapped before the
         // main window, openbox would hand the focus to the main window for a
         // moment just now, and the key could be lost.
         xdotool({"key", "Return"});
-        if (!QTest::qWaitFor([&] { return !f.InfoBox->isVisible(); }, 3000)) {
+        if (!QTest::qWaitFor([&] { return !f.neutral().InfoBox->isVisible(); }, 3000)) {
             ++returnVerloren;
             xdotool({"key", "Return"});
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!f.InfoBox->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.neutral().InfoBox->isVisible(), 10000);
         const QRect eintrag = f.menuBar()->actionGeometry(f.Hilfe1->menuAction());
         const QPoint p = f.menuBar()->mapToGlobal(eintrag.center());
         // Tells a click that never arrived from a menu closed again at once.
@@ -230,7 +253,7 @@ QDialog* fremderDialog(const TForm1& f)
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* d = qobject_cast<QDialog*>(w);
-        if (d && d->isVisible() && d != f.InfoBox && d != f.Form2 && d != f.Form3) return d;
+        if (d && d->isVisible() && d != f.neutral().InfoBox && d != f.Form2 && d != f.Form3) return d;
     }
     return nullptr;
 }
