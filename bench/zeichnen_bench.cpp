@@ -232,11 +232,11 @@ void tastendruck(benchmark::State& state)
     // Let the offscreen window be exposed, or repaint() paints nothing.
     QCoreApplication::processEvents();
     Malzaehler zaehlen;
-    form.Image1->installEventFilter(&zaehlen);
+    form.koordinatensystem().Image1->installEventFilter(&zaehlen);
     int z = 0;
     for (auto _ : state) {
         form.lernsequenz().Zaehler->setzeWert(3 + (z++ & 1));
-        form.Image1->repaint();
+        form.koordinatensystem().Image1->repaint();
     }
     state.counters["gemalt_je_taste"] =
         benchmark::Counter(static_cast<double>(zaehlen.malen) / static_cast<double>(state.iterations()));

@@ -37,8 +37,8 @@ void TForm1::AnsichtZuruecksetzen()
 void TForm1::neutralVerbergen()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{
-             zhgr, lernsequenz_->Panel1, aufgabenpanel_->uebPanel, lernsequenz_->loestext, aufgabenpanel_->ja,
-             aufgabenpanel_->nein, hinweise_->hilfe, einfuehrung_->lernerf_kontrolle,
+             koordinaten_.zhgr, lernsequenz_->Panel1, aufgabenpanel_->uebPanel, lernsequenz_->loestext,
+             aufgabenpanel_->ja, aufgabenpanel_->nein, hinweise_->hilfe, einfuehrung_->lernerf_kontrolle,
              einfuehrung_->lerfk_spaeter, aufgabenpanel_->bewerten, aufgabenpanel_->PruefTaste,
              aufgabenpanel_->wegtext, aufgabenpanel_->aftext, aufgabenpanel_->Edit1, einfuehrung_->Memo1,
              hinweise_->Memo2})
@@ -52,7 +52,7 @@ void TForm1::MenueFreigeben(bool frei)
         a->setEnabled(frei);
 }
 
-void TForm1::PanelUnterBild() { lernsequenz_->unterBild(zhgr->geometry()); }
+void TForm1::PanelUnterBild() { lernsequenz_->unterBild(koordinaten_.zhgr->geometry()); }
 
 void TForm1::PanelUnterText()
 {
@@ -70,16 +70,16 @@ void TForm1::aufgabeAnordnen()
 
 void TForm1::BildLoeschen()
 {
-    plot::BildLoeschen(Image1->leinwand());
-    Image1->setAccessibleDescription(QStringLiteral("leer"));
-    Image1->update();
+    plot::BildLoeschen(koordinaten_.Image1->leinwand());
+    koordinaten_.Image1->setAccessibleDescription(QStringLiteral("leer"));
+    koordinaten_.Image1->update();
 }
 
 void TForm1::AchsenZeichnen()
 {
-    plot::AchsenZeichnen(Image1->leinwand(), geometrie(), Beschriftung->isChecked());
-    Image1->setAccessibleDescription(QStringLiteral("Koordinatenachsen ohne Gerade"));
-    Image1->update();
+    plot::AchsenZeichnen(koordinaten_.Image1->leinwand(), geometrie(), Beschriftung->isChecked());
+    koordinaten_.Image1->setAccessibleDescription(QStringLiteral("Koordinatenachsen ohne Gerade"));
+    koordinaten_.Image1->update();
 }
 
 void TForm1::GeradeZeichnen()
@@ -93,9 +93,9 @@ void TForm1::GeradeZeichnen()
     gleichungsfelderMachen();
     d.zaehler = lernsequenz_->Zaehler->wert();
     d.nenner = lernsequenz_->Nenner->wert();
-    plot::GeradeZeichnen(Image1->leinwand(), geometrie(), d);
-    Image1->setAccessibleDescription(geradenText());
-    Image1->update();
+    plot::GeradeZeichnen(koordinaten_.Image1->leinwand(), geometrie(), d);
+    koordinaten_.Image1->setAccessibleDescription(geradenText());
+    koordinaten_.Image1->update();
 }
 
 QString TForm1::geradenText() const
@@ -108,11 +108,11 @@ QString TForm1::geradenText() const
 
 void TForm1::PunktMarkieren(char buchstabe, double x, double y)
 {
-    plot::PunktMarkieren(Image1->leinwand(), geometrie(), buchstabe, x, y);
-    Image1->setAccessibleDescription(
-        Image1->accessibleDescription() +
+    plot::PunktMarkieren(koordinaten_.Image1->leinwand(), geometrie(), buchstabe, x, y);
+    koordinaten_.Image1->setAccessibleDescription(
+        koordinaten_.Image1->accessibleDescription() +
         QStringLiteral(", Punkt %1 (%2 | %3)").arg(QChar::fromLatin1(buchstabe), zahlText(x), zahlText(y)));
-    Image1->update();
+    koordinaten_.Image1->update();
 }
 
 // The usage notes over the plot area, with "Fenster schließen" under them.

@@ -55,7 +55,7 @@ void TForm1::Aufgabenseite::aufgabeOeffnen(aufgaben::Ansicht a)
     f_.Einheiten->setEnabled(false);
 
     if (a == Ansicht::Bild) {
-        f_.zhgr->show();
+        f_.koordinaten_.zhgr->show();
         f_.PanelUnterBild();
     } else {
         f_.aufgabenfelderMachen();
@@ -74,7 +74,7 @@ void TForm1::Aufgabenseite::aufgabeOeffnen(aufgaben::Ansicht a)
     f_.gleichungsfelderMachen();
     l.anordnen();
 
-    f_.aufgabenpanel_->oeffnen(a, f_.zhgr->geometry(), l.Panel1->y());
+    f_.aufgabenpanel_->oeffnen(a, f_.koordinaten_.zhgr->geometry(), l.Panel1->y());
     // The answer buttons stand before the equation panel goes, so that a
     // keyboard inside the panel passes on to them.
     if (a == Ansicht::TextJaNein) l.Panel1->hide();
@@ -208,38 +208,41 @@ void TForm1::Aufgabenseite::PunktMarkieren(char buchstabe, double x, double y)
 {
     f_.PunktMarkieren(buchstabe, x, y);
 }
-ui::Leinwand& TForm1::Aufgabenseite::leinwand() { return f_.Image1->leinwand(); }
-void TForm1::Aufgabenseite::bildZeigen() { f_.Image1->update(); }
+ui::Leinwand& TForm1::Aufgabenseite::leinwand() { return f_.koordinaten_.Image1->leinwand(); }
+void TForm1::Aufgabenseite::bildZeigen() { f_.koordinaten_.Image1->update(); }
 void TForm1::Aufgabenseite::strichAnfangen(QPoint p, Farbe farbe)
 {
-    f_.Image1->strichAnfangen(p.x(), p.y(), ui::rgb(farbe));
+    f_.koordinaten_.Image1->strichAnfangen(p.x(), p.y(), ui::rgb(farbe));
 }
-void TForm1::Aufgabenseite::strichZiehen(QPoint p) { f_.Image1->strichZiehen(p.x(), p.y()); }
-void TForm1::Aufgabenseite::strichWegnehmen() { f_.Image1->strichWegnehmen(); }
-void TForm1::Aufgabenseite::strichLassen() { f_.Image1->strichLassen(); }
+void TForm1::Aufgabenseite::strichZiehen(QPoint p) { f_.koordinaten_.Image1->strichZiehen(p.x(), p.y()); }
+void TForm1::Aufgabenseite::strichWegnehmen() { f_.koordinaten_.Image1->strichWegnehmen(); }
+void TForm1::Aufgabenseite::strichLassen() { f_.koordinaten_.Image1->strichLassen(); }
 // By Tab only: a click on the plot draws with the mouse and never shows the
 // cross-hair.
 void TForm1::Aufgabenseite::bildFokussierbar(bool an)
 {
-    f_.Image1->setFocusPolicy(an ? Qt::TabFocus : Qt::NoFocus);
+    f_.koordinaten_.Image1->setFocusPolicy(an ? Qt::TabFocus : Qt::NoFocus);
 }
-bool TForm1::Aufgabenseite::bildHatFokus() const { return f_.Image1->hasFocus(); }
-void TForm1::Aufgabenseite::fadenkreuzZeigen(std::optional<QPoint> p) { f_.Image1->fadenkreuzSetzen(p); }
+bool TForm1::Aufgabenseite::bildHatFokus() const { return f_.koordinaten_.Image1->hasFocus(); }
+void TForm1::Aufgabenseite::fadenkreuzZeigen(std::optional<QPoint> p)
+{
+    f_.koordinaten_.Image1->fadenkreuzSetzen(p);
+}
 void TForm1::Aufgabenseite::ansagen(std::string_view t) { f_.ansage->sagen(text(t)); }
 
 void TForm1::Aufgabenseite::bildBeschreiben(std::string_view beschreibung)
 {
-    f_.Image1->setAccessibleDescription(text(beschreibung));
+    f_.koordinaten_.Image1->setAccessibleDescription(text(beschreibung));
 }
 
 void TForm1::Aufgabenseite::bildNachGleichungBeschreiben()
 {
-    f_.Image1->setAccessibleDescription(f_.geradenText());
+    f_.koordinaten_.Image1->setAccessibleDescription(f_.geradenText());
 }
 
 std::string TForm1::Aufgabenseite::bildBeschreibung() const
 {
-    return f_.Image1->accessibleDescription().toStdString();
+    return f_.koordinaten_.Image1->accessibleDescription().toStdString();
 }
 
 void TForm1::Aufgabenseite::wegZeigen(const Loesungsweg& weg)
@@ -264,7 +267,7 @@ void TForm1::Aufgabenseite::wegZeigen(const Loesungsweg& weg)
     std::vector<QRect> beine;
     if (weg.zeichnen) {
         auto wert = [](Bruchzahl q) { return static_cast<double>(q.z) / static_cast<double>(q.n); };
-        ui::Leinwand& c = f_.Image1->leinwand();
+        ui::Leinwand& c = f_.koordinaten_.Image1->leinwand();
         const plot::Geometrie g = f_.geometrie();
         plot::GeradeDaten d;
         d.m_wert = static_cast<double>(weg.gleichung.m_zaehler) / weg.gleichung.m_nenner;
@@ -291,10 +294,11 @@ void TForm1::Aufgabenseite::wegZeigen(const Loesungsweg& weg)
             freihalten.emplace_back(int(g.px(wert(p.x))) - 16, int(g.py(wert(p.y))) - 8, 21, 13);
         }
         freihalten.insert(freihalten.end(), beine.begin(), beine.end());
-        f_.Image1->setAccessibleDescription(text(weg.beschreibung));
-        f_.Image1->update();
+        f_.koordinaten_.Image1->setAccessibleDescription(text(weg.beschreibung));
+        f_.koordinaten_.Image1->update();
     }
-    f_.aufgabenpanel_->wegtextSetzen(f_.zhgr, f_.Image1->geometry(), freihalten, weg.punkte.size());
+    f_.aufgabenpanel_->wegtextSetzen(f_.koordinaten_.zhgr, f_.koordinaten_.Image1->geometry(), freihalten,
+                                     weg.punkte.size());
     f_.aufgabenpanel_->wegtext->show();
     f_.aufgabenpanel_->wegtext->raise();
     // Heard as a teacher reads it: every step a sentence of its own, the
@@ -325,7 +329,7 @@ void TForm1::bungsaufgaben1Click()
 {
     AnsichtZuruecksetzen();
     lernsequenz_->Panel1->setzeFarbe(ui::buttonFarbe());
-    aufgabenpanel_->zurUebung(zhgr->width());
+    aufgabenpanel_->zurUebung(koordinaten_.zhgr->width());
     Steigungsdreieck->setEnabled(false);
     Einheiten->setEnabled(false);
     Einheiten->setChecked(false);

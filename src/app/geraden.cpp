@@ -67,7 +67,7 @@ TForm1::TForm1(ui::Umgebung& umgebung, QWidget* eltern)
 
 // The plot loses the focus when the closing window goes, after the task
 // objects it reports to: it reports no more.
-TForm1::~TForm1() { Image1->disconnect(this); }
+TForm1::~TForm1() { koordinaten_.Image1->disconnect(this); }
 
 void TForm1::komponentenErzeugen()
 {
@@ -86,15 +86,11 @@ void TForm1::komponentenErzeugen()
     einfuehrung_ = std::make_unique<Einfuehrungsansicht>(client_, klasse_);
     auswertung_ = std::make_unique<Auswertungsansicht>(client_, klasse_);
 
-    zhgr = new ui::Panel(client_);
-    Image1 = new ui::Bildfeld(1, 1, zhgr);
-    Image1->move(4, 4);
+    koordinaten_.machen(client_);
 
     hinweise_ = std::make_unique<Hinweisansicht>(client_, klasse_);
 
-    // What a screen reader says for controls without a text of their own.
-    zhgr->setAccessibleName(QStringLiteral("Koordinatensystem"));
-    Image1->setAccessibleName(QStringLiteral("Koordinatensystem"));
+    // What a screen reader says for a control without a text of its own.
     client_->setAccessibleName(QStringLiteral("Hauptfenster"));
 
     tabFolgeSetzen();
@@ -113,15 +109,15 @@ void TForm1::tabFolgeSetzen()
         const auto felder = lernsequenz_->gleichungsfelder();
         folge.assign(felder.begin(), felder.end());
     }
-    folge.insert(folge.end(),
-                 {Image1, aufgabenpanel_->PruefTaste, aufgabenpanel_->bewerten, aufgabenpanel_->ja,
-                  aufgabenpanel_->nein, aufgabenpanel_->n_versuch, aufgabenpanel_->loesung,
-                  aufgabenpanel_->weiter, aufgabenpanel_->ende, aufgabenpanel_->loesungsweg});
+    folge.insert(folge.end(), {koordinaten_.Image1, aufgabenpanel_->PruefTaste, aufgabenpanel_->bewerten,
+                               aufgabenpanel_->ja, aufgabenpanel_->nein, aufgabenpanel_->n_versuch,
+                               aufgabenpanel_->loesung, aufgabenpanel_->weiter, aufgabenpanel_->ende,
+                               aufgabenpanel_->loesungsweg});
     // setTabOrder passes over a widget that takes no focus; the plot takes
     // it only while a line is to be drawn.
-    Image1->setFocusPolicy(Qt::TabFocus);
+    koordinaten_.Image1->setFocusPolicy(Qt::TabFocus);
     for (std::size_t i = 1; i < folge.size(); ++i) setTabOrder(folge[i - 1], folge[i]);
-    Image1->setFocusPolicy(Qt::NoFocus);
+    koordinaten_.Image1->setFocusPolicy(Qt::NoFocus);
 }
 
 void TForm1::stapeln()
@@ -131,7 +127,7 @@ void TForm1::stapeln()
              neutral_->hintergrund, lernsequenz_->Panel1, aufgabenpanel_->uebPanel, ansage,
              aufgabenpanel_->Edit1, einfuehrung_->Memo1, einfuehrung_->lernerf_kontrolle,
              auswertung_->protokoll, auswertung_->ueberschrift, auswertung_->AWschliessen,
-             einfuehrung_->lerfk_spaeter, zhgr, lernsequenz_->exgr, lernsequenz_->eygr,
+             einfuehrung_->lerfk_spaeter, koordinaten_.zhgr, lernsequenz_->exgr, lernsequenz_->eygr,
              aufgabenpanel_->aftext, hinweise_->hilfe, hinweise_->Memo2})
         if (w) w->raise();
 }
@@ -319,12 +315,12 @@ void TForm1::verbinden()
     connect(bungsaufgaben1, &QMenu::aboutToShow, this, &TForm1::bungsaufgaben1Click);
     for (std::size_t i = 0; i < atyp.size(); ++i)
         connect(atyp[i], &QAction::triggered, this, aufgabeHandler[i]);
-    connect(Image1, &ui::Bildfeld::mausRunter, this,
+    connect(koordinaten_.Image1, &ui::Bildfeld::mausRunter, this,
             [this](Qt::MouseButton, int x, int y) { Image1MouseDown(x, y); });
-    connect(Image1, &ui::Bildfeld::mausBewegt, this, &TForm1::Image1MouseMove);
-    connect(Image1, &ui::Bildfeld::mausHoch, this, [this] { Image1MouseUp(); });
-    connect(Image1, &ui::Bildfeld::taste, this, &TForm1::Image1KeyDown);
-    connect(Image1, &ui::Bildfeld::fokus, this, &TForm1::Image1Fokus);
+    connect(koordinaten_.Image1, &ui::Bildfeld::mausBewegt, this, &TForm1::Image1MouseMove);
+    connect(koordinaten_.Image1, &ui::Bildfeld::mausHoch, this, [this] { Image1MouseUp(); });
+    connect(koordinaten_.Image1, &ui::Bildfeld::taste, this, &TForm1::Image1KeyDown);
+    connect(koordinaten_.Image1, &ui::Bildfeld::fokus, this, &TForm1::Image1Fokus);
     connect(aufgabenpanel_->PruefTaste, &QPushButton::clicked, this, &TForm1::PruefTasteClick);
     connect(aufgabenpanel_->n_versuch, &QPushButton::clicked, this, &TForm1::n_versuchClick);
     connect(aufgabenpanel_->loesung, &QPushButton::clicked, this, &TForm1::loesungClick);
@@ -348,9 +344,7 @@ void TForm1::FormCreate()
     const int W = masse.fenster_breite;
     const int H = masse.fenster_hoehe;
 
-    zhgr->setGeometry(19, 8, W - 43, H - 162);
-    Image1->neueGroesse(W - 50, H - 169);
-    Image1->move(4, 4);
+    koordinaten_.anordnen(W, H);
     PanelUnterBild();
 
     aufgabenpanel_->knoepfeVerteilen();
@@ -358,7 +352,7 @@ void TForm1::FormCreate()
     lernsequenz_->anordnen();
     Einheiten->setChecked(false);
 
-    koordinaten_.einrichten(Image1->width(), Image1->height(), masse.einheit);
+    koordinaten_.einrichten(koordinaten_.Image1->width(), koordinaten_.Image1->height(), masse.einheit);
 
     Timer1->stoppen();
     Timer2->stoppen();

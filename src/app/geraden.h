@@ -62,9 +62,7 @@ public:
     ~TForm1() override;
 
     // The window's own controls; the views' are theirs (see stapeln()).
-    ui::Ansage* ansage = nullptr;  // verdicts and what opens, for a screen reader
-    ui::Panel* zhgr = nullptr;
-    ui::Bildfeld* Image1 = nullptr;
+    ui::Ansage* ansage = nullptr;           // verdicts and what opens, for a screen reader
     std::unique_ptr<ui::Zeitgeber> Timer1;  // one-shot, 1500 ms: the step between test tasks
     std::unique_ptr<ui::Zeitgeber> Timer2;  // periodic: the test's minute clock
     QFont FontDialog1Font;                  // the font dialog's current choice

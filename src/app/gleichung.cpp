@@ -82,7 +82,7 @@ void TForm1::Lernsequenz1Click()
     Steigungsdreieck->setEnabled(true);
     Einheiten->setEnabled(true);
     l.breiteSetzen(true);
-    zhgr->show();
+    koordinaten_.zhgr->show();
     aufgabenpanel_->uebPanel->hide();
     l.Panel1->show();
     l.anordnen();

@@ -1,5 +1,8 @@
 #include "app/koordinatensystem.h"
 
+#include "ui/bildfeld.h"
+#include "ui/steuerelemente.h"
+
 #include <algorithm>
 
 namespace qavo {
@@ -9,6 +12,23 @@ namespace {
 constexpr std::int32_t kKleinsteEinheit = 5;
 
 }  // namespace
+
+void Koordinatensystem::machen(QWidget* client)
+{
+    zhgr = new ui::Panel(client);
+    Image1 = new ui::Bildfeld(1, 1, zhgr);
+    Image1->move(4, 4);
+    // What a screen reader says for controls without a text of their own.
+    zhgr->setAccessibleName(QStringLiteral("Koordinatensystem"));
+    Image1->setAccessibleName(QStringLiteral("Koordinatensystem"));
+}
+
+void Koordinatensystem::anordnen(int breite, int hoehe)
+{
+    zhgr->setGeometry(19, 8, breite - 43, hoehe - 162);
+    Image1->neueGroesse(breite - 50, hoehe - 169);
+    Image1->move(4, 4);
+}
 
 void Koordinatensystem::einrichten(int breite, int hoehe, std::int32_t einheit)
 {

@@ -4,14 +4,29 @@
 
 #include <cstdint>
 
+class QWidget;
+
+namespace qavo::ui {
+class Bildfeld;
+class Panel;
+}  // namespace qavo::ui
+
 namespace qavo {
 
-// The plot's geometry in image pixels and the line it draws. The window
-// owns it and writes it where the learner or a task sets them: the start-up,
-// the unit-size edits, the equation entry and a drawn line. The image keeps
-// its size and the origin its place for the run.
+// The plot: its panel and image, its geometry in image pixels and the line
+// it draws. The learning sequence and the tasks show it in turn. The window
+// writes the geometry and the line where the learner or a task sets them:
+// the start-up, the unit-size edits, the equation entry and a drawn line.
+// The image keeps its size and the origin its place for the run.
 class Koordinatensystem {
 public:
+    // The panel and its image, made with the client area in their place in
+    // the stacking order.
+    void machen(QWidget* client);
+    // Panel and image for a window of breite × hoehe (frame included): the
+    // panel over the width less the margins, the image inside its border.
+    void anordnen(int breite, int hoehe);
+
     // The start-up for an image of breite × hoehe pixels and a unit size.
     void einrichten(int breite, int hoehe, std::int32_t einheit);
     // A unit-size edit: at least 5 pixels, and the whole units from the
@@ -23,6 +38,9 @@ public:
     const plot::Geometrie& geometrie() const { return g_; }
     double m_wert() const { return m_wert_; }
     double b_wert() const { return b_wert_; }
+
+    ui::Panel* zhgr = nullptr;
+    ui::Bildfeld* Image1 = nullptr;
 
 private:
     plot::Geometrie g_;

@@ -171,7 +171,7 @@ void TestAnsagen::aufgabeOeffnet()
         // nothing is to be typed over; Tab leads on to the plot.
         QCOMPARE(QApplication::focusWidget(), f.lernsequenz().Zaehler);
         QCOMPARE(f.lernsequenz().Zaehler->lineEdit()->selectedText(), QString());
-        QVERIFY(w.tabBis(f.Image1));
+        QVERIFY(w.tabBis(f.koordinatensystem().Image1));
         return;
     }
     QCOMPARE(QApplication::focusWidget(), f.lernsequenz().Zaehler);
@@ -190,7 +190,7 @@ void TestAnsagen::altesBildGehoertNichtDazu()
     test::Ansagen a(f.ansage);
     f.Lernsequenz1->trigger();
     f.atyp6->trigger();
-    QVERIFY(f.zhgr->isVisible());
+    QVERIFY(f.koordinatensystem().zhgr->isVisible());
     QVERIFY2(a.gesagt.last().startsWith(f.aufgabenpanel().Edit1->text().simplified()),
              qPrintable(a.gesagt.last()));
 }
@@ -373,7 +373,7 @@ void TestAnsagen::f10()
         QTest::keyClick(f.menuBar(), Qt::Key_Left);
         QCOMPARE(f.menuBar()->activeAction(), f.Lernsequenz1);
         QTest::keyClick(f.menuBar(), Qt::Key_Return);
-        QVERIFY(f.zhgr->isVisible());
+        QVERIFY(f.koordinatensystem().zhgr->isVisible());
         QVERIFY(w.fokusSichtbar() && QApplication::focusWidget() != f.menuBar());
         // An entry that opens nothing new: the keyboard back where it was.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
@@ -395,8 +395,8 @@ void TestAnsagen::fensterteileSindGruppen()
     Fenster w;
     TForm1& f = w.form;
     w.stelle(f.atyp7);
-    for (QWidget* p :
-         std::initializer_list<QWidget*>{f.lernsequenz().Panel1, f.aufgabenpanel().uebPanel, f.zhgr}) {
+    for (QWidget* p : std::initializer_list<QWidget*>{f.lernsequenz().Panel1, f.aufgabenpanel().uebPanel,
+                                                      f.koordinatensystem().zhgr}) {
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(p);
         QCOMPARE(i->role(), QAccessible::Grouping);
     }
@@ -412,9 +412,10 @@ void TestAnsagen::fensterteileSindGruppen()
         }
     };
     lesen(QAccessible::queryAccessibleInterface(&f));
-    for (const QString& teil : {f.aufgabenpanel().aufgabe->text(), f.aufgabenpanel().aufgabe_z2->text(),
-                                f.lernsequenz().Zaehler->accessibleName(), f.Image1->accessibleName(),
-                                f.aufgabenpanel().PruefTaste->text()})
+    for (const QString& teil :
+         {f.aufgabenpanel().aufgabe->text(), f.aufgabenpanel().aufgabe_z2->text(),
+          f.lernsequenz().Zaehler->accessibleName(), f.koordinatensystem().Image1->accessibleName(),
+          f.aufgabenpanel().PruefTaste->text()})
         QVERIFY2(gefunden.contains(teil), qPrintable(teil));
 }
 

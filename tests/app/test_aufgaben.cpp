@@ -119,7 +119,7 @@ void TestAufgaben::menueBereitetAnsichtVor()
     QVERIFY(f.lernsequenz().exgr->isVisible());
     f.bungsaufgaben1->popup(QPoint(0, 0));
     f.bungsaufgaben1->hide();
-    QVERIFY(!f.zhgr->isVisible() && !f.lernsequenz().Panel1->isVisible());
+    QVERIFY(!f.koordinatensystem().zhgr->isVisible() && !f.lernsequenz().Panel1->isVisible());
     QVERIFY(!f.Einheiten->isChecked() && !f.Einheiten->isEnabled());
     QVERIFY(!f.lernsequenz().exgr->isVisible() && !f.lernsequenz().eygr->isVisible());
     QCOMPARE(f.aufgabenpanel().uebPanel->width(), 454);
@@ -144,11 +144,12 @@ void TestAufgaben::typ2PunkteImBild()
     QCOMPARE(loes(f), (Gleichung{-1, 4, 3, 2}));
     QCOMPARE(f.koordinatensystem().m_wert(), -0.25);
     QCOMPARE(f.koordinatensystem().b_wert(), 1.5);
-    QCOMPARE(f.Image1->leinwand().pixel(530, 220), kRot);
-    QCOMPARE(f.Image1->leinwand().pixel(450, 200), kRot);
-    QCOMPARE(f.Image1->leinwand().pixel(450, 201), QColor(Qt::black));  // y-axis, no line drawn
+    QCOMPARE(f.koordinatensystem().Image1->leinwand().pixel(530, 220), kRot);
+    QCOMPARE(f.koordinatensystem().Image1->leinwand().pixel(450, 200), kRot);
+    QCOMPARE(f.koordinatensystem().Image1->leinwand().pixel(450, 201),
+             QColor(Qt::black));  // y-axis, no line drawn
 
-    QVERIFY(f.zhgr->isVisible() && f.lernsequenz().Panel1->isVisible() &&
+    QVERIFY(f.koordinatensystem().zhgr->isVisible() && f.lernsequenz().Panel1->isVisible() &&
             f.aufgabenpanel().uebPanel->isVisible());
     QVERIFY(!f.aufgabenpanel().Edit1 || !f.aufgabenpanel().Edit1->isVisible());
     QCOMPARE(f.lernsequenz().Panel1->geometry(), QRect(19, 546, 454, 85));
@@ -181,8 +182,8 @@ void TestAufgaben::typ3GleicheHoehe()
     w.stelle(f.atyp3);
     QCOMPARE(loes(f), (Gleichung{0, 4, 2, 1}));
     QCOMPARE(f.koordinatensystem().m_wert(), 0.0);
-    QCOMPARE(f.Image1->leinwand().pixel(490, 180), kRot);
-    QCOMPARE(f.Image1->leinwand().pixel(650, 180), kRot);
+    QCOMPARE(f.koordinatensystem().Image1->leinwand().pixel(490, 180), kRot);
+    QCOMPARE(f.koordinatensystem().Image1->leinwand().pixel(650, 180), kRot);
 }
 
 // A task given as a sentence: the sentence in Edit1, the panels under it.
@@ -200,7 +201,7 @@ void TestAufgaben::typ4Ansicht()
                             "Wie lautet die Gleichung der Geraden durch A und B ?"));
     QCOMPARE(f.aufgabenpanel().Edit1->toolTip(), f.aufgabenpanel().Edit1->text());
     QVERIFY(f.aufgabenpanel().Edit1->isVisible() && f.aufgabenpanel().aftext->isVisible() &&
-            !f.zhgr->isVisible());
+            !f.koordinatensystem().zhgr->isVisible());
     QCOMPARE(f.lernsequenz().Panel1->y(), 142);
     QCOMPARE(f.aufgabenpanel().uebPanel->y(), 142);
     QCOMPARE(f.aufgabenpanel().aufgabe->text(), QString());
@@ -248,7 +249,7 @@ void TestAufgaben::nachEinemSatzUnterDemBild()
     w.stelle(f.aufgabeAction(satz));
     QCOMPARE(f.aufgabenpanel().uebPanel->y(), 142);
     w.stelle(f.aufgabeAction(bild));
-    QVERIFY(f.zhgr->isVisible() && !f.aufgabenpanel().Edit1->isVisible());
+    QVERIFY(f.koordinatensystem().zhgr->isVisible() && !f.aufgabenpanel().Edit1->isVisible());
     QCOMPARE(f.lernsequenz().Panel1->geometry(), QRect(19, 546, 454, 85));
     QCOMPARE(f.aufgabenpanel().uebPanel->geometry(), QRect(19 + 454, 546, 454, 85));
 }
@@ -474,7 +475,7 @@ void TestAufgaben::wegDurchDieAufgabe()
     QCOMPARE(w.knoepfe(), (QStringList{"neue Aufgabe", "Ende"}));
     w.klick(f.aufgabenpanel().ende);
     QVERIFY(!f.aufgabenpanel().uebPanel->isVisible() && !f.lernsequenz().Panel1->isVisible() &&
-            !f.zhgr->isVisible());
+            !f.koordinatensystem().zhgr->isVisible());
     for (QAction* a : f.menuBar()->actions()) QVERIFY(a->isEnabled());
     QCOMPARE(f.lernsequenz().Panel1->farbe(), ui::buttonFarbe());
 }

@@ -54,7 +54,7 @@ struct Fenster : test::AufgabenFenster {
     // A stroke as a learner draws it: press, moves along the way, release.
     void strich(QPoint von, QPoint nach, Qt::MouseButton knopf = Qt::LeftButton)
     {
-        QWidget* bild = form.Image1;
+        QWidget* bild = form.koordinatensystem().Image1;
         QTest::mousePress(bild, knopf, Qt::NoModifier, von);
         QTest::mouseMove(bild, (von + nach) / 2);
         QTest::mouseMove(bild, nach);
@@ -62,8 +62,8 @@ struct Fenster : test::AufgabenFenster {
     }
 
     // What the plot shows: its picture with the dragged segment over it.
-    QColor pixel(int px, int py) const { return schirm.pixel(*form.Image1, px, py); }
-    const QImage& bild() const { return schirm.von(*form.Image1); }
+    QColor pixel(int px, int py) const { return schirm.pixel(*form.koordinatensystem().Image1, px, py); }
+    const QImage& bild() const { return schirm.von(*form.koordinatensystem().Image1); }
     test::Schirmbild schirm;
     Gleichung loes() const
     {
@@ -142,11 +142,14 @@ void TestGeradenaufgaben::typ1Ansicht()
 
     // Equation panel left, task panel right, side by side under the plot.
     QCOMPARE(f.lernsequenz().Panel1->geometry(),
-             QRect(f.zhgr->x(), f.zhgr->y() + f.zhgr->height() + 10, f.zhgr->width() / 2, 85));
-    QCOMPARE(f.aufgabenpanel().uebPanel->x(), f.zhgr->x() + f.zhgr->width() / 2);
+             QRect(f.koordinatensystem().zhgr->x(),
+                   f.koordinatensystem().zhgr->y() + f.koordinatensystem().zhgr->height() + 10,
+                   f.koordinatensystem().zhgr->width() / 2, 85));
+    QCOMPARE(f.aufgabenpanel().uebPanel->x(),
+             f.koordinatensystem().zhgr->x() + f.koordinatensystem().zhgr->width() / 2);
     QCOMPARE(f.aufgabenpanel().uebPanel->y(), f.lernsequenz().Panel1->y());
     QVERIFY(f.aufgabenpanel().uebPanel->isVisible() && f.lernsequenz().Panel1->isVisible() &&
-            f.zhgr->isVisible());
+            f.koordinatensystem().zhgr->isVisible());
     QCOMPARE(f.aufgabenpanel().aufgabe->text(),
              QStringLiteral("Wie sieht die Gerade zu dieser Gleichung aus ?"));
     QCOMPARE(f.aufgabenpanel().aufgabe_z2->text(), QStringLiteral("Zeichnen Sie die Gerade ein und"));
@@ -253,7 +256,7 @@ void TestGeradenaufgaben::gummibandStelltJedenPixelWiederHer()
     w.strich(QPoint(ox - 400, oy + 200), QPoint(ox + 400, oy - 200));  // a green line across
     const QImage vorher = w.bild();
 
-    QWidget* bild = f.Image1;
+    QWidget* bild = f.koordinatensystem().Image1;
     const QPoint start(ox - 43, oy + 17);
     QTest::mousePress(bild, Qt::LeftButton, Qt::NoModifier, start);
     QCOMPARE(w.bild(), vorher);
@@ -285,7 +288,7 @@ void TestGeradenaufgaben::strichWeitAusserhalb()
     TForm1& f = w.form;
     w.typ1(1, 2, 1, 1);
     w.stelle(f.atyp1);
-    QWidget* bild = f.Image1;
+    QWidget* bild = f.koordinatensystem().Image1;
     QTest::mousePress(bild, Qt::LeftButton, Qt::NoModifier, QPoint(ox, oy));
     QTest::mouseMove(bild, QPoint(-20000, 30000));
     QVERIFY(anzahl(w.bild(), kRot) > 0);
@@ -456,7 +459,7 @@ void TestGeradenaufgaben::typ1WegDurchDieAufgabe()
 
     w.klick(f.aufgabenpanel().ende);
     QVERIFY(!f.aufgabenpanel().uebPanel->isVisible() && !f.lernsequenz().Panel1->isVisible() &&
-            !f.zhgr->isVisible());
+            !f.koordinatensystem().zhgr->isVisible());
     for (QAction* a : f.menuBar()->actions()) QVERIFY(a->isEnabled());
     // The next learning sequence takes no strokes either.
     f.Lernsequenz1->trigger();
@@ -503,8 +506,9 @@ void TestGeradenaufgaben::typ7Ansicht()
     QCOMPARE(f.aufgabenpanel().aufgabe_z2->text(),
              QStringLiteral("Tragen Sie die entsprechenden Werte links ein und klicken"));
     QCOMPARE(f.aufgabenpanel().aufgabe_z3->text(), QStringLiteral("Sie auf  \"überprüfen\"."));
-    QCOMPARE(f.lernsequenz().Panel1->width(), f.zhgr->width() / 2);
-    QCOMPARE(f.aufgabenpanel().uebPanel->x(), f.zhgr->x() + f.zhgr->width() / 2);
+    QCOMPARE(f.lernsequenz().Panel1->width(), f.koordinatensystem().zhgr->width() / 2);
+    QCOMPARE(f.aufgabenpanel().uebPanel->x(),
+             f.koordinatensystem().zhgr->x() + f.koordinatensystem().zhgr->width() / 2);
     QCOMPARE(w.knoepfe(), QStringList{"überprüfen"});
     for (QAction* a : f.menuBar()->actions()) QVERIFY(!a->isEnabled());
 
@@ -663,7 +667,7 @@ void TestGeradenaufgaben::tasteBeiGehaltenerMaus()
     w.typ1(-1, 1, 1, 1);  // the next task, where one comes
 
     // A 200-pixel segment on white, then the key, then a longer one.
-    QWidget* bild = f.Image1;
+    QWidget* bild = f.koordinatensystem().Image1;
     QTest::mousePress(bild, Qt::LeftButton, Qt::NoModifier, QPoint(ox + 30, oy - 10));
     QTest::mouseMove(bild, QPoint(ox + 230, oy - 10));
     QVERIFY(anzahl(w.bild(), kRot) > 0);
@@ -690,7 +694,7 @@ void TestGeradenaufgaben::tasteBeiGehaltenerMaus()
         QTest::mouseRelease(bild, Qt::RightButton, Qt::NoModifier, QPoint(ox + 277, oy - 10));
     QTest::mouseRelease(bild, Qt::LeftButton, Qt::NoModifier, QPoint(ox + 277, oy - 10));
     QVERIFY(!test::strich(f).maus_unten);
-    QCOMPARE(f.Image1->leinwand().stiftModus, ui::Leinwand::StiftModus::Kopie);
+    QCOMPARE(f.koordinatensystem().Image1->leinwand().stiftModus, ui::Leinwand::StiftModus::Kopie);
 
     ui::Leinwand sauber(w.bild().width(), w.bild().height());
     if (gerade) {

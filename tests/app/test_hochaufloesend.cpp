@@ -41,7 +41,7 @@ struct Fenster : test::AufgabenFenster {
                 test::gaben(form).loes_b_zaehler, test::gaben(form).loes_b_nenner};
     }
     // What the plot shows: its picture with the dragged segment over it.
-    const QImage& bild() const { return schirm.von(*form.Image1); }
+    const QImage& bild() const { return schirm.von(*form.koordinatensystem().Image1); }
     test::Schirmbild schirm;
 };
 
@@ -62,8 +62,8 @@ private slots:
 void TestHochaufloesend::initTestCase()
 {
     Fenster w;
-    QCOMPARE(w.form.Image1->devicePixelRatioF(), 2.0);
-    QCOMPARE(w.form.Image1->leinwand().verhaeltnis(), 2.0);
+    QCOMPARE(w.form.koordinatensystem().Image1->devicePixelRatioF(), 2.0);
+    QCOMPARE(w.form.koordinatensystem().Image1->leinwand().verhaeltnis(), 2.0);
     QCOMPARE(w.bild().size(), QSize(1802, 1042));
 }
 
@@ -98,7 +98,7 @@ void TestHochaufloesend::strichWieBeiEins()
     QFETCH(Gleichung, bruch);
 
     Fenster w;
-    QWidget* bild = w.form.Image1;
+    QWidget* bild = w.form.koordinatensystem().Image1;
     auto geraet = [&](QPoint p) { return QPointF(2 * p + versatz) / 2.0; };
     maus(bild, QEvent::MouseButtonPress, geraet(von));
     maus(bild, QEvent::MouseMove, geraet((von + nach) / 2));
@@ -126,7 +126,7 @@ void TestHochaufloesend::strichWieBeiEins()
 void TestHochaufloesend::gummibandFolgtDemZeiger()
 {
     Fenster w;
-    QWidget* bild = w.form.Image1;
+    QWidget* bild = w.form.koordinatensystem().Image1;
     maus(bild, QEvent::MouseButtonPress, QPointF(ox - 400, oy + 200));
     maus(bild, QEvent::MouseMove, QPointF(ox + 400, oy - 200));
     maus(bild, QEvent::MouseButtonRelease, QPointF(ox + 400, oy - 200));

@@ -136,7 +136,7 @@ void TestLernerfolg::angebotUndSpaeter()
     TForm1& f = w.form;
     f.Lernsequenz1->trigger();
     f.Lernerfolgskontrolle1->trigger();
-    QVERIFY(!f.zhgr->isVisible() && !f.lernsequenz().Panel1->isVisible());
+    QVERIFY(!f.koordinatensystem().zhgr->isVisible() && !f.lernsequenz().Panel1->isVisible());
     QVERIFY(w.menueGesperrt());
     const QStringList zeilen = f.einfuehrung().Memo1->zeilen();
     QCOMPARE(zeilen.size(), 8);
@@ -351,7 +351,7 @@ void TestLernerfolg::abbrechen()
     QVERIFY(!(f.Form2 && f.Form2->isVisible()));
     QVERIFY(f.kontrolle().ablauf().abbruch);
     QCOMPARE(f.kontrolle().ablauf().buch.aufgaben_nr, 3);
-    QVERIFY(!f.aufgabenpanel().uebPanel->isVisible() && !f.zhgr->isVisible());
+    QVERIFY(!f.aufgabenpanel().uebPanel->isVisible() && !f.koordinatensystem().zhgr->isVisible());
     QVERIFY(w.menueFrei());
     QVERIFY(!(f.Form3 && f.Form3->isVisible()));
     QCOMPARE(w.protokoll().size(), 1 + 3 * 5);  // no footer

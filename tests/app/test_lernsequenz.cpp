@@ -28,7 +28,7 @@ const QColor kBlau(0, 0, 255);
 using test::Fenster;
 using test::tippe;
 
-QColor pixel(TForm1& f, int x, int y) { return f.Image1->leinwand().pixel(x, y); }
+QColor pixel(TForm1& f, int x, int y) { return f.koordinatensystem().Image1->leinwand().pixel(x, y); }
 
 bool hatFarbe(TForm1& f, const QColor& farbe, QRect bereich)
 {
@@ -86,7 +86,7 @@ void TestLernsequenz::startwerteUndAnsicht()
     QCOMPARE(f.lernsequenz().Nenner->text(), QStringLiteral("-1"));
     tippe(f.lernsequenz().b_wert_nenner, QStringLiteral("0"));
     QCOMPARE(f.lernsequenz().b_wert_nenner->text(), QStringLiteral("-1"));
-    QVERIFY(f.zhgr->isVisible() && f.lernsequenz().Panel1->isVisible() &&
+    QVERIFY(f.koordinatensystem().zhgr->isVisible() && f.lernsequenz().Panel1->isVisible() &&
             !f.aufgabenpanel().uebPanel->isVisible());
     QVERIFY(f.Einheiten->isEnabled() && f.Steigungsdreieck->isEnabled());
     QCOMPARE(f.lernsequenz().Panel1->geometry(), QRect(19, 546, 908, 85));
@@ -260,8 +260,8 @@ void TestLernsequenz::gestellteAufgabeBleibtImBildStehen()
     f.Lernsequenz1->trigger();
     QAction* eintrag = typ == '2' ? f.atyp2 : typ == '3' ? f.atyp3 : f.atyp8;
     eintrag->trigger();
-    QVERIFY(f.zhgr->isVisible());
-    const QImage vorher = f.Image1->leinwand().bild().copy();
+    QVERIFY(f.koordinatensystem().zhgr->isVisible());
+    const QImage vorher = f.koordinatensystem().Image1->leinwand().bild().copy();
     const double m = f.koordinatensystem().m_wert(), b = f.koordinatensystem().b_wert();
 
     ui::SpinEdit* const felder[] = {f.lernsequenz().Zaehler, f.lernsequenz().Nenner,
@@ -269,7 +269,7 @@ void TestLernsequenz::gestellteAufgabeBleibtImBildStehen()
     tippe(felder[feld], eingabe);
     QCOMPARE(felder[feld]->text(), eingabe);
 
-    const QImage& nachher = f.Image1->leinwand().bild();
+    const QImage& nachher = f.koordinatensystem().Image1->leinwand().bild();
     int anders = 0;
     for (int y = 0; y < vorher.height(); ++y)
         for (int x = 0; x < vorher.width(); ++x) anders += vorher.pixel(x, y) != nachher.pixel(x, y);
@@ -328,7 +328,7 @@ void TestLernsequenz::beendenBehaeltWerte()
     tippe(f.lernsequenz().Zaehler, QStringLiteral("3"));
     tippe(f.lernsequenz().Nenner, QStringLiteral("4"));
     f.Lernsequenzbeenden1->trigger();
-    QVERIFY(!f.zhgr->isVisible() && !f.lernsequenz().Panel1->isVisible());
+    QVERIFY(!f.koordinatensystem().zhgr->isVisible() && !f.lernsequenz().Panel1->isVisible());
     QVERIFY(!f.Einheiten->isEnabled() && !f.Steigungsdreieck->isEnabled());
     QCOMPARE(f.lernsequenz().Zaehler->wert(), 3);
     QCOMPARE(f.lernsequenz().Nenner->wert(), 4);
@@ -454,7 +454,7 @@ void TestLernsequenz::nutzungshinweise()
     TForm1& f = w.form;
     f.Lernsequenz1->trigger();
     f.sieheAnleitungstext1->trigger();
-    QVERIFY(!f.zhgr->isVisible() && !f.lernsequenz().Panel1->isVisible());
+    QVERIFY(!f.koordinatensystem().zhgr->isVisible() && !f.lernsequenz().Panel1->isVisible());
     QVERIFY(f.hinweise().Memo2->isVisible() && f.hinweise().hilfe->isVisible());
     QCOMPARE(f.hinweise().hilfe->geometry(), QRect((951 - 225) / 2, 392, 225, 25));
     for (QAction* a : f.menuBar()->actions()) QVERIFY(!a->isEnabled());
@@ -482,7 +482,7 @@ void TestLernsequenz::nutzungshinweise()
     QTest::mouseClick(f.hinweise().hilfe, Qt::LeftButton);
     QVERIFY(!f.hinweise().Memo2->isVisible() && !f.hinweise().hilfe->isVisible());
     for (QAction* a : f.menuBar()->actions()) QVERIFY(a->isEnabled());
-    QVERIFY(!f.zhgr->isVisible());
+    QVERIFY(!f.koordinatensystem().zhgr->isVisible());
     f.sieheAnleitungstext1->trigger();
     QVERIFY(!f.hinweise().Memo2->toPlainText().contains(QStringLiteral("Notiz")));
     QCOMPARE(f.hinweise().Memo2->zeilen().size(), 23);

@@ -43,9 +43,10 @@ struct Fenster : test::AufgabenFenster {
                 double(form.lernsequenz().b_wert_zaehler->wert()) / form.lernsequenz().b_wert_nenner->wert();
             auto punkt = [&](double x) { return QPoint(int(g.px(x)), int(g.py(m * x + b))); };
             if (richtig) {
-                QTest::mousePress(form.Image1, Qt::LeftButton, Qt::NoModifier, punkt(-1));
-                QTest::mouseMove(form.Image1, punkt(1));
-                QTest::mouseRelease(form.Image1, Qt::LeftButton, Qt::NoModifier, punkt(1));
+                QTest::mousePress(form.koordinatensystem().Image1, Qt::LeftButton, Qt::NoModifier, punkt(-1));
+                QTest::mouseMove(form.koordinatensystem().Image1, punkt(1));
+                QTest::mouseRelease(form.koordinatensystem().Image1, Qt::LeftButton, Qt::NoModifier,
+                                    punkt(1));
             }
         } else {
             form.lernsequenz().Zaehler->setzeWert(richtig ? test::gaben(form).loes_m_zaehler : 99);
@@ -90,7 +91,7 @@ struct Fenster : test::AufgabenFenster {
 // triangle at the way's place, the points.
 QImage wegBild(const TForm1& f, const Loesungsweg& w)
 {
-    const ui::Leinwand& bild = f.Image1->leinwand();
+    const ui::Leinwand& bild = f.koordinatensystem().Image1->leinwand();
     ui::Leinwand c(bild.breite(), bild.hoehe(), bild.verhaeltnis());
     test::wegZeichnen(c, f.geometrie(), w, true);
     return c.bild();
@@ -213,9 +214,11 @@ void TestLoesungsweg::schritteUndAnsage()
     QVERIFY(a.gesagt.front().startsWith(QStringLiteral("Lösungsweg: ")));
     QCOMPARE(a.gesagt.front().count(QStringLiteral(". ")) + 1, qsizetype(w.schritte.size()));
     QVERIFY(a.gesagt.front().endsWith(QLatin1Char('.')));
-    if (w.zeichnen) QCOMPARE(f.form.Image1->accessibleDescription(), QString::fromStdString(w.beschreibung));
+    if (w.zeichnen)
+        QCOMPARE(f.form.koordinatensystem().Image1->accessibleDescription(),
+                 QString::fromStdString(w.beschreibung));
     // The way of a task given as a sentence leaves the hidden plot alone.
-    QCOMPARE(f.form.zhgr->isVisible(), w.zeichnen);
+    QCOMPARE(f.form.koordinatensystem().zhgr->isVisible(), w.zeichnen);
 }
 
 // What the way draws, pixel for pixel as the plot's routines draw it, for
@@ -253,16 +256,17 @@ void TestLoesungsweg::zeichnung()
     QCOMPARE(gezeigt(f.form.aufgabenpanel().wegtext).section(QLatin1Char('\n'), 0, 0), erster);
     const Loesungsweg w = f.weg();
     QVERIFY(w.dreieck);
-    QCOMPARE(f.form.Image1->leinwand().bild(), wegBild(f.form, w));
+    QCOMPARE(f.form.koordinatensystem().Image1->leinwand().bild(), wegBild(f.form, w));
     // A few pixels named: the triangle's left corner blue (kind '1': where its
     // horizontal leg starts, at S), each marker's centre red.
     const plot::Geometrie g = f.form.geometrie();
     const double x1 = double(w.dreieck->x1.z) / double(w.dreieck->x1.n);
     const double y1 = double(w.dreieck->y1.z) / double(w.dreieck->y1.n);
-    QCOMPARE(f.form.Image1->leinwand().pixel(int(g.px(x1)) + 2, int(g.py(y1))), QColor(0, 0, 255));
+    QCOMPARE(f.form.koordinatensystem().Image1->leinwand().pixel(int(g.px(x1)) + 2, int(g.py(y1))),
+             QColor(0, 0, 255));
     for (const WegPunkt& p : w.punkte)
-        QCOMPARE(f.form.Image1->leinwand().pixel(int(g.px(double(p.x.z) / double(p.x.n))),
-                                                 int(g.py(double(p.y.z) / double(p.y.n)))),
+        QCOMPARE(f.form.koordinatensystem().Image1->leinwand().pixel(
+                     int(g.px(double(p.x.z) / double(p.x.n))), int(g.py(double(p.y.z) / double(p.y.n)))),
                  QColor(255, 0, 0));
 }
 
@@ -301,7 +305,7 @@ void TestLoesungsweg::loesungZeigenNachDemWeg()
     f.klick(f.form.aufgabenpanel().loesungsweg);
     f.klick(f.form.aufgabenpanel().loesung);
     QVERIFY(f.wegSichtbar());
-    QCOMPARE(f.form.Image1->leinwand().bild(), wegBild(f.form, f.weg()));
+    QCOMPARE(f.form.koordinatensystem().Image1->leinwand().bild(), wegBild(f.form, f.weg()));
 }
 
 void TestLoesungsweg::neuerVersuchNimmtIhnWeg_data()
@@ -317,17 +321,17 @@ void TestLoesungsweg::neuerVersuchNimmtIhnWeg()
     QFETCH(char, typ);
     Fenster f;
     f.stelle(eintrag(f.form, typ));
-    const QImage gestellt = f.form.Image1->leinwand().bild();
-    const QString beschreibung = f.form.Image1->accessibleDescription();
+    const QImage gestellt = f.form.koordinatensystem().Image1->leinwand().bild();
+    const QString beschreibung = f.form.koordinatensystem().Image1->accessibleDescription();
     f.antworten(false);
     f.klick(f.form.aufgabenpanel().loesungsweg);
     QVERIFY(f.wegSichtbar());
     f.klick(f.form.aufgabenpanel().n_versuch);
     QVERIFY(!f.wegSichtbar());
     QVERIFY(!f.form.aufgabenpanel().loesungsweg->isVisible());
-    if (f.form.zhgr->isVisible()) {
-        QCOMPARE(f.form.Image1->leinwand().bild(), gestellt);
-        QCOMPARE(f.form.Image1->accessibleDescription(), beschreibung);
+    if (f.form.koordinatensystem().zhgr->isVisible()) {
+        QCOMPARE(f.form.koordinatensystem().Image1->leinwand().bild(), gestellt);
+        QCOMPARE(f.form.koordinatensystem().Image1->accessibleDescription(), beschreibung);
     }
 }
 
@@ -407,13 +411,13 @@ void TestLoesungsweg::verdecktNichts()
              std::initializer_list<QWidget*>{f.form.lernsequenz().Panel1, f.form.aufgabenpanel().uebPanel,
                                              f.form.aufgabenpanel().Edit1, f.form.aufgabenpanel().aftext})
             if (w && w->isVisible()) QVERIFY2(!f.imFenster(w).intersects(weg), qPrintable(w->objectName()));
-        if (!f.form.zhgr->isVisible()) continue;
-        QVERIFY(f.imFenster(f.form.Image1).contains(weg));
+        if (!f.form.koordinatensystem().zhgr->isVisible()) continue;
+        QVERIFY(f.imFenster(f.form.koordinatensystem().Image1).contains(weg));
         const plot::Geometrie g = f.form.geometrie();
         for (const WegPunkt& p : f.weg().punkte) {
             const QPoint mitte(int(g.px(double(p.x.z) / double(p.x.n))),
                                int(g.py(double(p.y.z) / double(p.y.n))));
-            QVERIFY2(!weg.contains(f.form.Image1->mapTo(f.form.centralWidget(), mitte)),
+            QVERIFY2(!weg.contains(f.form.koordinatensystem().Image1->mapTo(f.form.centralWidget(), mitte)),
                      qPrintable(f.form.aufgabenpanel().wegtext->text()));
         }
     }

@@ -135,11 +135,11 @@ void TestStart::layoutNachBildschirmklasse()
     QCOMPARE(f.lernsequenz().exgr->wert(), einheit);
     QCOMPARE(f.lernsequenz().eygr->wert(), einheit);
     QFETCH(QRect, zhgr);
-    QCOMPARE(f.zhgr->geometry(), zhgr);
+    QCOMPARE(f.koordinatensystem().zhgr->geometry(), zhgr);
     QFETCH(QRect, image);
-    QCOMPARE(f.Image1->geometry(), image);
-    QCOMPARE(f.Image1->leinwand().breite(), image.width());
-    QCOMPARE(f.Image1->leinwand().hoehe(), image.height());
+    QCOMPARE(f.koordinatensystem().Image1->geometry(), image);
+    QCOMPARE(f.koordinatensystem().Image1->leinwand().breite(), image.width());
+    QCOMPARE(f.koordinatensystem().Image1->leinwand().hoehe(), image.height());
     QFETCH(QPoint, ursprung);
     QCOMPARE(QPoint(f.geometrie().ursprung_x, f.geometrie().ursprung_y), ursprung);
     QFETCH(QPoint, anz);
@@ -220,7 +220,7 @@ void TestStart::neutraleAnsichtNachDemStart()
     Fenster g;
     TForm1& f = g.form;
     QVERIFY(f.isVisible());
-    for (QWidget* w : std::initializer_list<QWidget*>{f.zhgr,
+    for (QWidget* w : std::initializer_list<QWidget*>{f.koordinatensystem().zhgr,
                                                       f.aufgabenpanel().aftext,
                                                       f.aufgabenpanel().Edit1,
                                                       f.lernsequenz().Panel1,
@@ -259,7 +259,7 @@ void TestStart::neutraleAnsichtNachDemStart()
     QVERIFY(!test::strich(f).zeichnen_an);
     QCOMPARE(f.kontrolle().ablauf().phase, ablauf::Phase::KeinTest);
     // The hidden plot costs no memory until something is drawn on it.
-    QVERIFY(!f.Image1->leinwand().bildAngelegt());
+    QVERIFY(!f.koordinatensystem().Image1->leinwand().bildAngelegt());
     QCOMPARE(test::gaben(f).aufgabentyp, '\0');
     QCOMPARE(f.koordinatensystem().m_wert(), 0.0);
     QCOMPARE(f.windowTitle(), QStringLiteral("Qavo - lineare Funktionen"));
@@ -280,7 +280,7 @@ void TestStart::infoBoxVorDemFensterUndErneutUeberDasMenue()
     QVERIFY(f.neutral().InfoBox->isVisible());
     QVERIFY(f.neutral().InfoBox->isModal());
     // The neutral view is already behind the box.
-    QVERIFY(!f.zhgr->isVisible());
+    QVERIFY(!f.koordinatensystem().zhgr->isVisible());
 
     QTest::mouseClick(f.neutral().InfoBox->Button1, Qt::LeftButton);
     QVERIFY(!f.neutral().InfoBox->isVisible());
@@ -402,7 +402,8 @@ void TestStart::tabFolgeDurchGleichungUndTasten()
         QWidget* vorher = soll[i - 1];
         for (QWidget* w = vorher->nextInFocusChain(); w != soll[i]; w = w->nextInFocusChain()) {
             QVERIFY2(w != vorher, qPrintable(QString::number(i)));
-            QVERIFY2(w == f.Image1 || vorher->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus),
+            QVERIFY2(w == f.koordinatensystem().Image1 || vorher->isAncestorOf(w) ||
+                         !(w->focusPolicy() & Qt::TabFocus),
                      qPrintable(QStringLiteral("%1 after %2").arg(w->metaObject()->className()).arg(i)));
         }
     }
@@ -453,7 +454,7 @@ void TestStart::ansichtZuruecksetzenIstIdempotent()
     // unit sizes as the learning sequence shows them.
     f.Lernsequenz1->trigger();
     f.Einheiten->trigger();
-    f.zhgr->show();
+    f.koordinatensystem().zhgr->show();
     f.lernsequenz().Panel1->show();
     f.aufgabenpanel().uebPanel->show();
     f.hinweise().machen();
@@ -474,7 +475,7 @@ void TestStart::ansichtZuruecksetzenIstIdempotent()
     QCOMPARE(bild(), einmal);
     QVERIFY(f.lernsequenz().exgr->isVisible());
     QVERIFY(f.lernsequenz().eygr->isVisible());
-    QVERIFY(!f.zhgr->isVisible() && !f.lernsequenz().Panel1->isVisible() &&
+    QVERIFY(!f.koordinatensystem().zhgr->isVisible() && !f.lernsequenz().Panel1->isVisible() &&
             !f.aufgabenpanel().uebPanel->isVisible() && !f.hinweise().Memo2->isVisible());
     QVERIFY(!f.Einheiten->isEnabled() && !f.Steigungsdreieck->isEnabled());
     QVERIFY(f.Steigungsdreieck->isChecked());

@@ -69,7 +69,7 @@ struct Fenster : test::AufgabenFenster {
     void tasten(const QString& folge)
     {
         for (const QString& t : folge.split(' ', Qt::SkipEmptyParts)) {
-            QWidget* bild = form.Image1;
+            QWidget* bild = form.koordinatensystem().Image1;
             if (t == "maus") {
                 const QPointF p(ox - 200, oy + 150);
                 QMouseEvent e(QEvent::MouseMove, p, bild->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
@@ -101,19 +101,19 @@ struct Fenster : test::AufgabenFenster {
     }
     void strich(QPoint von, QPoint nach)
     {
-        QWidget* bild = form.Image1;
+        QWidget* bild = form.koordinatensystem().Image1;
         QTest::mousePress(bild, Qt::LeftButton, Qt::NoModifier, von);
         QTest::mouseMove(bild, (von + nach) / 2);
         QTest::mouseMove(bild, nach);
         QTest::mouseRelease(bild, Qt::LeftButton, Qt::NoModifier, nach);
     }
-    const QImage& bild() const { return form.Image1->leinwand().bild(); }
+    const QImage& bild() const { return form.koordinatensystem().Image1->leinwand().bild(); }
     Gleichung loes() const
     {
         return {test::gaben(form).loes_m_zaehler, test::gaben(form).loes_m_nenner,
                 test::gaben(form).loes_b_zaehler, test::gaben(form).loes_b_nenner};
     }
-    std::optional<QPoint> kreuz() const { return form.Image1->fadenkreuz(); }
+    std::optional<QPoint> kreuz() const { return form.koordinatensystem().Image1->fadenkreuz(); }
 };
 
 // Pixels that differ from a clean redraw of the line in m_wert, b_wert.
@@ -220,7 +220,7 @@ void TestTastaturzeichnen::strichWieMitDerMaus()
     TForm1& f = w.form;
     QCOMPARE(f.geometrie().einheit_x, einheit.width());
     w.zumBild();
-    QVERIFY(f.Image1->hasFocus());
+    QVERIFY(f.koordinatensystem().Image1->hasFocus());
     QCOMPARE(w.kreuz(), QPoint(ox, oy));
     w.tasten(tasten);
     QCOMPARE(w.kreuz(), nach);
@@ -235,7 +235,7 @@ void TestTastaturzeichnen::strichWieMitDerMaus()
     QCOMPARE(andersAlsNeu(w), 0);
     // Space and Enter stayed on the plot: nothing was judged.
     QVERIFY(test::strich(f).zeichnen_an);
-    QVERIFY(f.Image1->hasFocus());
+    QVERIFY(f.koordinatensystem().Image1->hasFocus());
 
     if (klausur) {
         for (Fenster* x : {&maus, &w}) x->klick(x->form.aufgabenpanel().bewerten);
@@ -299,11 +299,13 @@ void TestTastaturzeichnen::fadenkreuzNurMitFokus()
 {
     Fenster w;
     TForm1& f = w.form;
-    auto blau = [&](QPoint p) { return f.Image1->grab().toImage().pixelColor(p) == kBlau; };
+    auto blau = [&](QPoint p) {
+        return f.koordinatensystem().Image1->grab().toImage().pixelColor(p) == kBlau;
+    };
 
     // A click and a stroke with the mouse: no focus, no cross-hair.
     w.strich(QPoint(ox, oy), QPoint(ox + 80, oy - 40));
-    QVERIFY(!f.Image1->hasFocus());
+    QVERIFY(!f.koordinatensystem().Image1->hasFocus());
     QVERIFY(!w.kreuz());
     QVERIFY(!blau(QPoint(ox + 10, oy)));
 
@@ -320,12 +322,12 @@ void TestTastaturzeichnen::fadenkreuzNurMitFokus()
         for (int yy = 0; yy < mitBand.height(); ++yy) QVERIFY(mitBand.pixelColor(xx, yy) != kBlau);
 
     // Tab on: the cross-hair goes, the stroke stays for the way back.
-    QTest::keyClick(f.Image1, Qt::Key_Tab);
+    QTest::keyClick(f.koordinatensystem().Image1, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), f.aufgabenpanel().PruefTaste);
     QVERIFY(!w.kreuz());
     QVERIFY(!blau(QPoint(ox + 40 + 10, oy)));
     QTest::keyClick(f.aufgabenpanel().PruefTaste, Qt::Key_Backtab);
-    QVERIFY(f.Image1->hasFocus());
+    QVERIFY(f.koordinatensystem().Image1->hasFocus());
     QCOMPARE(w.kreuz(), QPoint(ox + 40, oy));
     w.tasten("r u enter");
     QCOMPARE(f.koordinatensystem().m_wert(), 0.5);
@@ -344,23 +346,23 @@ void TestTastaturzeichnen::nurSolangeGezeichnetWird()
     {
         Fenster w;
         TForm1& f = w.form;
-        QVERIFY(tabRunde(f).contains(f.Image1));
+        QVERIFY(tabRunde(f).contains(f.koordinatensystem().Image1));
         w.zumBild();
         w.tasten("r u");
         w.klick(f.aufgabenpanel().PruefTaste);
-        QVERIFY(!tabRunde(f).contains(f.Image1));
+        QVERIFY(!tabRunde(f).contains(f.koordinatensystem().Image1));
         // neuer Versuch: Tab reaches the plot again, the cross-hair at the origin.
         w.klick(f.aufgabenpanel().n_versuch);
-        QVERIFY(tabRunde(f).contains(f.Image1));
+        QVERIFY(tabRunde(f).contains(f.koordinatensystem().Image1));
         w.zumBild();
         QCOMPARE(w.kreuz(), QPoint(ox, oy));
         w.klick(f.aufgabenpanel().PruefTaste);
         w.klick(f.aufgabenpanel().loesung);
-        QVERIFY(!tabRunde(f).contains(f.Image1));
+        QVERIFY(!tabRunde(f).contains(f.koordinatensystem().Image1));
         w.klick(f.aufgabenpanel().ende);
         f.Lernsequenz1->trigger();
-        QVERIFY(f.zhgr->isVisible());
-        QVERIFY(!tabRunde(f).contains(f.Image1));
+        QVERIFY(f.koordinatensystem().zhgr->isVisible());
+        QVERIFY(!tabRunde(f).contains(f.koordinatensystem().Image1));
     }
     // "Bewerten" pressed by an assistive tool during a stroke: the focus
     // stays on the plot.
@@ -371,19 +373,19 @@ void TestTastaturzeichnen::nurSolangeGezeichnetWird()
     QAccessibleInterface* taste = QAccessible::queryAccessibleInterface(f.aufgabenpanel().bewerten);
     taste->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_VERIFY(!test::strich(f).zeichnen_an);
-    QVERIFY(f.Image1->hasFocus());
+    QVERIFY(f.koordinatensystem().Image1->hasFocus());
     QVERIFY(!w.kreuz());
     const QImage vorher = w.bild();
     const QString urteil = f.aufgabenpanel().aufgabe_z2->text();
     for (Qt::Key k : {Qt::Key_Space, Qt::Key_Right, Qt::Key_Return, Qt::Key_Escape})
-        QTest::keyClick(f.Image1, k);
+        QTest::keyClick(f.koordinatensystem().Image1, k);
     QVERIFY(!test::strich(f).maus_unten);
     QCOMPARE(w.bild(), vorher);
     QCOMPARE(f.aufgabenpanel().aufgabe_z2->text(), urteil);
     QVERIFY(!w.kreuz());
     // Focus that comes back brings no cross-hair either.
     f.lernsequenz().Zaehler->setFocus();
-    f.Image1->setFocus();
+    f.koordinatensystem().Image1->setFocus();
     QVERIFY(!w.kreuz());
 }
 
@@ -399,14 +401,14 @@ void TestTastaturzeichnen::testAufgabeEndetMitDemKreuz()
         QCOMPARE(w.kreuz(), QPoint(ox, oy));
         w.tasten(m > 0 ? "space r r u space" : "space r d space");
         QCOMPARE(f.koordinatensystem().m_wert(), m);
-        QTest::keyClick(f.Image1, Qt::Key_Tab);
+        QTest::keyClick(f.koordinatensystem().Image1, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), f.aufgabenpanel().bewerten);
         w.eins();  // the second task's equation
         QTest::keyClick(f.aufgabenpanel().bewerten, Qt::Key_Space);
         QVERIFY(!test::strich(f).zeichnen_an);
-        QVERIFY(QApplication::focusWidget() != f.Image1);
+        QVERIFY(QApplication::focusWidget() != f.koordinatensystem().Image1);
         QVERIFY(!w.kreuz());
-        QVERIFY(!tabRunde(f).contains(f.Image1));
+        QVERIFY(!tabRunde(f).contains(f.koordinatensystem().Image1));
         w.env.zeitgeberListe.at(0)->ticken();
         QVERIFY(f.Form2 && f.Form2->isVisible());
         w.klick(f.Form2->Button1);
@@ -470,7 +472,7 @@ void TestTastaturzeichnen::einheitenwechselBeiOffenemStrich()
             for (int xx = 0; xx < b.width(); ++xx) n += b.pixelColor(xx, yy) == QColor(255, 0, 0);
         return n;
     };
-    const auto rote = [&] { return rotIn(schirm.von(*f.Image1)) + rotIn(w.bild()); };
+    const auto rote = [&] { return rotIn(schirm.von(*f.koordinatensystem().Image1)) + rotIn(w.bild()); };
     test::Ansagen ansagen(f.ansage);
     if (weg == "tastatur") {
         w.zumBild();
@@ -482,8 +484,8 @@ void TestTastaturzeichnen::einheitenwechselBeiOffenemStrich()
         // The keyboard's learner hears that the stroke is gone.
         QCOMPARE(ansagen.gesagt, QStringList{"Anfangspunkt verworfen"});
     } else {
-        QTest::mousePress(f.Image1, Qt::LeftButton, Qt::NoModifier, QPoint(ox, oy));
-        QTest::mouseMove(f.Image1, QPoint(ox + 60, oy - 30));
+        QTest::mousePress(f.koordinatensystem().Image1, Qt::LeftButton, Qt::NoModifier, QPoint(ox, oy));
+        QTest::mouseMove(f.koordinatensystem().Image1, QPoint(ox + 60, oy - 30));
         QVERIFY(test::strich(f).maus_unten && rote() > 0);
         f.lernsequenz().exgr->setFocus(Qt::TabFocusReason);
         ansagen.gesagt.clear();
@@ -497,8 +499,9 @@ void TestTastaturzeichnen::einheitenwechselBeiOffenemStrich()
         w.zumBild();
         w.tasten(QStringLiteral("r esc"));
     } else {
-        QTest::mouseMove(f.Image1, QPoint(ox + 90, oy - 60));
-        QTest::mouseRelease(f.Image1, Qt::LeftButton, Qt::NoModifier, QPoint(ox + 90, oy - 60));
+        QTest::mouseMove(f.koordinatensystem().Image1, QPoint(ox + 90, oy - 60));
+        QTest::mouseRelease(f.koordinatensystem().Image1, Qt::LeftButton, Qt::NoModifier,
+                            QPoint(ox + 90, oy - 60));
     }
     w.klick(f.aufgabenpanel().bewerten);
     QCOMPARE(rote(), 0);

@@ -51,7 +51,7 @@ QString antwort(const TForm1& f)
 void nichtsVerraten(TForm1& f, const QString& wo)
 {
     const char typ = test::gaben(f).aufgabentyp;
-    const QString beschreibung = f.Image1->accessibleDescription();
+    const QString beschreibung = f.koordinatensystem().Image1->accessibleDescription();
     if (typ == '1') {
         // No line is drawn yet: none may be described.
         QVERIFY2(!beschreibung.contains(QLatin1String("y =")), qPrintable(wo + ": " + beschreibung));
@@ -76,7 +76,7 @@ void nichtsVerraten(TForm1& f, const QString& wo)
 // where it says "etwa"), and a line it names by its equation is that line.
 void gegenDieAntwort(const TForm1& f, double m, double b, const QString& wo)
 {
-    const QString d = f.Image1->accessibleDescription();
+    const QString d = f.koordinatensystem().Image1->accessibleDescription();
     static const QRegularExpression punkt(
         QStringLiteral("\\((etwa )?(-?[0-9.]+) \\| (etwa )?(-?[0-9.]+)\\)"));
     for (auto it = punkt.globalMatch(d); it.hasNext();) {
@@ -143,14 +143,16 @@ void TestVorlesen::uebung()
         w.klick(f.aufgabenpanel().loesung);
         gegenDieAntwort(f, m, b, QStringLiteral("solved"));
         if (typ == '7')
-            QCOMPARE(f.Image1->accessibleDescription(), QStringLiteral("Gerade y = 0.75·x - 0.5"));
+            QCOMPARE(f.koordinatensystem().Image1->accessibleDescription(),
+                     QStringLiteral("Gerade y = 0.75·x - 0.5"));
         return;
     }
     // The drawing task: bare axes until the solution draws the given line.
-    QCOMPARE(f.Image1->accessibleDescription(), QStringLiteral("Koordinatenachsen ohne Gerade"));
+    QCOMPARE(f.koordinatensystem().Image1->accessibleDescription(),
+             QStringLiteral("Koordinatenachsen ohne Gerade"));
     w.klick(f.aufgabenpanel().PruefTaste);
     w.klick(f.aufgabenpanel().loesung);
-    QVERIFY(f.Image1->accessibleDescription().startsWith(QLatin1String("Gerade y =")));
+    QVERIFY(f.koordinatensystem().Image1->accessibleDescription().startsWith(QLatin1String("Gerade y =")));
     gegenDieAntwort(f, double(f.lernsequenz().Zaehler->wert()) / f.lernsequenz().Nenner->wert(),
                     double(f.lernsequenz().b_wert_zaehler->wert()) / f.lernsequenz().b_wert_nenner->wert(),
                     QStringLiteral("solved"));
@@ -189,7 +191,7 @@ void TestVorlesen::ganzerTestMitEinheitenwechsel()
             nichtsVerraten(f, wo);
             const Gleichung loes{test::gaben(f).loes_m_zaehler, test::gaben(f).loes_m_nenner,
                                  test::gaben(f).loes_b_zaehler, test::gaben(f).loes_b_nenner};
-            QCOMPARE(f.Image1->accessibleDescription(),
+            QCOMPARE(f.koordinatensystem().Image1->accessibleDescription(),
                      QString::fromStdString(geradeAblesen(loes, f.geometrie().anz_x, f.geometrie().anz_y)));
             abgelesen = true;
         }

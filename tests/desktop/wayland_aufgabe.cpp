@@ -77,7 +77,8 @@ int main(int argc, char* argv[])
     f.atyp1->trigger();
     // Drawing is on: the plot takes the keyboard by Tab.
     const aufgaben::Aufgabe* aufgabe = f.offeneAufgabe();
-    melde(aufgabe && aufgabe->gaben().aufgabentyp == '1' && (f.Image1->focusPolicy() & Qt::TabFocus),
+    melde(aufgabe && aufgabe->gaben().aufgabentyp == '1' &&
+              (f.koordinatensystem().Image1->focusPolicy() & Qt::TabFocus),
           "Aufgabe gestellt");
     const Aufgabengaben& gaben = aufgabe->gaben();
     const double m = double(gaben.zufall_1) / gaben.zufall_2;
@@ -86,19 +87,21 @@ int main(int argc, char* argv[])
     const int ox = f.geometrie().ursprung_x, oy = f.geometrie().ursprung_y, e = f.geometrie().einheit_x;
     const QPointF von(ox, oy - static_cast<double>(std::lround(b * e)));
     const QPointF nach(ox + 2 * e, oy - static_cast<double>(std::lround((b + 2 * m) * e)));
-    maus(f.Image1, QEvent::MouseButtonPress, von);
-    maus(f.Image1, QEvent::MouseMove, (von + nach) / 2);
-    maus(f.Image1, QEvent::MouseMove, nach);
-    maus(f.Image1, QEvent::MouseButtonRelease, nach);
+    maus(f.koordinatensystem().Image1, QEvent::MouseButtonPress, von);
+    maus(f.koordinatensystem().Image1, QEvent::MouseMove, (von + nach) / 2);
+    maus(f.koordinatensystem().Image1, QEvent::MouseMove, nach);
+    maus(f.koordinatensystem().Image1, QEvent::MouseButtonRelease, nach);
     f.aufgabenpanel().PruefTaste->click();
     const QString urteil = f.aufgabenpanel().aufgabe->text();
     std::printf("urteil \"%s\"\n", qPrintable(urteil));
     melde(urteil == QStringLiteral("  Das ist richtig !  "), "Aufgabe beantwortet");
 
-    const qreal r = f.Image1->devicePixelRatioF();
-    std::printf("verhaeltnis %g leinwand %g bild %dx%d\n", r, f.Image1->leinwand().verhaeltnis(),
-                f.Image1->leinwand().bild().width(), f.Image1->leinwand().bild().height());
-    melde(f.Image1->leinwand().verhaeltnis() == std::max<qreal>(r, 1),
+    const qreal r = f.koordinatensystem().Image1->devicePixelRatioF();
+    std::printf("verhaeltnis %g leinwand %g bild %dx%d\n", r,
+                f.koordinatensystem().Image1->leinwand().verhaeltnis(),
+                f.koordinatensystem().Image1->leinwand().bild().width(),
+                f.koordinatensystem().Image1->leinwand().bild().height());
+    melde(f.koordinatensystem().Image1->leinwand().verhaeltnis() == std::max<qreal>(r, 1),
           "Leinwand im Verhaeltnis des Fensters");
     std::printf("%s\n", fehler == 0 ? "fertig" : "fehlgeschlagen");
     return fehler == 0 ? 0 : 1;

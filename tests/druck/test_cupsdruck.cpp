@@ -156,9 +156,9 @@ struct Fenster {
             auto punkt = [&](double x) {
                 return QPoint(ox + int(x * 40), oy - int(std::lround((m * x + b) * 40)));
             };
-            QTest::mousePress(form.Image1, Qt::LeftButton, Qt::NoModifier, punkt(-2));
-            QTest::mouseMove(form.Image1, punkt(2));
-            QTest::mouseRelease(form.Image1, Qt::LeftButton, Qt::NoModifier, punkt(2));
+            QTest::mousePress(form.koordinatensystem().Image1, Qt::LeftButton, Qt::NoModifier, punkt(-2));
+            QTest::mouseMove(form.koordinatensystem().Image1, punkt(2));
+            QTest::mouseRelease(form.koordinatensystem().Image1, Qt::LeftButton, Qt::NoModifier, punkt(2));
         } else {
             const int bz = gz.loes_b_zaehler + (richtig ? 0 : gz.loes_b_nenner);
             tippe(form.lernsequenz().Zaehler, gz.loes_m_zaehler);

@@ -44,9 +44,9 @@ struct Fenster {
         auto punkt = [&](double x) {
             return QPoint(450 + int(x * 40), 260 - int(std::lround((m * x + b) * 40)));
         };
-        QTest::mousePress(form.Image1, Qt::LeftButton, Qt::NoModifier, punkt(-2));
-        QTest::mouseMove(form.Image1, punkt(2));
-        QTest::mouseRelease(form.Image1, Qt::LeftButton, Qt::NoModifier, punkt(2));
+        QTest::mousePress(form.koordinatensystem().Image1, Qt::LeftButton, Qt::NoModifier, punkt(-2));
+        QTest::mouseMove(form.koordinatensystem().Image1, punkt(2));
+        QTest::mouseRelease(form.koordinatensystem().Image1, Qt::LeftButton, Qt::NoModifier, punkt(2));
     }
 };
 

@@ -110,13 +110,14 @@ int main(int argc, char* argv[])
                  f.lernsequenz().b_wert_nenner->setFocus();
                  QTest::keyClick(f.lernsequenz().b_wert_nenner, Qt::Key_Tab);
                  for (Qt::Key k : {Qt::Key_Space, Qt::Key_Right, Qt::Key_Right, Qt::Key_Up})
-                     QTest::keyClick(f.Image1, k);
+                     QTest::keyClick(f.koordinatensystem().Image1, k);
                  f.lernsequenz().exgr->setFocus(Qt::TabFocusReason);
                  f.lernsequenz().exgr->lineEdit()->selectAll();
                  QTest::keyClicks(f.lernsequenz().exgr, QStringLiteral("30"));
                  f.lernsequenz().b_wert_nenner->setFocus();
                  QTest::keyClick(f.lernsequenz().b_wert_nenner, Qt::Key_Tab);
-                 for (Qt::Key k : {Qt::Key_Right, Qt::Key_Escape}) QTest::keyClick(f.Image1, k);
+                 for (Qt::Key k : {Qt::Key_Right, Qt::Key_Escape})
+                     QTest::keyClick(f.koordinatensystem().Image1, k);
                  f.aufgabenpanel().bewerten->click();
              });
          }},
@@ -126,13 +127,13 @@ int main(int argc, char* argv[])
          [&] {
              f.bungsaufgaben1Click();
              f.atyp1->trigger();
-             const qreal r = f.Image1->devicePixelRatioF();
+             const qreal r = f.koordinatensystem().Image1->devicePixelRatioF();
              const QPointF o(f.geometrie().ursprung_x, f.geometrie().ursprung_y);
              auto maus = [&](QEvent::Type art, QPointF p) {
-                 QMouseEvent e(art, p, f.Image1->mapToGlobal(p), Qt::LeftButton,
+                 QMouseEvent e(art, p, f.koordinatensystem().Image1->mapToGlobal(p), Qt::LeftButton,
                                art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
                                Qt::NoModifier);
-                 QApplication::sendEvent(f.Image1, &e);
+                 QApplication::sendEvent(f.koordinatensystem().Image1, &e);
              };
              maus(QEvent::MouseButtonPress, o + QPointF(-240, 120));
              maus(QEvent::MouseMove, o + QPointF(200, -100));
@@ -150,8 +151,9 @@ int main(int argc, char* argv[])
                  for (Qt::Key k : {Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Down, Qt::Key_Down,
                                    Qt::Key_Space, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
                                    Qt::Key_Right, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up})
-                     QTest::keyClick(f.Image1, k);
-                 for (int i = 0; i < 7; ++i) QTest::keyClick(f.Image1, Qt::Key_Right, Qt::ShiftModifier);
+                     QTest::keyClick(f.koordinatensystem().Image1, k);
+                 for (int i = 0; i < 7; ++i)
+                     QTest::keyClick(f.koordinatensystem().Image1, Qt::Key_Right, Qt::ShiftModifier);
              });
          }},
         {"menue",

@@ -48,7 +48,7 @@ Szene szene(const TForm1& f)
     // Without the task panel the plot is the learning sequence's.
     if (!f.aufgabenpanel().uebPanel->isVisible()) return Szene::Gerade;
     if (f.aufgabenpanel().wegtext && f.aufgabenpanel().wegtext->isVisible() &&
-        f.aufgabenpanel().wegtext->parentWidget() == f.zhgr)
+        f.aufgabenpanel().wegtext->parentWidget() == f.koordinatensystem().zhgr)
         return Szene::Weg;
     switch (gz.aufgabentyp) {
     case '1':
@@ -207,14 +207,14 @@ void abweichungMelden(const QString& was, const QImage& ist, const QImage& b, co
 QStringList bildPruefen(TForm1& f, ui::Leinwand& soll, Bildgedaechtnis& gedaechtnis)
 {
     QStringList fehler;
-    if (!f.isVisible() || !f.Image1->isVisible()) return fehler;
+    if (!f.isVisible() || !f.koordinatensystem().Image1->isVisible()) return fehler;
     const Szene s = szene(f);
     if (s == Szene::Keine) {
         fehler << QStringLiteral("Bild: Koordinatensystem sichtbar bei Aufgabentyp %1, der keines zeigt")
                       .arg(QChar::fromLatin1(test::gaben(f).aufgabentyp));
         return fehler;
     }
-    const ui::Leinwand& leinwand = f.Image1->leinwand();
+    const ui::Leinwand& leinwand = f.koordinatensystem().Image1->leinwand();
     const QImage& ist = leinwand.bild();
     // The clean redraw on a canvas of the program's canvas's logical size and
     // device pixel ratio.
@@ -229,7 +229,7 @@ QStringList bildPruefen(TForm1& f, ui::Leinwand& soll, Bildgedaechtnis& gedaecht
     // The segment shown over the picture, its ends as the plot took them
     // from the pointer: it stands while a drag runs, in the pixels the state
     // names.
-    const std::optional<QLineF> segment = f.Image1->strich();
+    const std::optional<QLineF> segment = f.koordinatensystem().Image1->strich();
     if (zug && !segment) fehler << QStringLiteral("Bild: kein Zug gezeigt während eines Zugs");
     if (!zug && segment) fehler << QStringLiteral("Bild: ein Zug gezeigt ohne Zug");
     if (zug && segment) {
@@ -275,13 +275,14 @@ QStringList bildPruefen(TForm1& f, ui::Leinwand& soll, Bildgedaechtnis& gedaecht
     }
 
     // On the screen: the picture with the segment and the cross-hair over it.
-    const std::optional<QPoint> kreuz = f.Image1->fadenkreuz();
+    const std::optional<QPoint> kreuz = f.koordinatensystem().Image1->fadenkreuz();
     if (!segment && !kreuz) return fehler;
     // A segment shown without a drag is no part of what the state shows.
     if (segment && zug) strichInvertieren(soll, *segment);
     QImage erwartet = soll.bild().copy();
     if (kreuz) fadenkreuzMalen(erwartet, soll, *kreuz);
-    const QImage schirm = f.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage schirm =
+        f.koordinatensystem().Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     // Where the plot's edges fall between device pixels, Qt may give it a
     // device pixel less than its image.
     const QRect gemeinsam = schirm.rect() & erwartet.rect();

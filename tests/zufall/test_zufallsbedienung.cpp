@@ -184,7 +184,7 @@ void TestZufallsbedienung::folgeHaeltInvarianten()
     // redraw with it.
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
         Lauf l({schirm});
-        QCOMPARE(l.form().Image1->leinwand().verhaeltnis(),
+        QCOMPARE(l.form().koordinatensystem().Image1->leinwand().verhaeltnis(),
                  qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
     }
     const std::vector<Aktion> zufall = folgeWuerfeln(saat, static_cast<std::size_t>(anzahl));
@@ -250,7 +250,8 @@ void TestZufallsbedienung::gleicheSaatGleicherLauf()
         Lauf l;
         for (const Aktion& x : folge) l.schritt(x);
         return std::make_tuple(l.form().koordinatensystem().m_wert(), l.form().koordinatensystem().b_wert(),
-                               test::gaben(l.form()).aufgabentyp, l.form().Image1->leinwand().bild());
+                               test::gaben(l.form()).aufgabentyp,
+                               l.form().koordinatensystem().Image1->leinwand().bild());
     };
     QVERIFY(endzustand(a) == endzustand(b));
 }
@@ -393,7 +394,7 @@ void TestZufallsbedienung::ansichtInvariantenFangen()
     QFETCH(QString, meldung);
     Fenster w;
     TForm1& f = w.form;
-    ui::Leinwand& c = f.Image1->leinwand();
+    ui::Leinwand& c = f.koordinatensystem().Image1->leinwand();
     const QColor rot = ui::farbe(farben::rot);
     auto stellen = [&](QAction* a) {
         emit f.bungsaufgaben1->aboutToShow();
@@ -425,25 +426,25 @@ void TestZufallsbedienung::ansichtInvariantenFangen()
         break;
     case 6:
         zeichnenStellen(f);
-        QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(100, 100));
-        QTest::mouseMove(f.Image1, QPoint(300, 170));
+        QTest::mousePress(f.koordinatensystem().Image1, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseMove(f.koordinatensystem().Image1, QPoint(300, 170));
         break;
     case 7:
         zeichnenStellen(f);
         // A segment shown with no drag running: it would stay.
-        f.Image1->strichAnfangen(100, 100, qRgb(255, 0, 0));
-        f.Image1->strichZiehen(300, 170);
+        f.koordinatensystem().Image1->strichAnfangen(100, 100, qRgb(255, 0, 0));
+        f.koordinatensystem().Image1->strichZiehen(300, 170);
         break;
     case 8:
         zeichnenStellen(f);
-        QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(100, 100));
-        QTest::mouseMove(f.Image1, QPoint(300, 170));
-        QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(300, 170));
+        QTest::mousePress(f.koordinatensystem().Image1, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseMove(f.koordinatensystem().Image1, QPoint(300, 170));
+        QTest::mouseRelease(f.koordinatensystem().Image1, Qt::LeftButton, {}, QPoint(300, 170));
         QTest::mouseClick(f.aufgabenpanel().PruefTaste, Qt::LeftButton);
         break;
     case 9:
         stellen(f.atyp4);
-        f.zhgr->show();
+        f.koordinatensystem().zhgr->show();
         break;
     case 10: f.Timer1->starten(1500); break;
     case 11: f.Timer2->starten(60000); break;
@@ -501,7 +502,8 @@ void TestZufallsbedienung::senkrechterStrichBleibtBisZumNeuzeichnen()
         QVERIFY(l.schritt(a).isEmpty());
     QCOMPARE(l.bild.striche.size(), std::size_t{1});
     const QLine strich = l.bild.striche.front().toLine();
-    QCOMPARE(f.Image1->leinwand().pixel(strich.x1(), strich.y1() + 10), ui::farbe(farben::rot));
+    QCOMPARE(f.koordinatensystem().Image1->leinwand().pixel(strich.x1(), strich.y1() + 10),
+             ui::farbe(farben::rot));
     // Without it the picture is wrong; "neuer Versuch" redraws it away.
     Bildgedaechtnis ohne;
     ui::Leinwand soll(1, 1);
@@ -526,18 +528,18 @@ void TestZufallsbedienung::einheitZeichnetDieGeradeUeberDieAufgabe()
     QVERIFY(l.schritt(aktion("Knopf", zielIn(l.knoepfe, f.einfuehrung().lernerf_kontrolle))).isEmpty());
     QCOMPARE(test::gaben(f).aufgabentyp, '1');
     QVERIFY(f.lernsequenz().exgr->isVisible());
-    const QImage achsen = f.Image1->leinwand().bild();
+    const QImage achsen = f.koordinatensystem().Image1->leinwand().bild();
     // Typed over with its own text, the unit passes through others on the
     // way, and its text ends as it began: that redraws too.
     const QString einheit = f.lernsequenz().exgr->text();
     QCOMPARE(einheit.size(), 2);
     QVERIFY(l.schritt(aktion("Tippen", zielIn(l.spinEdits, f.lernsequenz().exgr), 0, 0, einheit)).isEmpty());
     QCOMPARE(f.lernsequenz().exgr->text(), einheit);
-    QVERIFY(f.Image1->leinwand().bild() != achsen);
+    QVERIFY(f.koordinatensystem().Image1->leinwand().bild() != achsen);
     QVERIFY(l.schritt(aktion("Tippen", zielIn(l.spinEdits, f.lernsequenz().exgr), 0, 0, QStringLiteral("20")))
                 .isEmpty());
     QCOMPARE(f.geometrie().einheit_x, 20);
-    QVERIFY(f.Image1->leinwand().bild() != achsen);
+    QVERIFY(f.koordinatensystem().Image1->leinwand().bild() != achsen);
     QVERIFY(l.bild.einheitGeaendert);
     Bildgedaechtnis ohne;
     ui::Leinwand soll(1, 1);
@@ -595,7 +597,8 @@ void TestZufallsbedienung::zugOhneGehaltenenKnopfWirdGemeldet()
             l.form().atyp1->trigger();
             l.form().Image1MouseDown(100, 100);
         }
-        if (nichtXor) l.form().Image1->leinwand().stiftModus = ui::Leinwand::StiftModus::NichtXor;
+        if (nichtXor)
+            l.form().koordinatensystem().Image1->leinwand().stiftModus = ui::Leinwand::StiftModus::NichtXor;
     });
     const QStringList fehler = l.schritt(menueAktion(l, l.form().Lernsequenzbeenden1));
     QCOMPARE(fehler.size(), 1);
@@ -706,16 +709,16 @@ void TestZufallsbedienung::loslassenNachTastenurteilBeendetDenZug()
     Fenster w;
     TForm1& f = w.form;
     zeichnenStellen(f);
-    QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(100, 100));
-    QTest::mouseMove(f.Image1, QPoint(300, 150));
+    QTest::mousePress(f.koordinatensystem().Image1, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseMove(f.koordinatensystem().Image1, QPoint(300, 150));
     leertaste(f.aufgabenpanel().PruefTaste);
     QVERIFY(!test::strich(f).zeichnen_an);
-    QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(300, 150));
+    QTest::mouseRelease(f.koordinatensystem().Image1, Qt::LeftButton, {}, QPoint(300, 150));
     QVERIFY(!test::strich(f).maus_unten);
-    QVERIFY(f.Image1->leinwand().stiftModus == ui::Leinwand::StiftModus::Kopie);
-    const QImage vorher = f.Image1->leinwand().bild();
-    QTest::mouseMove(f.Image1, QPoint(400, 300));
-    QVERIFY(f.Image1->leinwand().bild() == vorher);
+    QVERIFY(f.koordinatensystem().Image1->leinwand().stiftModus == ui::Leinwand::StiftModus::Kopie);
+    const QImage vorher = f.koordinatensystem().Image1->leinwand().bild();
+    QTest::mouseMove(f.koordinatensystem().Image1, QPoint(400, 300));
+    QVERIFY(f.koordinatensystem().Image1->leinwand().bild() == vorher);
 }
 
 // "neue Aufgabe" by key while the button is still held: the new task has no
@@ -725,19 +728,19 @@ void TestZufallsbedienung::gehaltenerKnopfZeichnetNichtInNeuerAufgabe()
     Fenster w;
     TForm1& f = w.form;
     zeichnenStellen(f);
-    QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mousePress(f.koordinatensystem().Image1, Qt::LeftButton, {}, QPoint(100, 100));
     leertaste(f.aufgabenpanel().PruefTaste);  // nothing drawn: wrong
     leertaste(f.aufgabenpanel().loesung);
     leertaste(f.aufgabenpanel().weiter);
     QCOMPARE(test::gaben(f).aufgabentyp, '1');
     QVERIFY(test::strich(f).zeichnen_an);
     QVERIFY(!test::strich(f).maus_unten);
-    const QImage vorher = f.Image1->leinwand().bild();
-    QTest::mouseMove(f.Image1, QPoint(300, 200));
-    QVERIFY(f.Image1->leinwand().bild() == vorher);
-    QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(300, 200));
+    const QImage vorher = f.koordinatensystem().Image1->leinwand().bild();
+    QTest::mouseMove(f.koordinatensystem().Image1, QPoint(300, 200));
+    QVERIFY(f.koordinatensystem().Image1->leinwand().bild() == vorher);
+    QTest::mouseRelease(f.koordinatensystem().Image1, Qt::LeftButton, {}, QPoint(300, 200));
     QCOMPARE(test::gaben(f).loes_m_nenner, 0);
-    QVERIFY(f.Image1->leinwand().bild() == vorher);
+    QVERIFY(f.koordinatensystem().Image1->leinwand().bild() == vorher);
 }
 
 // A press while the task was judged starts nothing; "neuer Versuch" by key
@@ -747,21 +750,21 @@ void TestZufallsbedienung::loslassenOhneZugDieserAufgabeZeichnetNichts()
     Fenster w;
     TForm1& f = w.form;
     zeichnenStellen(f);
-    QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(100, 100));
-    QTest::mouseMove(f.Image1, QPoint(300, 110));
-    QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(300, 110));
+    QTest::mousePress(f.koordinatensystem().Image1, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseMove(f.koordinatensystem().Image1, QPoint(300, 110));
+    QTest::mouseRelease(f.koordinatensystem().Image1, Qt::LeftButton, {}, QPoint(300, 110));
     QVERIFY(test::gaben(f).loes_m_nenner != 0);
     QTest::mouseClick(f.aufgabenpanel().PruefTaste, Qt::LeftButton);
     QVERIFY2(f.aufgabenpanel().n_versuch->isVisible(), "the stroke must miss the task's line");
 
-    QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(200, 200));
+    QTest::mousePress(f.koordinatensystem().Image1, Qt::LeftButton, {}, QPoint(200, 200));
     leertaste(f.aufgabenpanel().n_versuch);
     QVERIFY(test::strich(f).zeichnen_an);
     QCOMPARE(test::gaben(f).loes_m_nenner, 0);
-    const QImage vorher = f.Image1->leinwand().bild();
-    QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(250, 200));
+    const QImage vorher = f.koordinatensystem().Image1->leinwand().bild();
+    QTest::mouseRelease(f.koordinatensystem().Image1, Qt::LeftButton, {}, QPoint(250, 200));
     QCOMPARE(test::gaben(f).loes_m_nenner, 0);
-    QVERIFY(f.Image1->leinwand().bild() == vorher);
+    QVERIFY(f.koordinatensystem().Image1->leinwand().bild() == vorher);
 }
 
 // The random use found it: in a drawing task of the test, the button held
@@ -816,7 +819,7 @@ void TestZufallsbedienung::einheitenfelderDurchDenTest()
                                                   .arg(QChar::fromLatin1(test::gaben(f).aufgabentyp))
                                                   .arg(fehler.join(';'))));
         if (f.aufgabenpanel().Edit1 && f.aufgabenpanel().Edit1->isVisible()) ohneBild = true;
-        if (f.zhgr->isVisible() && f.aufgabenpanel().uebPanel->isVisible()) {
+        if (f.koordinatensystem().zhgr->isVisible() && f.aufgabenpanel().uebPanel->isVisible()) {
             QVERIFY(f.lernsequenz().exgr->isVisible() && f.lernsequenz().eygr->isVisible());
             wiederMitBild = wiederMitBild || ohneBild;
         }
@@ -836,7 +839,7 @@ void TestZufallsbedienung::zugAufZweitemGeraetepixel()
     TForm1& f = l.form();
     QVERIFY(l.schritt(menueAktion(l, f.atyp1)).isEmpty());
     QCOMPARE(test::gaben(f).aufgabentyp, '1');
-    const ui::Leinwand& c = f.Image1->leinwand();
+    const ui::Leinwand& c = f.koordinatensystem().Image1->leinwand();
     const qreal r = c.verhaeltnis();
     bool zweites = false;
     for (const Aktion& a :
@@ -844,8 +847,8 @@ void TestZufallsbedienung::zugAufZweitemGeraetepixel()
           aktion("Maus ziehen", 1, 503, 217), aktion("Maus ziehen", 1, 140, 330)}) {
         const QStringList fehler = l.schritt(a);
         QVERIFY2(fehler.isEmpty(), qPrintable(beschreibung(a) + QStringLiteral(": ") + fehler.join(';')));
-        QVERIFY(f.Image1->strich());
-        const QPointF ende = f.Image1->strich()->p2();
+        QVERIFY(f.koordinatensystem().Image1->strich());
+        const QPointF ende = f.koordinatensystem().Image1->strich()->p2();
         zweites = zweites ||
                   std::floor(ende.x() * r + 0.5) != static_cast<double>(c.geraet(test::strich(f).maus_x2));
     }
@@ -879,15 +882,15 @@ void TestZufallsbedienung::fadenkreuzUndTastenstrichAufDemSchirm()
     QVERIFY(l.schritt(menueAktion(l, f.atyp1)).isEmpty());
     f.lernsequenz().b_wert_nenner->setFocus();
     QTest::keyClick(f.lernsequenz().b_wert_nenner, Qt::Key_Tab);
-    QVERIFY(f.Image1->fadenkreuz());
+    QVERIFY(f.koordinatensystem().Image1->fadenkreuz());
     ui::Leinwand soll(1, 1);
     Bildgedaechtnis gedaechtnis;
     QStringList fehler = bildPruefen(f, soll, gedaechtnis);
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(';')));
     for (Qt::Key k : {Qt::Key_Left, Qt::Key_Space, Qt::Key_Right, Qt::Key_Right, Qt::Key_Up})
-        QTest::keyClick(f.Image1, k);
+        QTest::keyClick(f.koordinatensystem().Image1, k);
     QVERIFY(test::strich(f).maus_unten);
-    QVERIFY(f.Image1->strich());
+    QVERIFY(f.koordinatensystem().Image1->strich());
     fehler = bildPruefen(f, soll, gedaechtnis);
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(';')));
 }

@@ -133,7 +133,8 @@ QPoint bildpunkt(const TForm1& f, const Aktion& a)
         const int weit = static_cast<int>((std::numeric_limits<int>::max() - 65536) / f.devicePixelRatioF());
         return {std::clamp(a.x, -weit, weit), std::clamp(a.y, -weit, weit)};
     }
-    return {a.x * f.Image1->width() / 1000, a.y * f.Image1->height() / 1000};
+    return {a.x * f.koordinatensystem().Image1->width() / 1000,
+            a.y * f.koordinatensystem().Image1->height() / 1000};
 }
 
 bool frei(const Lauf& l) { return !l.beendet && !l.offenerDialog() && !l.antwortOffen(); }
@@ -288,9 +289,9 @@ bool mausRunterAusfuehren(Lauf& l, const Aktion& a)
 {
     if (!frei(l) || l.mausUnten) return false;
     TForm1& f = l.form();
-    if (!f.Image1->isVisible()) return false;
+    if (!f.koordinatensystem().Image1->isVisible()) return false;
     l.gehalten = knopfVon(a);
-    QTest::mousePress(f.Image1, l.gehalten, {}, bildpunkt(f, a));
+    QTest::mousePress(f.koordinatensystem().Image1, l.gehalten, {}, bildpunkt(f, a));
     l.mausUnten = true;
     // A press where drawing is on takes over the keyboard's stroke.
     if (test::strich(f).maus_unten) l.tastenZug = false;
@@ -304,8 +305,8 @@ bool mausZiehenAusfuehren(Lauf& l, const Aktion& a)
     if (!frei(l)) return false;
     TForm1& f = l.form();
     // Without a held button only moves over the image reach it.
-    if (!l.mausUnten && (a.ziel == 1 || !f.Image1->isVisible())) return false;
-    QTest::mouseMove(f.Image1, bildpunkt(f, a));
+    if (!l.mausUnten && (a.ziel == 1 || !f.koordinatensystem().Image1->isVisible())) return false;
+    QTest::mouseMove(f.koordinatensystem().Image1, bildpunkt(f, a));
     return true;
 }
 
@@ -314,8 +315,8 @@ bool mausHochAusfuehren(Lauf& l, const Aktion& a)
     if (l.beendet || !l.mausUnten) return false;
     TForm1& f = l.form();
     const bool zug = test::strich(f).maus_unten && test::strich(f).zeichnen_an;
-    const std::optional<QLineF> segment = f.Image1->strich();
-    QTest::mouseRelease(f.Image1, l.gehalten, {}, bildpunkt(f, a));
+    const std::optional<QLineF> segment = f.koordinatensystem().Image1->strich();
+    QTest::mouseRelease(f.koordinatensystem().Image1, l.gehalten, {}, bildpunkt(f, a));
     l.mausUnten = false;
     // A stroke that ends in its start column has no slope: the program
     // leaves it in the picture until its next redraw.
@@ -439,7 +440,8 @@ bool klicken(QPushButton* k)
 // (a unit size typed beyond its range), no further than a screen reports.
 QPoint aufBildfeld(const TForm1& f, double x, double y)
 {
-    const double mass = static_cast<double>(f.Image1->width()) / f.Image1->leinwand().breite();
+    const double mass = static_cast<double>(f.koordinatensystem().Image1->width()) /
+                        f.koordinatensystem().Image1->leinwand().breite();
     const double weit = (std::numeric_limits<int>::max() - 65536) / f.devicePixelRatioF();
     const auto bis = [weit](double v) { return static_cast<int>(std::lround(std::clamp(v, -weit, weit))); };
     return {bis(x * mass), bis(y * mass)};
@@ -455,9 +457,9 @@ void geradeZiehen(TForm1& f)
     auto punkt = [&](double x) {
         return aufBildfeld(f, static_cast<double>(g.px(x)), static_cast<double>(g.py(m * x + b)));
     };
-    QTest::mousePress(f.Image1, Qt::LeftButton, {}, punkt(-1));
-    QTest::mouseMove(f.Image1, punkt(2));
-    QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, punkt(2));
+    QTest::mousePress(f.koordinatensystem().Image1, Qt::LeftButton, {}, punkt(-1));
+    QTest::mouseMove(f.koordinatensystem().Image1, punkt(2));
+    QTest::mouseRelease(f.koordinatensystem().Image1, Qt::LeftButton, {}, punkt(2));
 }
 
 // Answers the open task, of the test or the practice: right, or with the
@@ -666,7 +668,7 @@ bool plottasteAusfuehren(Lauf& l, const Aktion& a)
 {
     if (!frei(l)) return false;
     TForm1& f = l.form();
-    QWidget* bild = f.Image1;
+    QWidget* bild = f.koordinatensystem().Image1;
     if (!bedienbar(bild) || !(bild->focusPolicy() & Qt::TabFocus)) return false;
     if (!bild->hasFocus()) bild->setFocus(Qt::TabFocusReason);
     const Qt::Key tasten[] = {Qt::Key_Left,  Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,  Qt::Key_Left,
@@ -674,7 +676,7 @@ bool plottasteAusfuehren(Lauf& l, const Aktion& a)
     const bool pfeil = a.x < 6;
     const Qt::Key t = pfeil ? tasten[a.x % 4] : tasten[a.x];
     const bool zug = test::strich(f).maus_unten && test::strich(f).zeichnen_an;
-    const std::optional<QLineF> segment = f.Image1->strich();
+    const std::optional<QLineF> segment = f.koordinatensystem().Image1->strich();
     QTest::keyClick(bild, t, pfeil && a.y ? Qt::ShiftModifier : Qt::NoModifier);
     if (t == Qt::Key_Space || t == Qt::Key_Return) {
         const aufgaben::Strich s = test::strich(f);
@@ -892,7 +894,8 @@ QStringList Lauf::schrittImLauf(const Aktion& a)
         if (!test::strich(form()).maus_unten) tastenZug = false;
         if (test::strich(form()).maus_unten && !mausUnten && !tastenZug)
             fehler << QStringLiteral("maus_unten ohne gedrückte Maustaste");
-        if (!mausUnten && form().Image1->leinwand().stiftModus != ui::Leinwand::StiftModus::Kopie)
+        if (!mausUnten &&
+            form().koordinatensystem().Image1->leinwand().stiftModus != ui::Leinwand::StiftModus::Kopie)
             fehler << QStringLiteral("Stiftmodus nicht Kopie ohne gedrückte Maustaste");
     }
     return fehler;
