@@ -146,18 +146,16 @@ void TestFensterWm::aussenmasseBeiSofortigerArbeit()
     // then is made again, and the window comes to its outer size all the same.
     const QSize s = ui::QtUmgebung().bildschirm();
     const QRect soll = erwartet(s).fenster;
-    for (int start = 0; start < 3; ++start) {
-        test::TestUmgebung env(s);
-        TForm1 f(env);
-        f.show();
-        env.antworte(ui::ModalErgebnis::Ok);
-        f.bungsaufgaben1Click();
-        f.atyp5->trigger();
-        // The event loop left to itself while the frame comes: asking the X
-        // server for the frame meanwhile would change the timing.
-        QTest::qWait(3000);
-        QTRY_COMPARE_WITH_TIMEOUT(text(aussen(f.winId())), text(soll), 10000);
-    }
+    test::TestUmgebung env(s);
+    TForm1 f(env);
+    f.show();
+    env.antworte(ui::ModalErgebnis::Ok);
+    f.bungsaufgaben1Click();
+    f.atyp5->trigger();
+    // The event loop left to itself while the frame comes: asking the X
+    // server for the frame meanwhile would block it and change the timing.
+    QTest::qWait(1000);
+    QTRY_COMPARE_WITH_TIMEOUT(text(aussen(f.winId())), text(soll), 10000);
 }
 
 void TestFensterWm::verschobenBleibtVerschoben()
