@@ -7,6 +7,7 @@
 #include "model/bruch.h"
 #include "plot/plot.h"
 #include "schirmbild.h"
+#include "testprogramm.h"
 #include "ui/bildfeld.h"
 #include "ui/spinedit.h"
 #include "ui/steuerelemente.h"
@@ -709,5 +710,5 @@ void TestGeradenaufgaben::tasteBeiGehaltenerMaus()
                                          .arg(anzahl(w.bild(), kRot))));
 }
 
-QTEST_MAIN(TestGeradenaufgaben)
+QAVO_TEST_MAIN(TestGeradenaufgaben)
 #include "test_geradenaufgaben.moc"

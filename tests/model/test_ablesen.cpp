@@ -17,6 +17,7 @@
 #include "model/wuerfeln.h"
 #include "model/zufall.h"
 #include "model/zustand.h"
+#include "testprogramm.h"
 
 using namespace qavo;
 
@@ -333,5 +334,5 @@ void TestAblesen::nachEinheitenwechselGenau()
     }
 }
 
-QTEST_GUILESS_MAIN(TestAblesen)
+QAVO_TEST_GUILESS_MAIN(TestAblesen)
 #include "test_ablesen.moc"

@@ -16,6 +16,7 @@
 #include "model/zufall.h"
 #include "model/zustand.h"
 #include "skriptzufall.h"
+#include "testprogramm.h"
 
 using namespace qavo;
 using qavo::test::Zug;
@@ -543,5 +544,5 @@ void TestAufgabenstellung::strichGrenzfaelle()
     QVERIFY(std::isfinite(weit->b_wert));
 }
 
-QTEST_GUILESS_MAIN(TestAufgabenstellung)
+QAVO_TEST_GUILESS_MAIN(TestAufgabenstellung)
 #include "test_aufgabenstellung.moc"

@@ -13,6 +13,7 @@
 #include "model/wuerfeln.h"
 #include "model/zufall.h"
 #include "model/zustand.h"
+#include "testprogramm.h"
 
 using namespace qavo;
 
@@ -486,5 +487,5 @@ void TestLoesungsweg::ohneArtKeinWeg()
     QVERIFY(!w.zeichnen);
 }
 
-QTEST_GUILESS_MAIN(TestLoesungsweg)
+QAVO_TEST_GUILESS_MAIN(TestLoesungsweg)
 #include "test_loesungsweg.moc"

@@ -11,6 +11,7 @@
 #include "model/zufall.h"
 #include "model/zustand.h"
 #include "skriptzufall.h"
+#include "testprogramm.h"
 
 using namespace qavo;
 using qavo::test::BegrenzterZufall;
@@ -378,5 +379,5 @@ void TestWuerfeln::aufgabentypen()
     QCOMPARE(aufgabentypVon('5')->platz, MenuePlatz::OhneKoordinatensystem);
 }
 
-QTEST_GUILESS_MAIN(TestWuerfeln)
+QAVO_TEST_GUILESS_MAIN(TestWuerfeln)
 #include "test_wuerfeln.moc"

@@ -1,6 +1,7 @@
 #include "model/zustand.h"
 #include "plot/plot.h"
 #include "pruefhilfen.h"
+#include "testprogramm.h"
 #include "ui/leinwand.h"
 
 #include <QTest>
@@ -426,5 +427,5 @@ void TestAchsen::kleinsteEinheitImGrossenBild()
     QCOMPARE(unterschiede(mit, ohne, 450 - 50 * 5 - 5, 264, QStringLiteral("-50")), 0);
 }
 
-QTEST_MAIN(TestAchsen)
+QAVO_TEST_MAIN(TestAchsen)
 #include "test_achsen.moc"
