@@ -160,11 +160,6 @@ void TForm1::aufgabeAnordnen()
     }
 }
 
-plot::Geometrie TForm1::geometrie() const
-{
-    return plot::Geometrie::aus(z, Image1->leinwand().breite(), Image1->leinwand().hoehe());
-}
-
 void TForm1::BildLoeschen()
 {
     plot::BildLoeschen(Image1->leinwand());
@@ -182,8 +177,8 @@ void TForm1::AchsenZeichnen()
 void TForm1::GeradeZeichnen()
 {
     plot::GeradeDaten d;
-    d.m_wert = z.m_wert;
-    d.b_wert = z.b_wert;
+    d.m_wert = koordinaten_.m_wert();
+    d.b_wert = koordinaten_.b_wert();
     d.beschriftung = Beschriftung->isChecked();
     d.steigungsdreieck = Steigungsdreieck->isChecked();
     // The triangle's legs as the spin edits give the slope.
@@ -198,8 +193,9 @@ void TForm1::GeradeZeichnen()
 QString TForm1::geradenText() const
 {
     return QStringLiteral("Gerade y = %1·x %2 %3")
-        .arg(zahlText(z.m_wert), z.b_wert < 0 ? QStringLiteral("-") : QStringLiteral("+"),
-             zahlText(std::abs(z.b_wert)));
+        .arg(zahlText(koordinaten_.m_wert()),
+             koordinaten_.b_wert() < 0 ? QStringLiteral("-") : QStringLiteral("+"),
+             zahlText(std::abs(koordinaten_.b_wert())));
 }
 
 void TForm1::PunktMarkieren(char buchstabe, double x, double y)

@@ -34,12 +34,13 @@ namespace qavo {
 
 using ui::text;
 
-const ProgrammZustand& TForm1::Aufgabenseite::zustand() const { return f_.z; }
+plot::Geometrie TForm1::Aufgabenseite::geometrie() const { return f_.geometrie(); }
+double TForm1::Aufgabenseite::m_wert() const { return f_.koordinaten_.m_wert(); }
+double TForm1::Aufgabenseite::b_wert() const { return f_.koordinaten_.b_wert(); }
 
 void TForm1::Aufgabenseite::geradeSetzen(double m_wert, double b_wert)
 {
-    f_.z.m_wert = m_wert;
-    f_.z.b_wert = b_wert;
+    f_.koordinaten_.geradeSetzen(m_wert, b_wert);
 }
 Zufall& TForm1::Aufgabenseite::zufall() { return f_.umgebung_.zufall(); }
 

@@ -10,7 +10,9 @@ class TForm1::Aufgabenseite final : public aufgaben::Aufgabenfenster {
 public:
     explicit Aufgabenseite(TForm1& f) : f_(f) {}
 
-    const ProgrammZustand& zustand() const override;
+    plot::Geometrie geometrie() const override;
+    double m_wert() const override;
+    double b_wert() const override;
     void geradeSetzen(double m_wert, double b_wert) override;
     Zufall& zufall() override;
     void aufgabeOeffnen(aufgaben::Ansicht a) override;

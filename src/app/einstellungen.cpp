@@ -5,38 +5,25 @@
 #include "app/lernsequenzansicht.h"
 
 #include "tasks/aufgabe.h"
-#include "ui/bildfeld.h"
 #include "ui/spinedit.h"
 
 #include <QAction>
 
 namespace qavo {
 
-namespace {
-
 // A unit size below 12 pixels leaves no room for labels; nothing switches
 // them on again when the unit grows.
-void einheitSetzen(std::int32_t wert, int bildmass, int ursprung, std::int32_t& einheit, std::int32_t& anz,
-                   QAction* beschriftung)
-{
-    einheit = wert < 5 ? 5 : wert;
-    anz = (bildmass - ursprung) / einheit;
-    if (einheit < 12) beschriftung->setChecked(false);
-}
-
-}  // namespace
-
 void TForm1::exgrChange()
 {
-    einheitSetzen(lernsequenz_->exgr->wert(), Image1->leinwand().breite(), z.ursprung_x, z.einheit_x, z.anz_x,
-                  Beschriftung);
+    koordinaten_.einheitXSetzen(lernsequenz_->exgr->wert());
+    if (geometrie().einheit_x < 12) Beschriftung->setChecked(false);
     plotNeuZeichnen();
 }
 
 void TForm1::eygrChange()
 {
-    einheitSetzen(lernsequenz_->eygr->wert(), Image1->leinwand().hoehe(), z.ursprung_y, z.einheit_y, z.anz_y,
-                  Beschriftung);
+    koordinaten_.einheitYSetzen(lernsequenz_->eygr->wert());
+    if (geometrie().einheit_y < 12) Beschriftung->setChecked(false);
     plotNeuZeichnen();
 }
 

@@ -152,7 +152,7 @@ void TForm1::einheitenfelderMachen()
 {
     Lernsequenzansicht& l = *lernsequenz_;
     if (l.einheitenGemacht()) return;
-    l.einheitenMachen(z.einheit_x, z.einheit_y);
+    l.einheitenMachen(geometrie().einheit_x, geometrie().einheit_y);
     connect(l.exgr, &ui::SpinEdit::geaendert, this, &TForm1::exgrChange);
     connect(l.eygr, &ui::SpinEdit::geaendert, this, &TForm1::eygrChange);
     stapeln();
@@ -344,25 +344,9 @@ void TForm1::verbinden()
 
 void TForm1::FormCreate()
 {
-    const int S = umgebung_.bildschirm().width();
-    if (S <= 799) {
-        z.fenster_anhebung = 10;
-        z.fenster_breite = 621;
-        z.fenster_hoehe = 410;
-        z.einheit_x = z.einheit_y = 24;
-    } else if (S <= 999) {
-        z.fenster_anhebung = 10;
-        z.fenster_breite = 789;
-        z.fenster_hoehe = 530;
-        z.einheit_x = z.einheit_y = 30;
-    } else {
-        z.fenster_anhebung = 20;
-        z.fenster_breite = 951;
-        z.fenster_hoehe = 690;
-        z.einheit_x = z.einheit_y = 40;
-    }
-    const int W = z.fenster_breite;
-    const int H = z.fenster_hoehe;
+    const Fenstermasse& masse = fenstermasse[klasse_];
+    const int W = masse.fenster_breite;
+    const int H = masse.fenster_hoehe;
 
     zhgr->setGeometry(19, 8, W - 43, H - 162);
     Image1->neueGroesse(W - 50, H - 169);
@@ -378,12 +362,7 @@ void TForm1::FormCreate()
     lernsequenz_->anordnen();
     Einheiten->setChecked(false);
 
-    const plot::Geometrie g =
-        plot::Geometrie::fuerBild(Image1->width(), Image1->height(), z.einheit_x, z.einheit_y);
-    z.ursprung_x = g.ursprung_x;
-    z.ursprung_y = g.ursprung_y;
-    z.anz_x = g.anz_x;
-    z.anz_y = g.anz_y;
+    koordinaten_.einrichten(Image1->width(), Image1->height(), masse.einheit);
 
     Timer1->stoppen();
     Timer2->stoppen();
@@ -420,9 +399,10 @@ void TForm1::FormActivate()
 void TForm1::fensterPlatzieren()
 {
     const QSize schirm = umgebung_.bildschirm();
-    const QRect aussen((schirm.width() - z.fenster_breite) / 2,
-                       (schirm.height() - z.fenster_hoehe) / 2 - z.fenster_anhebung, z.fenster_breite,
-                       z.fenster_hoehe);
+    const Fenstermasse& m = fenstermasse[klasse_];
+    const QRect aussen((schirm.width() - m.fenster_breite) / 2,
+                       (schirm.height() - m.fenster_hoehe) / 2 - m.fenster_anhebung, m.fenster_breite,
+                       m.fenster_hoehe);
     ui::aussenPlatzieren(this, [aussen](QMargins) { return aussen; });
 }
 

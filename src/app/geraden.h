@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/koordinatensystem.h"
 #include "app/schirmklasse.h"
 #include "model/aufgabentypen.h"
-#include "model/zustand.h"
 
 #include <QFont>
 #include <QMainWindow>
@@ -34,10 +34,6 @@ class Zeitgeber;
 class Zeile;
 }  // namespace qavo::ui
 
-namespace qavo::plot {
-struct Geometrie;
-}
-
 namespace qavo::aufgaben {
 class Aufgabe;
 }
@@ -58,7 +54,8 @@ class TForm3;
 class TInfoBox;
 
 // The main window (unit Geraden). Controls are owned by their Qt parents;
-// every handler reads and writes the one program state `z`.
+// the plot's geometry and line are the window's own, each view's and task's
+// state is theirs.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -66,8 +63,6 @@ public:
     // umgebung must outlive the window.
     explicit TForm1(ui::Umgebung& umgebung, QWidget* eltern = nullptr);
     ~TForm1() override;
-
-    ProgrammZustand z;
 
     // The window's own controls; the views' are theirs (see stapeln()).
     ui::Ansage* ansage = nullptr;  // verdicts and what opens, for a screen reader
@@ -126,8 +121,11 @@ public:
     void MenueFreigeben(bool frei);
     void PanelUnterText();
 
-    // The plot: geometry from the state; clear, axes, full redraw, markers.
-    plot::Geometrie geometrie() const;
+    // The plot: its geometry and the line it draws, as set by the start-up,
+    // the unit sizes, the equation and a drawn line; clear, axes, full
+    // redraw, markers.
+    const Koordinatensystem& koordinatensystem() const { return koordinaten_; }
+    plot::Geometrie geometrie() const { return koordinaten_.geometrie(); }
     void BildLoeschen();
     void AchsenZeichnen();
     void GeradeZeichnen();
@@ -270,8 +268,9 @@ private:
     // Hides what the neutral view does not show.
     void neutralVerbergen();
     void verbinden();
-    // A denominator's change: step over 0, quotient into wert, redraw.
-    void nennerChange(const ui::SpinEdit* zaehler, ui::SpinEdit* nenner, std::int32_t& alt, double& wert);
+    // A denominator's change: step over 0, its quotient into m_wert (or with
+    // bWert, b_wert), redraw.
+    void nennerChange(const ui::SpinEdit* zaehler, ui::SpinEdit* nenner, std::int32_t& alt, bool bWert);
     // Spreads two buttons over uebPanel with equal gaps (rounding down).
     void paarVerteilen(QPushButton* a, QPushButton* b);
     // "Lösungsweg" beside the right one of the follow-up buttons where the
@@ -302,8 +301,23 @@ private:
     };
     std::array<Zeilenplatz, 3> zeilenplaetze_{};
 
+    // The window's outer size, frame included, how far above the screen's
+    // centre it stands, and the plot's unit size at start, per screen class.
+    struct Fenstermasse {
+        int fenster_breite = 0;
+        int fenster_hoehe = 0;
+        int fenster_anhebung = 0;
+        std::int32_t einheit = 0;
+    };
+    static constexpr JeKlasse<Fenstermasse> fenstermasse{{{
+        {621, 410, 10, 24},
+        {789, 530, 10, 30},
+        {951, 690, 20, 40},
+    }}};
+
     ui::Umgebung& umgebung_;
     Schirmklasse klasse_;
+    Koordinatensystem koordinaten_;
     // Made with the client area, in the order of their controls.
     std::unique_ptr<Neutralansicht> neutral_;
     std::unique_ptr<Lernsequenzansicht> lernsequenz_;

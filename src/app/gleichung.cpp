@@ -14,12 +14,12 @@ namespace qavo {
 namespace {
 
 // The quotient of a spin edit pair. A denominator that still reads 0 (a task
-// left it so) gives no quotient: the value keeps what it was, so it stays
-// finite on every path.
-void quotient(const ui::SpinEdit* zaehler, const ui::SpinEdit* nenner, double& wert)
+// left it so) gives no quotient: the value keeps what it was (bisher), so it
+// stays finite on every path.
+double quotient(const ui::SpinEdit* zaehler, const ui::SpinEdit* nenner, double bisher)
 {
     const std::int32_t n = nenner->wert();
-    if (n != 0) wert = static_cast<double>(zaehler->wert()) / n;
+    return n != 0 ? static_cast<double>(zaehler->wert()) / n : bisher;
 }
 
 }  // namespace
@@ -29,34 +29,38 @@ void quotient(const ui::SpinEdit* zaehler, const ui::SpinEdit* nenner, double& w
 void TForm1::ZaehlerChange()
 {
     if (aufgabe_) return;
-    quotient(lernsequenz_->Zaehler, lernsequenz_->Nenner, z.m_wert);
+    Koordinatensystem& k = koordinaten_;
+    k.geradeSetzen(quotient(lernsequenz_->Zaehler, lernsequenz_->Nenner, k.m_wert()), k.b_wert());
     GeradeZeichnen();
 }
 
 void TForm1::b_wert_zaehlerChange()
 {
     if (aufgabe_) return;
-    quotient(lernsequenz_->b_wert_zaehler, lernsequenz_->b_wert_nenner, z.b_wert);
+    Koordinatensystem& k = koordinaten_;
+    k.geradeSetzen(k.m_wert(),
+                   quotient(lernsequenz_->b_wert_zaehler, lernsequenz_->b_wert_nenner, k.b_wert()));
     GeradeZeichnen();
 }
 
-void TForm1::NennerChange()
-{
-    nennerChange(lernsequenz_->Zaehler, lernsequenz_->Nenner, alt_nenner, z.m_wert);
-}
+void TForm1::NennerChange() { nennerChange(lernsequenz_->Zaehler, lernsequenz_->Nenner, alt_nenner, false); }
 
 void TForm1::b_wert_nennerChange()
 {
-    nennerChange(lernsequenz_->b_wert_zaehler, lernsequenz_->b_wert_nenner, alt_b_nenner, z.b_wert);
+    nennerChange(lernsequenz_->b_wert_zaehler, lernsequenz_->b_wert_nenner, alt_b_nenner, true);
 }
 
-void TForm1::nennerChange(const ui::SpinEdit* zaehler, ui::SpinEdit* nenner, std::int32_t& alt, double& wert)
+void TForm1::nennerChange(const ui::SpinEdit* zaehler, ui::SpinEdit* nenner, std::int32_t& alt, bool bWert)
 {
     if (aufgabe_) return;
     // Step over 0 in the direction the user came from. Writing the edit runs
     // this handler again, nested, with the new value.
     if (nenner->wert() == 0) nenner->setzeWert(alt > 0 ? -1 : 1);
-    quotient(zaehler, nenner, wert);
+    Koordinatensystem& k = koordinaten_;
+    if (bWert)
+        k.geradeSetzen(k.m_wert(), quotient(zaehler, nenner, k.b_wert()));
+    else
+        k.geradeSetzen(quotient(zaehler, nenner, k.m_wert()), k.b_wert());
     alt = nenner->wert();
     GeradeZeichnen();
 }
@@ -74,8 +78,7 @@ void TForm1::Lernsequenz1Click()
     l.b_wert_zaehler->setzeWert(0);
     l.b_wert_nenner->setzeWert(1);
     alt_b_nenner = 1;
-    z.m_wert = 0.0;
-    z.b_wert = 0.0;
+    koordinaten_.geradeSetzen(0.0, 0.0);
     Steigungsdreieck->setEnabled(true);
     Einheiten->setEnabled(true);
     l.breiteSetzen(true);

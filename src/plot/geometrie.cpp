@@ -1,23 +1,8 @@
 #include "plot/plot.h"
 
 #include "model/bruch.h"
-#include "model/zustand.h"
 
 namespace qavo::plot {
-
-Geometrie Geometrie::aus(const ProgrammZustand& z, int breite, int hoehe)
-{
-    Geometrie g;
-    g.breite = breite;
-    g.hoehe = hoehe;
-    g.ursprung_x = z.ursprung_x;
-    g.ursprung_y = z.ursprung_y;
-    g.einheit_x = z.einheit_x;
-    g.einheit_y = z.einheit_y;
-    g.anz_x = z.anz_x;
-    g.anz_y = z.anz_y;
-    return g;
-}
 
 Geometrie Geometrie::fuerBild(int breite, int hoehe, int einheit_x, int einheit_y)
 {

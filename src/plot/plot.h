@@ -2,17 +2,14 @@
 
 #include <cstdint>
 
-namespace qavo {
-struct ProgrammZustand;
-namespace ui {
+namespace qavo::ui {
 class Leinwand;
 }
-}  // namespace qavo
 
 namespace qavo::plot {
 
-// World-to-pixel transform of the plot, derived from the program state and
-// the image size whenever it is needed (never stored).
+// World-to-pixel transform of the plot: the image size, the origin and the
+// unit sizes in pixels.
 struct Geometrie {
     int breite = 0;  // image width W in pixels
     int hoehe = 0;   // image height H
@@ -23,7 +20,6 @@ struct Geometrie {
     int anz_x = 0;
     int anz_y = 0;
 
-    static Geometrie aus(const ProgrammZustand& z, int breite, int hoehe);
     // The start-up rules for an image and unit sizes: origin at the centre
     // (width and height div 2), whole units that fit toward the right and
     // bottom edges.

@@ -5,7 +5,7 @@
 #include "model/bewertung.h"
 #include "model/loesungsweg.h"
 #include "model/pruefung.h"
-#include "model/zustand.h"
+#include "plot/plot.h"
 #include "tasks/aufgabenfenster.h"
 #include "tasks/gleichungsaufgabe.h"
 #include "tasks/punktaufgabe.h"
@@ -51,12 +51,11 @@ void Aufgabe::neuZeichnen() { f_.GeradeZeichnen(); }
 
 void Aufgabe::gleichungBewerten()
 {
-    const ProgrammZustand& z = f_.zustand();
     f_.eingabeSperren(true);
     f_.tastenZeigen(Tasten::Keine, false);
     // Kind '1': the panel holds the given equation, loes_* the drawn line.
     const Bewertung b =
-        bewertungBerechnen(gaben_.aufgabentyp, f_.eingabe(), loesungVon(gaben_), z.m_wert, z.b_wert);
+        bewertungBerechnen(gaben_.aufgabentyp, f_.eingabe(), loesungVon(gaben_), f_.m_wert(), f_.b_wert());
     f_.urteilZeigen(Zeile::Zweite, b.text, b.farbe, true);
     bewertungVerbuchen(*buch_, b);
     f_.ProtokollSchreiben(*buch_);
@@ -75,15 +74,9 @@ void Aufgabe::wegErneuern()
 
 Weggaben Aufgabe::weggaben() const
 {
-    const ProgrammZustand& z = f_.zustand();
-    return {gaben_.aufgabentyp,
-            gaben_.zufall_1,
-            gaben_.zufall_2,
-            gaben_.zufall_3,
-            gaben_.zufall_4,
-            {},
-            z.anz_x,
-            z.anz_y};
+    const plot::Geometrie geo = f_.geometrie();
+    return {gaben_.aufgabentyp, gaben_.zufall_1, gaben_.zufall_2, gaben_.zufall_3, gaben_.zufall_4, {},
+            geo.anz_x,          geo.anz_y};
 }
 
 bool Aufgabe::wegSchliessen()

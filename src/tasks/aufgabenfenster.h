@@ -10,9 +10,11 @@
 
 namespace qavo {
 struct Loesungsweg;
-struct ProgrammZustand;
 struct Testbuch;
 class Zufall;
+namespace plot {
+struct Geometrie;
+}
 namespace ui {
 class Leinwand;
 }
@@ -40,8 +42,8 @@ enum class Tasten {
 // The task panel's lines that carry a verdict: aufgabe and aufgabe_z2.
 enum class Zeile { Erste, Zweite };
 
-// What a task sees of the main window: the program state (read only), the
-// task panel's lines and buttons, the task sentence, the equation panel,
+// What a task sees of the main window: the plot's geometry and line (read
+// only, but for a drawn line), the task panel's lines and buttons, the task sentence, the equation panel,
 // the plot and the protocol. The main window implements it; a task never
 // sees a widget.
 class Aufgabenfenster {
@@ -49,7 +51,9 @@ public:
     virtual ~Aufgabenfenster() = default;
 
     // The plot's geometry and the line it draws.
-    virtual const ProgrammZustand& zustand() const = 0;
+    virtual plot::Geometrie geometrie() const = 0;
+    virtual double m_wert() const = 0;
+    virtual double b_wert() const = 0;
     // The line the plot draws from now on: m_wert and b_wert.
     virtual void geradeSetzen(double m_wert, double b_wert) = 0;
     virtual Zufall& zufall() = 0;
@@ -85,7 +89,7 @@ public:
     // "Lösung :" on the yellow equation panel, or the panel back to normal.
     virtual void loesungsfeldZeigen(bool an) = 0;
 
-    // The plot, drawn from the program state.
+    // The plot, drawn from its geometry and line.
     virtual void BildLoeschen() = 0;
     virtual void AchsenZeichnen() = 0;
     virtual void GeradeZeichnen() = 0;

@@ -5,7 +5,7 @@
 #include "model/aufgabentypen.h"
 #include "model/pruefung.h"
 #include "model/wuerfeln.h"
-#include "model/zustand.h"
+#include "plot/plot.h"
 #include "tasks/aufgabenfenster.h"
 #include "tasks/texte.h"
 
@@ -13,12 +13,12 @@ namespace qavo::aufgaben {
 
 void Gleichungsaufgabe::stellen()
 {
-    const ProgrammZustand& z = f_.zustand();
+    const plot::Geometrie geo = f_.geometrie();
     f_.aufgabeOeffnen(typ_.bild == Bild::Keins ? Ansicht::Text : Ansicht::Bild);
     f_.eingabeSperren(false);
     f_.eingabeSetzen({});
 
-    AufgabeWuerfeln(gaben_, z.anz_x, z.anz_y, f_.zufall(), buch_ != nullptr);
+    AufgabeWuerfeln(gaben_, geo.anz_x, geo.anz_y, f_.zufall(), buch_ != nullptr);
     const Aufgabenstellung gestellt = aufgabeBerechnen(gaben_, f_.zufall(), buch_);
     geradeUebernehmen(gestellt);
     marken_ = gestellt.marken;
@@ -91,8 +91,8 @@ void Gleichungsaufgabe::geradeBeschreiben()
 {
     // The equation is what the learner is to find: a screen reader is told
     // what the picture shows, not the equation the line was drawn from.
-    const ProgrammZustand& z = f_.zustand();
-    f_.bildBeschreiben(geradeAblesen(loesungVon(gaben_), z.anz_x, z.anz_y));
+    const plot::Geometrie geo = f_.geometrie();
+    f_.bildBeschreiben(geradeAblesen(loesungVon(gaben_), geo.anz_x, geo.anz_y));
 }
 
 }  // namespace qavo::aufgaben

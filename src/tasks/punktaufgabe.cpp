@@ -4,19 +4,19 @@
 #include "model/loesungsweg.h"
 #include "model/pruefung.h"
 #include "model/wuerfeln.h"
-#include "model/zustand.h"
+#include "plot/plot.h"
 #include "tasks/aufgabenfenster.h"
 
 namespace qavo::aufgaben {
 
 void Punktaufgabe::stellen()
 {
-    const ProgrammZustand& z = f_.zustand();
+    const plot::Geometrie geo = f_.geometrie();
     f_.aufgabeOeffnen(Ansicht::TextJaNein);
     f_.eingabeSperren(false);
     f_.eingabeSetzen({});
 
-    AufgabeWuerfeln(gaben_, z.anz_x, z.anz_y, f_.zufall(), buch_ != nullptr);
+    AufgabeWuerfeln(gaben_, geo.anz_x, geo.anz_y, f_.zufall(), buch_ != nullptr);
     const Aufgabenstellung gestellt = aufgabeBerechnen(gaben_, f_.zufall(), buch_);
     geradeUebernehmen(gestellt);
     c_ = gestellt.c;

@@ -4,7 +4,7 @@
 #include "model/fadenkreuz.h"
 #include "model/pruefung.h"
 #include "model/wuerfeln.h"
-#include "model/zustand.h"
+#include "plot/plot.h"
 #include "tasks/aufgabenfenster.h"
 #include "tasks/texte.h"
 #include "ui/leinwand.h"
@@ -31,7 +31,7 @@ Reell alsReell(const Gleichung& g)
 
 void Zeichenaufgabe::stellen()
 {
-    const ProgrammZustand& z = f_.zustand();
+    const plot::Geometrie geo = f_.geometrie();
     f_.aufgabeOeffnen(Ansicht::Bild);
     // The panel holds the given equation, read-only.
     f_.eingabeSperren(true);
@@ -39,12 +39,12 @@ void Zeichenaufgabe::stellen()
     f_.AchsenZeichnen();
     strich_.maus_unten = false;
     tastenstrich_ = false;
-    kreuz_ = QPoint(z.ursprung_x, z.ursprung_y);
+    kreuz_ = QPoint(geo.ursprung_x, geo.ursprung_y);
     zeichnenErlauben(true);
     f_.zeilenZeigen(kFrageZeichnen, kZeichnen, buch_ ? kKlickenBewerten : kKlickenUeberpruefen);
     f_.tastenZeigen(buch_ ? Tasten::Bewerten : Tasten::Pruefen, false);
 
-    AufgabeWuerfeln(gaben_, z.anz_x, z.anz_y, f_.zufall(), buch_ != nullptr);
+    AufgabeWuerfeln(gaben_, geo.anz_x, geo.anz_y, f_.zufall(), buch_ != nullptr);
     f_.eingabeSetzen({gaben_.zufall_1, gaben_.zufall_2, gaben_.zufall_3, gaben_.zufall_4});
     aufgabeBerechnen(gaben_, f_.zufall(), buch_);
 }
@@ -52,11 +52,10 @@ void Zeichenaufgabe::stellen()
 void Zeichenaufgabe::pruefen()
 {
     abbrechen();
-    const ProgrammZustand& z = f_.zustand();
     f_.eingabeSperren(true);
     // The given equation against the line drawn in this task, if any.
     const Reell g = alsReell(f_.eingabe());
-    const Urteil u = geradenUrteil(g.m, g.b, z.m_wert, z.b_wert, linieGezeichnet(loesungVon(gaben_)));
+    const Urteil u = geradenUrteil(g.m, g.b, f_.m_wert(), f_.b_wert(), linieGezeichnet(loesungVon(gaben_)));
     zeichnenErlauben(false);
     urteilAnzeigen(u);
 }
@@ -65,7 +64,7 @@ void Zeichenaufgabe::neuerVersuch()
 {
     // The plot is cleared below, the way's drawing with it.
     wegSchliessen();
-    const ProgrammZustand& z = f_.zustand();
+    const plot::Geometrie geo = f_.geometrie();
     f_.loesungsfeldZeigen(false);
     f_.tastenZeigen(Tasten::Pruefen, false);
     f_.BildLoeschen();
@@ -74,7 +73,7 @@ void Zeichenaufgabe::neuerVersuch()
     // by the line that was just cleared away.
     loesungSetzen(gaben_, {});
     f_.zeilenZeigen(kFrageZeichnen, kZeichnen, kKlickenUeberpruefen);
-    kreuz_ = QPoint(z.ursprung_x, z.ursprung_y);
+    kreuz_ = QPoint(geo.ursprung_x, geo.ursprung_y);
     zeichnenErlauben(true);
 }
 
@@ -140,13 +139,13 @@ void Zeichenaufgabe::strichZiehen(QPoint p)
 
 void Zeichenaufgabe::loslassen()
 {
-    const ProgrammZustand& z = f_.zustand();
+    const plot::Geometrie geo = f_.geometrie();
     if (!strich_.maus_unten) return;
     strich_.maus_unten = false;
     // The end is the last position ziehen saw, not the release's.
     const std::optional<GezeichneteGerade> g =
-        strichAuswerten(strich_.maus_x1, strich_.maus_y1, strich_.maus_x2, strich_.maus_y2, z.ursprung_x,
-                        z.ursprung_y, z.einheit_x, z.einheit_y);
+        strichAuswerten(strich_.maus_x1, strich_.maus_y1, strich_.maus_x2, strich_.maus_y2, geo.ursprung_x,
+                        geo.ursprung_y, geo.einheit_x, geo.einheit_y);
     if (!g) {
         // Without a slope the segment stays in the picture until it is next
         // drawn anew.
@@ -175,7 +174,7 @@ void Zeichenaufgabe::bildFokus(bool hat)
 
 bool Zeichenaufgabe::taste(Taste t, bool fein)
 {
-    const ProgrammZustand& z = f_.zustand();
+    const plot::Geometrie geo = f_.geometrie();
     if (!strich_.zeichnen_an) return false;
     const bool strich = tastenstrich_ && strich_.maus_unten;
     switch (t) {
@@ -208,7 +207,7 @@ bool Zeichenaufgabe::taste(Taste t, bool fein)
                                             : Richtung::Runter;
     const ui::Leinwand& c = f_.leinwand();
     const std::optional<Kreuzpixel> neu =
-        kreuzSchritt({kreuz_.x(), kreuz_.y()}, r, fein, z.einheit_x, z.einheit_y, c.breite(), c.hoehe());
+        kreuzSchritt({kreuz_.x(), kreuz_.y()}, r, fein, geo.einheit_x, geo.einheit_y, c.breite(), c.hoehe());
     if (!neu) {
         f_.ansagen(std::string(kRand) + kreuzText());
         return true;
@@ -231,8 +230,9 @@ void Zeichenaufgabe::kreuzZeigen(bool an) { f_.fadenkreuzZeigen(an ? std::option
 
 std::string Zeichenaufgabe::kreuzText() const
 {
-    const ProgrammZustand& z = f_.zustand();
-    return qavo::kreuzText({kreuz_.x(), kreuz_.y()}, z.ursprung_x, z.ursprung_y, z.einheit_x, z.einheit_y);
+    const plot::Geometrie geo = f_.geometrie();
+    return qavo::kreuzText({kreuz_.x(), kreuz_.y()}, geo.ursprung_x, geo.ursprung_y, geo.einheit_x,
+                           geo.einheit_y);
 }
 
 }  // namespace qavo::aufgaben

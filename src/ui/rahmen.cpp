@@ -20,7 +20,14 @@ QMargins rahmenVon(const QWidget* fenster)
 void anwenden(QWidget* fenster, const std::function<QRect(QMargins)>& ziel)
 {
     const QMargins m = rahmenVon(fenster);
-    fenster->setGeometry(ziel(m).marginsRemoved(m));
+    const QRect innen = ziel(m).marginsRemoved(m);
+    QWindow* w = fenster->windowHandle();
+    // A window manager busy framing the window may drop the request, while
+    // the widget keeps the geometry it asked for and so would not ask again.
+    if (w && fenster->geometry() == innen && w->geometry() != innen)
+        w->setGeometry(innen);
+    else
+        fenster->setGeometry(innen);
 }
 
 // Watches the native window: the window manager's reparenting and placing

@@ -131,7 +131,7 @@ void TestAnsagen::aufgabeOeffnet()
     w.stelle(f.aufgabeAction(typ));
     QCOMPARE(a.gesagt.size(), 1);
     const QString t = a.gesagt.first();
-    const ProgrammZustand& z = f.z;
+    const plot::Geometrie geo = f.geometrie();
     const Aufgabengaben gz = test::gaben(f);
 
     if (typ == '1') {
@@ -145,7 +145,7 @@ void TestAnsagen::aufgabeOeffnet()
                  qPrintable(t));
     } else if (typ == '7') {
         const std::string bild = geradeAblesen(
-            {gz.loes_m_zaehler, gz.loes_m_nenner, gz.loes_b_zaehler, gz.loes_b_nenner}, z.anz_x, z.anz_y);
+            {gz.loes_m_zaehler, gz.loes_m_nenner, gz.loes_b_zaehler, gz.loes_b_nenner}, geo.anz_x, geo.anz_y);
         QCOMPARE(t, QStringLiteral(
                         "Wie lautet die Gleichung der obigen Geraden ? Im Koordinatensystem: %1. Tragen "
                         "Sie die entsprechenden Werte links ein und klicken Sie auf \"überprüfen\".")

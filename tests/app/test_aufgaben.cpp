@@ -138,8 +138,8 @@ void TestAufgaben::typ2PunkteImBild()
     QVERIFY(!f.Steigungsdreieck->isChecked() && !f.Steigungsdreieck->isEnabled());
     // A = (2 | 1), B = (0 | 1.5): m = (2·1 - 3)/(2·2) = -1/4, b = 3/2.
     QCOMPARE(loes(f), (Gleichung{-1, 4, 3, 2}));
-    QCOMPARE(f.z.m_wert, -0.25);
-    QCOMPARE(f.z.b_wert, 1.5);
+    QCOMPARE(f.koordinatensystem().m_wert(), -0.25);
+    QCOMPARE(f.koordinatensystem().b_wert(), 1.5);
     QCOMPARE(f.Image1->leinwand().pixel(530, 220), kRot);
     QCOMPARE(f.Image1->leinwand().pixel(450, 200), kRot);
     QCOMPARE(f.Image1->leinwand().pixel(450, 201), QColor(Qt::black));  // y-axis, no line drawn
@@ -166,7 +166,7 @@ void TestAufgaben::typ2PunkteImBild()
 
     // Typing into the muted equation panel changes nothing else.
     tippe(f.lernsequenz().Zaehler, QStringLiteral("5"));
-    QCOMPARE(f.z.m_wert, -0.25);
+    QCOMPARE(f.koordinatensystem().m_wert(), -0.25);
 }
 
 void TestAufgaben::typ3GleicheHoehe()
@@ -176,7 +176,7 @@ void TestAufgaben::typ3GleicheHoehe()
     w.typ3GleicheHoehe();
     w.stelle(f.atyp3);
     QCOMPARE(loes(f), (Gleichung{0, 4, 2, 1}));
-    QCOMPARE(f.z.m_wert, 0.0);
+    QCOMPARE(f.koordinatensystem().m_wert(), 0.0);
     QCOMPARE(f.Image1->leinwand().pixel(490, 180), kRot);
     QCOMPARE(f.Image1->leinwand().pixel(650, 180), kRot);
 }

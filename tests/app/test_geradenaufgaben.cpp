@@ -190,15 +190,15 @@ void TestGeradenaufgaben::typ1Strich()
     f.Einheiten->trigger();
     test::tippe(f.lernsequenz().exgr, QString::number(einheit.width()));
     test::tippe(f.lernsequenz().eygr, QString::number(einheit.height()));
-    QCOMPARE(f.z.einheit_x, einheit.width());
-    QCOMPARE(f.z.einheit_y, einheit.height());
+    QCOMPARE(f.geometrie().einheit_x, einheit.width());
+    QCOMPARE(f.geometrie().einheit_y, einheit.height());
 
     w.typ1(1, 2, 1, 1);
     w.stelle(f.atyp1);
     w.strich(von, nach,
              QTest::currentDataTag() == QByteArray("any button") ? Qt::RightButton : Qt::LeftButton);
-    QCOMPARE(f.z.m_wert, m);
-    QCOMPARE(f.z.b_wert, b);
+    QCOMPARE(f.koordinatensystem().m_wert(), m);
+    QCOMPARE(f.koordinatensystem().b_wert(), b);
     QCOMPARE(w.loes(), bruch);
     // The whole green line through both ends of the stroke, no red left.
     QCOMPARE(w.pixel(von.x(), von.y()), kGruen);
@@ -225,12 +225,12 @@ void TestGeradenaufgaben::typ1OhneSteigungBleibtAlles()
     w.stelle(f.atyp1);
     w.strich(QPoint(ox - 80, oy), QPoint(ox, oy - 40));  // m 0.5, b 1
     const Gleichung vorher = w.loes();
-    const double m = f.z.m_wert, b = f.z.b_wert;
+    const double m = f.koordinatensystem().m_wert(), b = f.koordinatensystem().b_wert();
     const QImage bildVorher = w.bild();
 
     w.strich(QPoint(ox + 40, oy - 40), nach);
-    QCOMPARE(f.z.m_wert, m);
-    QCOMPARE(f.z.b_wert, b);
+    QCOMPARE(f.koordinatensystem().m_wert(), m);
+    QCOMPARE(f.koordinatensystem().b_wert(), b);
     QCOMPARE(w.loes(), vorher);
     if (nach.y() != oy - 40) {
         // Not redrawn: the vertical red segment stays until the next redraw.
@@ -290,8 +290,8 @@ void TestGeradenaufgaben::strichWeitAusserhalb()
     QVERIFY(anzahl(w.bild(), kRot) > 0);
     QTest::mouseMove(bild, QPoint(30000, -20000));
     QTest::mouseRelease(bild, Qt::LeftButton, Qt::NoModifier, QPoint(30000, -20000));
-    QVERIFY(std::isfinite(f.z.m_wert) && std::isfinite(f.z.b_wert));
-    QCOMPARE(f.z.m_wert, 20260.0 / 29550.0);
+    QVERIFY(std::isfinite(f.koordinatensystem().m_wert()) && std::isfinite(f.koordinatensystem().b_wert()));
+    QCOMPARE(f.koordinatensystem().m_wert(), 20260.0 / 29550.0);
     QCOMPARE(w.loes(), (Gleichung{2026, 2955, 0, 100}));
     QCOMPARE(anzahl(w.bild(), kRot), 0);
     QCOMPARE(w.pixel(ox, oy), kGruen);
@@ -338,10 +338,10 @@ void TestGeradenaufgaben::typ1Urteile()
     // After any verdict the plot takes no more drawing.
     QVERIFY(!test::strich(f).zeichnen_an);
     const QImage vorher = w.bild();
-    const double m = f.z.m_wert;
+    const double m = f.koordinatensystem().m_wert();
     w.strich(QPoint(ox - 100, oy), QPoint(ox, oy - 200));
     QCOMPARE(w.bild(), vorher);
-    QCOMPARE(f.z.m_wert, m);
+    QCOMPARE(f.koordinatensystem().m_wert(), m);
 }
 
 // "überprüfen" without a completed drawing never judges a line that an
@@ -364,19 +364,19 @@ void TestGeradenaufgaben::typ1OhneZeichnungKeinAltesErgebnis()
         f.Lernsequenz1->trigger();
         test::tippe(f.lernsequenz().Zaehler, "1");
         test::tippe(f.lernsequenz().Nenner, "2");
-        QCOMPARE(f.z.m_wert, 0.5);
+        QCOMPARE(f.koordinatensystem().m_wert(), 0.5);
     } else if (vorher == "loesung") {
         w.typ1(1, 2, 0, 1);
         w.stelle(f.atyp1);
         w.klick(f.aufgabenpanel().PruefTaste);
         w.klick(f.aufgabenpanel().loesung);
-        QCOMPARE(f.z.m_wert, 0.5);
+        QCOMPARE(f.koordinatensystem().m_wert(), 0.5);
         w.klick(f.aufgabenpanel().ende);
     } else if (vorher == "zeichnung") {
         w.typ1(1, 2, 0, 1);
         w.stelle(f.atyp1);
         w.strich(QPoint(ox, oy), QPoint(ox + 80, oy - 40));
-        QCOMPARE(f.z.m_wert, 0.5);
+        QCOMPARE(f.koordinatensystem().m_wert(), 0.5);
         w.klick(f.aufgabenpanel().PruefTaste);
         w.klick(f.aufgabenpanel().ende);
     }
@@ -424,13 +424,13 @@ void TestGeradenaufgaben::typ1WegDurchDieAufgabe()
     QCOMPARE(f.aufgabenpanel().aufgabe_z3->text(), QStringLiteral("klicken Sie auf  \"überprüfen\"."));
     QCOMPARE(w.knoepfe(), QStringList{"überprüfen"});
     w.strich(QPoint(ox, oy + 40), QPoint(ox + 80, oy));  // still wrong: b = -1
-    QCOMPARE(f.z.b_wert, -1.0);
+    QCOMPARE(f.koordinatensystem().b_wert(), -1.0);
     w.klick(f.aufgabenpanel().PruefTaste);
 
     // Lösung zeigen: the given line in green, the text on yellow.
     w.klick(f.aufgabenpanel().loesung);
-    QCOMPARE(f.z.m_wert, -0.5);
-    QCOMPARE(f.z.b_wert, 1.0);
+    QCOMPARE(f.koordinatensystem().m_wert(), -0.5);
+    QCOMPARE(f.koordinatensystem().b_wert(), 1.0);
     QCOMPARE(w.pixel(ox, oy - 40), kGruen);
     QCOMPARE(w.pixel(ox + 80, oy), kGruen);
     QCOMPARE(f.aufgabenpanel().aufgabe->text(), QStringLiteral(" Die richtige Gerade ist oben gezeichnet. "));
@@ -483,8 +483,8 @@ void TestGeradenaufgaben::typ7Ansicht()
     w.typ7(-2, 3, 5, 2);
     w.stelle(f.atyp7);
     QCOMPARE(test::gaben(f).aufgabentyp, '7');
-    QCOMPARE(f.z.m_wert, -2.0 / 3.0);
-    QCOMPARE(f.z.b_wert, 2.5);
+    QCOMPARE(f.koordinatensystem().m_wert(), -2.0 / 3.0);
+    QCOMPARE(f.koordinatensystem().b_wert(), 2.5);
     QCOMPARE(w.loes(), (Gleichung{-2, 3, 5, 2}));
     // The line through (0 | 2.5) and (3 | 0.5), no slope triangle.
     QCOMPARE(w.pixel(ox, oy - 100), kGruen);
@@ -694,8 +694,8 @@ void TestGeradenaufgaben::tasteBeiGehaltenerMaus()
     ui::Leinwand sauber(w.bild().width(), w.bild().height());
     if (gerade) {
         plot::GeradeDaten d;
-        d.m_wert = f.z.m_wert;
-        d.b_wert = f.z.b_wert;
+        d.m_wert = f.koordinatensystem().m_wert();
+        d.b_wert = f.koordinatensystem().b_wert();
         plot::GeradeZeichnen(sauber, f.geometrie(), d);
     } else {
         plot::BildLoeschen(sauber);

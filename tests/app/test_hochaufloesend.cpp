@@ -114,8 +114,8 @@ void TestHochaufloesend::strichWieBeiEins()
     eins.form.Image1MouseMove(nach.x(), nach.y());
     eins.form.Image1MouseUp();
     QCOMPARE(w.loes(), eins.loes());
-    QCOMPARE(w.form.z.m_wert, eins.form.z.m_wert);
-    QCOMPARE(w.form.z.b_wert, eins.form.z.b_wert);
+    QCOMPARE(w.form.koordinatensystem().m_wert(), eins.form.koordinatensystem().m_wert());
+    QCOMPARE(w.form.koordinatensystem().b_wert(), eins.form.koordinatensystem().b_wert());
     if (bruch != Gleichung{}) QCOMPARE(w.loes(), bruch);
     // The drawn line in the plot is the same picture too.
     QCOMPARE(w.bild(), eins.bild());

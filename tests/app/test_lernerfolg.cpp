@@ -294,10 +294,8 @@ void TestLernerfolg::teilpunkte()
     Fenster w;
     TForm1& f = w.form;
     if (typ == '1') {
-        // A line from the learning sequence that would match.
+        // A line from the learning sequence that would match: y = 0.
         f.Lernsequenz1->trigger();
-        f.z.m_wert = 0.0;
-        f.z.b_wert = 0.0;
         w.env.zufall_.folge = {6, 12, 6, 3};  // y = 0/1 x + 0/1
     }
     // Posed as the test's driver poses it.

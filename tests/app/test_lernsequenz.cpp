@@ -59,6 +59,8 @@ private slots:
     void beendenBehaeltWerte();
     void einheitengroesse();
     void einheitengroesseKleinesFenster();
+    void einheitUnterFuenfBeimTippen_data();
+    void einheitUnterFuenfBeimTippen();
     void beschriftungUndDreieckSchalten();
     void nutzungshinweise();
     void nutzungshinweiseKleinesFenster();
@@ -71,14 +73,15 @@ void TestLernsequenz::startwerteUndAnsicht()
     // What a learner left in the fields is gone when the sequence starts anew.
     f.Lernsequenz1->trigger();
     f.lernsequenz().Zaehler->setzeWert(9);
-    f.z.m_wert = 4.0;
+    tippe(f.lernsequenz().b_wert_zaehler, QStringLiteral("4"));
+    QCOMPARE(f.koordinatensystem().b_wert(), 4.0);
     f.Lernsequenz1->trigger();
     QCOMPARE(f.lernsequenz().Zaehler->text(), QStringLiteral("0"));
     QCOMPARE(f.lernsequenz().Nenner->text(), QStringLiteral("1"));
     QCOMPARE(f.lernsequenz().b_wert_zaehler->text(), QStringLiteral("0"));
     QCOMPARE(f.lernsequenz().b_wert_nenner->text(), QStringLiteral("1"));
-    QCOMPARE(f.z.m_wert, 0.0);
-    QCOMPARE(f.z.b_wert, 0.0);
+    QCOMPARE(f.koordinatensystem().m_wert(), 0.0);
+    QCOMPARE(f.koordinatensystem().b_wert(), 0.0);
     // Both denominators come from 1: a 0 typed there steps down to -1.
     tippe(f.lernsequenz().Nenner, QStringLiteral("0"));
     QCOMPARE(f.lernsequenz().Nenner->text(), QStringLiteral("-1"));
@@ -103,16 +106,16 @@ void TestLernsequenz::jedeAenderungZeichnetNeu()
     f.Lernsequenz1->trigger();
     tippe(f.lernsequenz().Nenner, QStringLiteral("4"));
     tippe(f.lernsequenz().Zaehler, QStringLiteral("3"));
-    QCOMPARE(f.z.m_wert, 0.75);
+    QCOMPARE(f.koordinatensystem().m_wert(), 0.75);
     // y = 0.75 x: at x = 4 (column 610) the line is at row 260 - 120 = 140.
     QCOMPARE(pixel(f, 610, 140), kGruen);
     QVERIFY(pixel(f, 100, 260) != kGruen);
     tippe(f.lernsequenz().b_wert_nenner, QStringLiteral("2"));
     tippe(f.lernsequenz().b_wert_zaehler, QStringLiteral("-3"));
-    QCOMPARE(f.z.b_wert, -1.5);
+    QCOMPARE(f.koordinatensystem().b_wert(), -1.5);
     QCOMPARE(pixel(f, 610, 200), kGruen);
     QTest::keyClick(f.lernsequenz().Zaehler, Qt::Key_Up);
-    QCOMPARE(f.z.m_wert, 1.0);
+    QCOMPARE(f.koordinatensystem().m_wert(), 1.0);
 }
 
 void TestLernsequenz::nennerUeberspringtNull_data()
@@ -173,7 +176,7 @@ void TestLernsequenz::nennerUeberspringtNull()
         tippe(nenner, eingabe);
     QCOMPARE(nenner->text(), nachher);
     const double erwartet = 3.0 / nachher.toInt();
-    QCOMPARE(bWert ? f.z.b_wert : f.z.m_wert, erwartet);
+    QCOMPARE(bWert ? f.koordinatensystem().b_wert() : f.koordinatensystem().m_wert(), erwartet);
     // The denominator reached is the one the next step over 0 comes from.
     tippe(nenner, QStringLiteral("0"));
     QCOMPARE(nenner->text(), nachher.toInt() > 0 ? QStringLiteral("-1") : QStringLiteral("1"));
@@ -187,11 +190,11 @@ void TestLernsequenz::einsamesMinusImZaehlerZaehltNull()
     tippe(f.lernsequenz().Zaehler, QStringLiteral("2"));
     tippe(f.lernsequenz().b_wert_zaehler, QStringLiteral("3"));
     tippe(f.lernsequenz().Zaehler, QStringLiteral("-"));
-    QCOMPARE(f.z.m_wert, 0.0);
+    QCOMPARE(f.koordinatensystem().m_wert(), 0.0);
     tippe(f.lernsequenz().b_wert_zaehler, QStringLiteral("-"));
-    QCOMPARE(f.z.b_wert, 0.0);
+    QCOMPARE(f.koordinatensystem().b_wert(), 0.0);
     QTest::keyClicks(f.lernsequenz().b_wert_zaehler, QStringLiteral("2"));
-    QCOMPARE(f.z.b_wert, -2.0);
+    QCOMPARE(f.koordinatensystem().b_wert(), -2.0);
 }
 
 void TestLernsequenz::offeneAufgabeSchaltetDieHandlerStumm_data()
@@ -212,21 +215,21 @@ void TestLernsequenz::offeneAufgabeSchaltetDieHandlerStumm()
     f.atyp5->trigger();
     ui::SpinEdit* zaehler = bWert ? f.lernsequenz().b_wert_zaehler : f.lernsequenz().Zaehler;
     ui::SpinEdit* nenner = bWert ? f.lernsequenz().b_wert_nenner : f.lernsequenz().Nenner;
-    double& wert = bWert ? f.z.b_wert : f.z.m_wert;
-    const double aufgabe_wert = wert;
+    const auto wert = [&] { return bWert ? f.koordinatensystem().b_wert() : f.koordinatensystem().m_wert(); };
+    const double aufgabe_wert = wert();
     tippe(zaehler, QStringLiteral("5"));
     tippe(nenner, QStringLiteral("0"));
     QCOMPARE(nenner->text(), QStringLiteral("0"));
-    QCOMPARE(wert, aufgabe_wert);
+    QCOMPARE(wert(), aufgabe_wert);
     tippe(nenner, QStringLiteral("2"));
-    QCOMPARE(wert, aufgabe_wert);
+    QCOMPARE(wert(), aufgabe_wert);
     QTest::mouseClick(f.aufgabenpanel().ende, Qt::LeftButton);
-    QCOMPARE(wert, aufgabe_wert);
+    QCOMPARE(wert(), aufgabe_wert);
 
     f.Lernsequenz1->trigger();
     QCOMPARE(nenner->text(), QStringLiteral("1"));
     tippe(zaehler, QStringLiteral("2"));
-    QCOMPARE(wert, 2.0);
+    QCOMPARE(wert(), 2.0);
 }
 
 void TestLernsequenz::gestellteAufgabeBleibtImBildStehen_data()
@@ -260,7 +263,7 @@ void TestLernsequenz::gestellteAufgabeBleibtImBildStehen()
     eintrag->trigger();
     QVERIFY(f.zhgr->isVisible());
     const QImage vorher = f.Image1->leinwand().bild().copy();
-    const double m = f.z.m_wert, b = f.z.b_wert;
+    const double m = f.koordinatensystem().m_wert(), b = f.koordinatensystem().b_wert();
 
     ui::SpinEdit* const felder[] = {f.lernsequenz().Zaehler, f.lernsequenz().Nenner,
                                     f.lernsequenz().b_wert_zaehler, f.lernsequenz().b_wert_nenner};
@@ -272,8 +275,8 @@ void TestLernsequenz::gestellteAufgabeBleibtImBildStehen()
     for (int y = 0; y < vorher.height(); ++y)
         for (int x = 0; x < vorher.width(); ++x) anders += vorher.pixel(x, y) != nachher.pixel(x, y);
     QVERIFY2(anders == 0, qPrintable(QStringLiteral("%1 pixels changed").arg(anders)));
-    QCOMPARE(f.z.m_wert, m);
-    QCOMPARE(f.z.b_wert, b);
+    QCOMPARE(f.koordinatensystem().m_wert(), m);
+    QCOMPARE(f.koordinatensystem().b_wert(), b);
 }
 
 void TestLernsequenz::nieEinQuotientMitNenner0()
@@ -290,12 +293,13 @@ void TestLernsequenz::nieEinQuotientMitNenner0()
     bool endlich = true;
     for (ui::SpinEdit* s : f.lernsequenz().gleichungsfelder())
         QObject::connect(s, &ui::SpinEdit::geaendert, &f, [&] {
-            endlich = endlich && std::isfinite(f.z.m_wert) && std::isfinite(f.z.b_wert);
+            endlich = endlich && std::isfinite(f.koordinatensystem().m_wert()) &&
+                      std::isfinite(f.koordinatensystem().b_wert());
         });
     f.Lernsequenz1->trigger();
     QVERIFY(endlich);
-    QCOMPARE(f.z.m_wert, 0.0);
-    QCOMPARE(f.z.b_wert, 0.0);
+    QCOMPARE(f.koordinatensystem().m_wert(), 0.0);
+    QCOMPARE(f.koordinatensystem().b_wert(), 0.0);
 }
 
 void TestLernsequenz::extremeSteigungZeichnetOhneUeberlauf()
@@ -305,15 +309,15 @@ void TestLernsequenz::extremeSteigungZeichnetOhneUeberlauf()
     f.Lernsequenz1->trigger();
     f.Steigungsdreieck->trigger();
     tippe(f.lernsequenz().Zaehler, QStringLiteral("2147483647"));
-    QCOMPARE(f.z.m_wert, 2147483647.0);
+    QCOMPARE(f.koordinatensystem().m_wert(), 2147483647.0);
     // Almost vertical through the origin: it crosses the image at column 450.
     QVERIFY(hatFarbe(f, kGruen, QRect(449, 1, 3, 519)));
     tippe(f.lernsequenz().b_wert_zaehler, QStringLiteral("-2147483648"));
-    QCOMPARE(f.z.b_wert, -2147483648.0);
+    QCOMPARE(f.koordinatensystem().b_wert(), -2147483648.0);
     // y = 0 at x = 1.0000000005, column 490.
     QVERIFY(hatFarbe(f, kGruen, QRect(489, 1, 3, 519)));
     tippe(f.lernsequenz().Nenner, QStringLiteral("-2147483648"));
-    QVERIFY(std::isfinite(f.z.m_wert));
+    QVERIFY(std::isfinite(f.koordinatensystem().m_wert()));
     QVERIFY(hatFarbe(f, kGruen, QRect(1, 1, 899, 519)));
 }
 
@@ -329,10 +333,10 @@ void TestLernsequenz::beendenBehaeltWerte()
     QVERIFY(!f.Einheiten->isEnabled() && !f.Steigungsdreieck->isEnabled());
     QCOMPARE(f.lernsequenz().Zaehler->wert(), 3);
     QCOMPARE(f.lernsequenz().Nenner->wert(), 4);
-    QCOMPARE(f.z.m_wert, 0.75);
+    QCOMPARE(f.koordinatensystem().m_wert(), 0.75);
     // Without a running sequence it only resets the view.
     f.Lernsequenzbeenden1->trigger();
-    QCOMPARE(f.z.m_wert, 0.75);
+    QCOMPARE(f.koordinatensystem().m_wert(), 0.75);
 }
 
 void TestLernsequenz::einheitengroesse()
@@ -346,19 +350,19 @@ void TestLernsequenz::einheitengroesse()
     QVERIFY(f.lernsequenz().exgr->isVisible() && f.lernsequenz().eygr->isVisible());
 
     f.lernsequenz().exgr->setzeWert(12);
-    QCOMPARE(f.z.einheit_x, 12);
-    QCOMPARE(f.z.anz_x, 451 / 12);
+    QCOMPARE(f.geometrie().einheit_x, 12);
+    QCOMPARE(f.geometrie().anz_x, 451 / 12);
     QVERIFY(f.Beschriftung->isChecked());
     f.lernsequenz().exgr->setzeWert(11);
     QVERIFY(!f.Beschriftung->isChecked());
     f.lernsequenz().exgr->setzeWert(12);
     QVERIFY(!f.Beschriftung->isChecked());
     tippe(f.lernsequenz().exgr, QString());
-    QCOMPARE(f.z.einheit_x, 5);
-    QCOMPARE(f.z.anz_x, 90);
+    QCOMPARE(f.geometrie().einheit_x, 5);
+    QCOMPARE(f.geometrie().anz_x, 90);
     tippe(f.lernsequenz().eygr, QStringLiteral("30"));
-    QCOMPARE(f.z.einheit_y, 30);
-    QCOMPARE(f.z.anz_y, 261 / 30);
+    QCOMPARE(f.geometrie().einheit_y, 30);
+    QCOMPARE(f.geometrie().anz_y, 261 / 30);
     // A whole unit of the redrawn grid: x = 1 at column 455, y = 1 at row 230.
     QCOMPARE(pixel(f, 455, 230), QColor(Qt::black));
 
@@ -368,7 +372,7 @@ void TestLernsequenz::einheitengroesse()
     f.Lernsequenz1->trigger();
     f.Einheiten->trigger();
     QVERIFY(!f.lernsequenz().exgr->isVisible() && !f.lernsequenz().eygr->isVisible());
-    QCOMPARE(f.z.einheit_x, 5);
+    QCOMPARE(f.geometrie().einheit_x, 5);
 }
 
 void TestLernsequenz::einheitengroesseKleinesFenster()
@@ -378,13 +382,45 @@ void TestLernsequenz::einheitengroesseKleinesFenster()
     f.Lernsequenz1->trigger();
     f.Einheiten->trigger();
     tippe(f.lernsequenz().exgr, QStringLiteral("300"));
-    QCOMPARE(f.z.einheit_x, 300);
-    QCOMPARE(f.z.anz_x, 0);
+    QCOMPARE(f.geometrie().einheit_x, 300);
+    QCOMPARE(f.geometrie().anz_x, 0);
     QVERIFY(!f.Beschriftung->isChecked());  // passed through "3"
     f.lernsequenz().Zaehler->setFocus();    // the learner leaves the field
     QCOMPARE(f.lernsequenz().exgr->wert(), 160);
-    QCOMPARE(f.z.einheit_x, 160);
-    QCOMPARE(f.z.anz_x, 1);
+    QCOMPARE(f.geometrie().einheit_x, 160);
+    QCOMPARE(f.geometrie().anz_x, 1);
+}
+
+void TestLernsequenz::einheitUnterFuenfBeimTippen_data()
+{
+    QTest::addColumn<bool>("yAchse");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("x 3") << false << "3";
+    QTest::newRow("x 0") << false << "0";
+    QTest::newRow("x -7") << false << "-7";
+    QTest::newRow("y 4") << true << "4";
+    QTest::newRow("y 0") << true << "0";
+    QTest::newRow("y -7") << true << "-7";
+}
+
+// On the way to a number the field may read below its range: the plot then
+// takes 5 pixels a unit, never a unit of 0 or less.
+void TestLernsequenz::einheitUnterFuenfBeimTippen()
+{
+    QFETCH(bool, yAchse);
+    QFETCH(QString, text);
+    Fenster w;
+    TForm1& f = w.form;
+    f.Lernsequenz1->trigger();
+    f.Einheiten->trigger();
+    ui::SpinEdit* feld = yAchse ? f.lernsequenz().eygr : f.lernsequenz().exgr;
+    tippe(feld, text);
+    QCOMPARE(feld->text(), text);
+    const plot::Geometrie g = f.geometrie();
+    QCOMPARE(QPoint(g.einheit_x, g.einheit_y), yAchse ? QPoint(40, 5) : QPoint(5, 40));
+    QCOMPARE(QPoint(g.anz_x, g.anz_y), yAchse ? QPoint(11, 261 / 5) : QPoint(451 / 5, 6));
+    // The grid redrawn at the 5-pixel unit: x = 1, y = 1 is a grid point.
+    QCOMPARE(pixel(f, 450 + g.einheit_x, 260 - g.einheit_y), QColor(Qt::black));
 }
 
 void TestLernsequenz::beschriftungUndDreieckSchalten()

@@ -58,7 +58,7 @@ struct Fenster : test::AufgabenFenster {
     }
     Loesungsweg weg() const
     {
-        const ProgrammZustand& z = form.z;
+        const plot::Geometrie geo = form.geometrie();
         const Aufgabengaben gz = test::gaben(form);
         Punkt c;
         if (gz.aufgabentyp == '8') {
@@ -68,7 +68,7 @@ struct Fenster : test::AufgabenFenster {
             c = {t.at(0).toInt(), t.at(2).toInt()};
         }
         return loesungswegBerechnen(
-            {gz.aufgabentyp, gz.zufall_1, gz.zufall_2, gz.zufall_3, gz.zufall_4, c, z.anz_x, z.anz_y});
+            {gz.aufgabentyp, gz.zufall_1, gz.zufall_2, gz.zufall_3, gz.zufall_4, c, geo.anz_x, geo.anz_y});
     }
     QString schritte() const
     {

@@ -122,14 +122,13 @@ void TestStart::layoutNachBildschirmklasse()
     TForm1& f = g.form;
 
     QFETCH(QSize, fenster);
-    QCOMPARE(QSize(f.z.fenster_breite, f.z.fenster_hoehe), fenster);
     QCOMPARE(f.frameGeometry().size(), fenster);
     QFETCH(int, einheit);
-    QCOMPARE(f.z.einheit_x, einheit);
-    QCOMPARE(f.z.einheit_y, einheit);
+    QCOMPARE(f.geometrie().einheit_x, einheit);
+    QCOMPARE(f.geometrie().einheit_y, einheit);
     // The views' fields, made as when each first opens.
     f.lernsequenz().gleichungMachen();
-    f.lernsequenz().einheitenMachen(f.z.einheit_x, f.z.einheit_y);
+    f.lernsequenz().einheitenMachen(f.geometrie().einheit_x, f.geometrie().einheit_y);
     f.aufgabenpanel().satzMachen();
     f.einfuehrung().machen();
     f.hinweise().machen();
@@ -143,9 +142,9 @@ void TestStart::layoutNachBildschirmklasse()
     QCOMPARE(f.Image1->leinwand().breite(), image.width());
     QCOMPARE(f.Image1->leinwand().hoehe(), image.height());
     QFETCH(QPoint, ursprung);
-    QCOMPARE(QPoint(f.z.ursprung_x, f.z.ursprung_y), ursprung);
+    QCOMPARE(QPoint(f.geometrie().ursprung_x, f.geometrie().ursprung_y), ursprung);
     QFETCH(QPoint, anz);
-    QCOMPARE(QPoint(f.z.anz_x, f.z.anz_y), anz);
+    QCOMPARE(QPoint(f.geometrie().anz_x, f.geometrie().anz_y), anz);
     QFETCH(QRect, panel1);
     QCOMPARE(f.lernsequenz().Panel1->geometry(), panel1);
     QFETCH(int, uebBreite);
@@ -263,7 +262,7 @@ void TestStart::neutraleAnsichtNachDemStart()
     // The hidden plot costs no memory until something is drawn on it.
     QVERIFY(!f.Image1->leinwand().bildAngelegt());
     QCOMPARE(test::gaben(f).aufgabentyp, '\0');
-    QCOMPARE(f.z.m_wert, 0.0);
+    QCOMPARE(f.koordinatensystem().m_wert(), 0.0);
     QCOMPARE(f.windowTitle(), QStringLiteral("Qavo - lineare Funktionen"));
     QCOMPARE(f.DruckerFont.pixelSize(), 10);
     QCOMPARE(f.FontDialog1Font.family(), QStringLiteral("Courier"));

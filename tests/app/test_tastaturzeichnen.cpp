@@ -122,8 +122,8 @@ int andersAlsNeu(const Fenster& w)
 {
     ui::Leinwand sauber(w.bild().width(), w.bild().height());
     plot::GeradeDaten d;
-    d.m_wert = w.form.z.m_wert;
-    d.b_wert = w.form.z.b_wert;
+    d.m_wert = w.form.koordinatensystem().m_wert();
+    d.b_wert = w.form.koordinatensystem().b_wert();
     d.beschriftung = w.form.Beschriftung->isChecked();
     plot::GeradeZeichnen(sauber, w.form.geometrie(), d);
     int anders = 0;
@@ -214,12 +214,12 @@ void TestTastaturzeichnen::strichWieMitDerMaus()
 
     Fenster maus(klausur, einheit);
     maus.strich(von, nach);
-    QCOMPARE(maus.form.z.m_wert, m);
-    QCOMPARE(maus.form.z.b_wert, b);
+    QCOMPARE(maus.form.koordinatensystem().m_wert(), m);
+    QCOMPARE(maus.form.koordinatensystem().b_wert(), b);
 
     Fenster w(klausur, einheit);
     TForm1& f = w.form;
-    QCOMPARE(f.z.einheit_x, einheit.width());
+    QCOMPARE(f.geometrie().einheit_x, einheit.width());
     w.zumBild();
     QVERIFY(f.Image1->hasFocus());
     QCOMPARE(w.kreuz(), QPoint(ox, oy));
@@ -227,8 +227,8 @@ void TestTastaturzeichnen::strichWieMitDerMaus()
     QCOMPARE(w.kreuz(), nach);
     QCOMPARE(test::strich(f).maus_x1, von.x());
     QCOMPARE(test::strich(f).maus_y1, von.y());
-    QCOMPARE(f.z.m_wert, maus.form.z.m_wert);
-    QCOMPARE(f.z.b_wert, maus.form.z.b_wert);
+    QCOMPARE(f.koordinatensystem().m_wert(), maus.form.koordinatensystem().m_wert());
+    QCOMPARE(f.koordinatensystem().b_wert(), maus.form.koordinatensystem().b_wert());
     QCOMPARE(w.loes(), maus.loes());
     QVERIFY(!test::strich(f).maus_unten);
     // The canvas is the mouse's, a clean redraw, without the cross-hair.
@@ -329,12 +329,12 @@ void TestTastaturzeichnen::fadenkreuzNurMitFokus()
     QVERIFY(f.Image1->hasFocus());
     QCOMPARE(w.kreuz(), QPoint(ox + 40, oy));
     w.tasten("r u enter");
-    QCOMPARE(f.z.m_wert, 0.5);
+    QCOMPARE(f.koordinatensystem().m_wert(), 0.5);
 
     // A mouse stroke during the keyboard's takes over, and counts.
     w.tasten("space r");
     w.strich(QPoint(ox, oy), QPoint(ox + 40, oy - 40));
-    QCOMPARE(f.z.m_wert, 1.0);
+    QCOMPARE(f.koordinatensystem().m_wert(), 1.0);
     QVERIFY(!test::strich(f).maus_unten);
 }
 
@@ -399,7 +399,7 @@ void TestTastaturzeichnen::testAufgabeEndetMitDemKreuz()
         w.zumBild();
         QCOMPARE(w.kreuz(), QPoint(ox, oy));
         w.tasten(m > 0 ? "space r r u space" : "space r d space");
-        QCOMPARE(f.z.m_wert, m);
+        QCOMPARE(f.koordinatensystem().m_wert(), m);
         QTest::keyClick(f.Image1, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), f.aufgabenpanel().bewerten);
         w.eins();  // the second task's equation
@@ -445,7 +445,7 @@ void TestTastaturzeichnen::enterBewertetNurAusDerGleichung()
     QTest::keyClick(s, Qt::Key_Return);
     QCOMPARE(!f.aufgabenpanel().bewerten->isVisible(), bewertet);
     QCOMPARE(f.aufgabenpanel().aufgabe_z2->text().contains(QLatin1String("Punkten")), bewertet);
-    if (!bewertet) QCOMPARE(feld == "exgr" ? f.z.einheit_x : f.z.einheit_y, 35);
+    if (!bewertet) QCOMPARE(feld == "exgr" ? f.geometrie().einheit_x : f.geometrie().einheit_y, 35);
 }
 
 void TestTastaturzeichnen::einheitenwechselBeiOffenemStrich_data()

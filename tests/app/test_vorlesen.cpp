@@ -191,7 +191,7 @@ void TestVorlesen::ganzerTestMitEinheitenwechsel()
             const Gleichung loes{test::gaben(f).loes_m_zaehler, test::gaben(f).loes_m_nenner,
                                  test::gaben(f).loes_b_zaehler, test::gaben(f).loes_b_nenner};
             QCOMPARE(f.Image1->accessibleDescription(),
-                     QString::fromStdString(geradeAblesen(loes, f.z.anz_x, f.z.anz_y)));
+                     QString::fromStdString(geradeAblesen(loes, f.geometrie().anz_x, f.geometrie().anz_y)));
             abgelesen = true;
         }
         weiterImTest(w, i);

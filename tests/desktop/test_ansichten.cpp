@@ -84,10 +84,12 @@ struct Blick {
         const double m = double(form.lernsequenz().Zaehler->wert()) / form.lernsequenz().Nenner->wert();
         const double b =
             double(form.lernsequenz().b_wert_zaehler->wert()) / form.lernsequenz().b_wert_nenner->wert();
-        const auto& z = form.z;
-        auto y = [&](int x) { return z.ursprung_y - int(std::lround((m * x + b) * z.einheit_y)) - hoeher; };
-        form.Image1MouseDown(z.ursprung_x - 2 * z.einheit_x, y(-2));
-        form.Image1MouseMove(z.ursprung_x + 2 * z.einheit_x, y(2));
+        const plot::Geometrie geo = form.geometrie();
+        auto y = [&](int x) {
+            return geo.ursprung_y - int(std::lround((m * x + b) * geo.einheit_y)) - hoeher;
+        };
+        form.Image1MouseDown(geo.ursprung_x - 2 * geo.einheit_x, y(-2));
+        form.Image1MouseMove(geo.ursprung_x + 2 * geo.einheit_x, y(2));
         form.Image1MouseUp();
     }
 
@@ -99,7 +101,7 @@ struct Blick {
 // Long task texts: the widest points each kind can draw in the class.
 void langeZahlen(Blick& b, char typ)
 {
-    const int ax = b.form.z.anz_x, ay = b.form.z.anz_y;
+    const int ax = b.form.geometrie().anz_x, ay = b.form.geometrie().anz_y;
     switch (typ) {
     case '4':  // A (-ax | -ay), B (0 | -2.5)
         b.zieh(-ay, -ay), b.zieh(-ax, -ax), b.zieh(-ay, -ay), b.zieh(-2, -2);

@@ -5,6 +5,7 @@
 #include "assessment/unit2.h"
 #include "assessment/unit3.h"
 #include "help/info.h"
+#include "testumgebung.h"
 #include "ui/spinedit.h"
 #include "ui/steuerelemente.h"
 #include "ui/umgebung.h"
@@ -115,6 +116,7 @@ class TestFensterWm : public QObject {
 
 private slots:
     void aussenmasseNachDemRahmen();
+    void aussenmasseBeiSofortigerArbeit();
     void verschobenBleibtVerschoben();
     void ersterKlickNachDerInfoBox();
     void testdialogeMittigNachDemRahmen();
@@ -135,6 +137,27 @@ void TestFensterWm::aussenmasseNachDemRahmen()
 
     // The box is centred by its outer frame at its first showing too.
     mittigAufDemSchirm(f.neutral().InfoBox->winId(), s, "information box");
+}
+
+void TestFensterWm::aussenmasseBeiSofortigerArbeit()
+{
+    // The information box answered and a task posed the moment the window
+    // shows, while the window manager is still framing it: a request it drops
+    // then is made again, and the window comes to its outer size all the same.
+    const QSize s = ui::QtUmgebung().bildschirm();
+    const QRect soll = erwartet(s).fenster;
+    for (int start = 0; start < 3; ++start) {
+        test::TestUmgebung env(s);
+        TForm1 f(env);
+        f.show();
+        env.antworte(ui::ModalErgebnis::Ok);
+        f.bungsaufgaben1Click();
+        f.atyp5->trigger();
+        // The event loop left to itself while the frame comes: asking the X
+        // server for the frame meanwhile would change the timing.
+        QTest::qWait(3000);
+        QTRY_COMPARE_WITH_TIMEOUT(text(aussen(f.winId())), text(soll), 10000);
+    }
 }
 
 void TestFensterWm::verschobenBleibtVerschoben()

@@ -83,7 +83,7 @@ int main(int argc, char* argv[])
     const double m = double(gaben.zufall_1) / gaben.zufall_2;
     const double b = double(gaben.zufall_3) / gaben.zufall_4;
     // On the y-axis at b, then two units to the right, in logical pixels.
-    const int ox = f.z.ursprung_x, oy = f.z.ursprung_y, e = f.z.einheit_x;
+    const int ox = f.geometrie().ursprung_x, oy = f.geometrie().ursprung_y, e = f.geometrie().einheit_x;
     const QPointF von(ox, oy - static_cast<double>(std::lround(b * e)));
     const QPointF nach(ox + 2 * e, oy - static_cast<double>(std::lround((b + 2 * m) * e)));
     maus(f.Image1, QEvent::MouseButtonPress, von);

@@ -14,7 +14,6 @@
 #include "model/testbuch.h"
 #include "model/wuerfeln.h"
 #include "model/zufall.h"
-#include "model/zustand.h"
 #include "skriptzufall.h"
 #include "testprogramm.h"
 

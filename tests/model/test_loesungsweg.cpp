@@ -12,7 +12,6 @@
 #include "model/testbuch.h"
 #include "model/wuerfeln.h"
 #include "model/zufall.h"
-#include "model/zustand.h"
 #include "testprogramm.h"
 
 using namespace qavo;

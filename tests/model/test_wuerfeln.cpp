@@ -9,7 +9,6 @@
 #include "model/aufgabentypen.h"
 #include "model/wuerfeln.h"
 #include "model/zufall.h"
-#include "model/zustand.h"
 #include "skriptzufall.h"
 #include "testprogramm.h"
 

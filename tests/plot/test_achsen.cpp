@@ -1,4 +1,3 @@
-#include "model/zustand.h"
 #include "plot/plot.h"
 #include "pruefhilfen.h"
 #include "testprogramm.h"
@@ -53,7 +52,7 @@ class TestAchsen : public QObject {
 
 private slots:
     void weltZuPixel();
-    void geometrieAusZustand();
+    void geometrieMitZweiEinheiten();
     void bildLoeschenLaesstRahmen();
     void geruest_data();
     void geruest();
@@ -83,16 +82,10 @@ void TestAchsen::weltZuPixel()
     QCOMPARE(g.py(2147483647.0 * 11.25), qint64(260) - qint64(966367641150));
 }
 
-void TestAchsen::geometrieAusZustand()
+// Unit sizes of their own on each axis, as the unit-size edits leave them.
+void TestAchsen::geometrieMitZweiEinheiten()
 {
-    qavo::ProgrammZustand z;
-    z.ursprung_x = 369;
-    z.ursprung_y = 180;
-    z.einheit_x = 30;
-    z.einheit_y = 7;
-    z.anz_x = 12;
-    z.anz_y = 25;
-    const Geometrie g = Geometrie::aus(z, 739, 361);
+    const Geometrie g = Geometrie::fuerBild(739, 361, 30, 7);
     QCOMPARE(g.breite, 739);
     QCOMPARE(g.hoehe, 361);
     QCOMPARE(g.px(1), qint64(399));

@@ -127,7 +127,7 @@ int main(int argc, char* argv[])
              f.bungsaufgaben1Click();
              f.atyp1->trigger();
              const qreal r = f.Image1->devicePixelRatioF();
-             const QPointF o(f.z.ursprung_x, f.z.ursprung_y);
+             const QPointF o(f.geometrie().ursprung_x, f.geometrie().ursprung_y);
              auto maus = [&](QEvent::Type art, QPointF p) {
                  QMouseEvent e(art, p, f.Image1->mapToGlobal(p), Qt::LeftButton,
                                art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
@@ -177,10 +177,11 @@ int main(int argc, char* argv[])
                 const double b =
                     double(f.lernsequenz().b_wert_zaehler->wert()) / f.lernsequenz().b_wert_nenner->wert() +
                     (ganz ? 0 : 0.5);
-                const int x1 = f.z.ursprung_x - 80;
-                const int y1 = f.z.ursprung_y - int(std::lround((b - 2 * m) * 40));
+                const int x1 = f.geometrie().ursprung_x - 80;
+                const int y1 = f.geometrie().ursprung_y - int(std::lround((b - 2 * m) * 40));
                 f.Image1MouseDown(x1, y1);
-                f.Image1MouseMove(f.z.ursprung_x + 80, f.z.ursprung_y - int(std::lround((b + 2 * m) * 40)));
+                f.Image1MouseMove(f.geometrie().ursprung_x + 80,
+                                  f.geometrie().ursprung_y - int(std::lround((b + 2 * m) * 40)));
                 f.Image1MouseUp();
             } else {
                 f.lernsequenz().Zaehler->setzeWert(test::gaben(f).loes_m_zaehler);

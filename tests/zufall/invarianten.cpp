@@ -77,21 +77,24 @@ void frischerStift(ui::Leinwand& c)
 
 void sceneZeichnen(TForm1& f, Szene s, ui::Leinwand& c)
 {
-    const ProgrammZustand& z = f.z;
+    const Koordinatensystem& k = f.koordinatensystem();
     const Aufgabengaben gz = test::gaben(f);
-    const plot::Geometrie g = plot::Geometrie::aus(z, c.breite(), c.hoehe());
+    // The window's geometry on the canvas drawn here.
+    plot::Geometrie g = k.geometrie();
+    g.breite = c.breite();
+    g.hoehe = c.hoehe();
     frischerStift(c);
     if (s == Szene::Weg) {
         // Worked from the task's givens, as the model works it.
         const Loesungsweg w = loesungswegBerechnen(
-            {gz.aufgabentyp, gz.zufall_1, gz.zufall_2, gz.zufall_3, gz.zufall_4, {}, z.anz_x, z.anz_y});
+            {gz.aufgabentyp, gz.zufall_1, gz.zufall_2, gz.zufall_3, gz.zufall_4, {}, g.anz_x, g.anz_y});
         wegZeichnen(c, g, w, f.Beschriftung->isChecked());
         return;
     }
     if (s == Szene::Gerade) {
         plot::GeradeDaten d;
-        d.m_wert = z.m_wert;
-        d.b_wert = z.b_wert;
+        d.m_wert = k.m_wert();
+        d.b_wert = k.b_wert();
         d.beschriftung = f.Beschriftung->isChecked();
         d.steigungsdreieck = f.Steigungsdreieck->isChecked();
         d.zaehler = f.lernsequenz().Zaehler->wert();

@@ -29,6 +29,13 @@ using namespace qavo::test;
 
 namespace {
 
+// A fault planted in the plot's line, as a broken writer would leave it:
+// the window hands the line out read-only, so the plant goes round that.
+void geradeVerderben(TForm1& f, double m_wert, double b_wert)
+{
+    const_cast<Koordinatensystem&>(f.koordinatensystem()).geradeSetzen(m_wert, b_wert);
+}
+
 Aktion menueAktion(Lauf& l, const QAction* a)
 {
     Aktion x;
@@ -242,8 +249,8 @@ void TestZufallsbedienung::gleicheSaatGleicherLauf()
     auto endzustand = [](const std::vector<Aktion>& folge) {
         Lauf l;
         for (const Aktion& x : folge) l.schritt(x);
-        return std::make_tuple(l.form().z.m_wert, l.form().z.b_wert, test::gaben(l.form()).aufgabentyp,
-                               l.form().Image1->leinwand().bild());
+        return std::make_tuple(l.form().koordinatensystem().m_wert(), l.form().koordinatensystem().b_wert(),
+                               test::gaben(l.form()).aufgabentyp, l.form().Image1->leinwand().bild());
     };
     QVERIFY(endzustand(a) == endzustand(b));
 }
@@ -317,8 +324,8 @@ void TestZufallsbedienung::invariantenFangen()
     TForm1& f = w.form;
     QVERIFY(invariantenPruefen(f).isEmpty());
     switch (fall) {
-    case 0: f.z.m_wert = std::numeric_limits<double>::quiet_NaN(); break;
-    case 1: f.z.b_wert = std::numeric_limits<double>::infinity(); break;
+    case 0: geradeVerderben(f, std::numeric_limits<double>::quiet_NaN(), 0.0); break;
+    case 1: geradeVerderben(f, 0.0, std::numeric_limits<double>::infinity()); break;
     case 2:
     case 3:
     case 4: {
@@ -406,8 +413,8 @@ void TestZufallsbedienung::ansichtInvariantenFangen()
         // Over the line y = 0 on the axis: no red, but not what was drawn.
         c.stiftFarbe = Qt::black;
         c.stiftModus = ui::Leinwand::StiftModus::NichtXor;
-        c.bewegeZu(0, f.z.ursprung_y);
-        c.linieZu(c.breite(), f.z.ursprung_y);
+        c.bewegeZu(0, f.geometrie().ursprung_y);
+        c.linieZu(c.breite(), f.geometrie().ursprung_y);
         c.stiftModus = ui::Leinwand::StiftModus::Kopie;
         break;
     case 4: stellen(f.atyp2); break;
@@ -529,7 +536,7 @@ void TestZufallsbedienung::einheitZeichnetDieGeradeUeberDieAufgabe()
     QVERIFY(f.Image1->leinwand().bild() != achsen);
     QVERIFY(l.schritt(aktion("Tippen", zielIn(l.spinEdits, f.lernsequenz().exgr), 0, 0, QStringLiteral("20")))
                 .isEmpty());
-    QCOMPARE(f.z.einheit_x, 20);
+    QCOMPARE(f.geometrie().einheit_x, 20);
     QVERIFY(f.Image1->leinwand().bild() != achsen);
     QVERIFY(l.bild.einheitGeaendert);
     Bildgedaechtnis ohne;
@@ -559,7 +566,8 @@ void TestZufallsbedienung::divisionDurchNullWirdGemeldet()
     Lauf l;
     QObject::connect(l.form().Lernsequenzbeenden1, &QAction::triggered, &l.form(), [&l] {
         volatile double nenner = 0.0;
-        l.form().z.b_wert = 0.0 * (1.0 / nenner);  // NaN, as an unguarded quotient would leave it
+        // NaN, as an unguarded quotient would leave it.
+        geradeVerderben(l.form(), l.form().koordinatensystem().m_wert(), 0.0 * (1.0 / nenner));
     });
     const QStringList fehler = l.schritt(menueAktion(l, l.form().Lernsequenzbeenden1));
     QVERIFY2(fehler.join(QLatin1Char(';')).contains(QStringLiteral("Division durch 0")),
@@ -608,7 +616,8 @@ void TestZufallsbedienung::schrumpfenFindetDieKuerzesteFolge()
                 // The first choice arms it, the second breaks the state.
                 QObject::connect(f->Lernsequenzbeenden1, &QAction::triggered, f, [f] {
                     if (f->property("scharf").toBool())
-                        f->z.m_wert = std::numeric_limits<double>::quiet_NaN();
+                        geradeVerderben(*f, std::numeric_limits<double>::quiet_NaN(),
+                                        f->koordinatensystem().b_wert());
                     f->setProperty("scharf", true);
                 });
             }

@@ -917,9 +917,9 @@ QStringList testzaehlerPruefen(const ablauf::Testablauf& t)
 QStringList invariantenPruefen(TForm1& f)
 {
     QStringList fehler;
-    const ProgrammZustand& z = f.z;
-    if (!std::isfinite(z.m_wert)) fehler << QStringLiteral("m_wert = %1").arg(z.m_wert);
-    if (!std::isfinite(z.b_wert)) fehler << QStringLiteral("b_wert = %1").arg(z.b_wert);
+    const Koordinatensystem& k = f.koordinatensystem();
+    if (!std::isfinite(k.m_wert())) fehler << QStringLiteral("m_wert = %1").arg(k.m_wert());
+    if (!std::isfinite(k.b_wert())) fehler << QStringLiteral("b_wert = %1").arg(k.b_wert());
     fehler << testzaehlerPruefen(f.kontrolle().ablauf());
 
     // The seven top-level entries, all alike, disabled exactly while a task,
