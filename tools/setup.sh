@@ -3,7 +3,7 @@
 # Quick and silent when everything is there already.
 set -eu
 
-pakete="g++ make cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n libgl-dev libbenchmark-dev \
+pakete="g++ make cmake ninja-build mold pkg-config qt6-base-dev qt6-translations-l10n libgl-dev libbenchmark-dev \
 fonts-liberation2 fonts-comic-neue xvfb xauth \
 openbox x11-utils xdotool python3 python3-pyatspi at-spi2-core dbus-x11 \
 dpkg-dev poppler-utils clang-format"

@@ -19,7 +19,10 @@ mkdir -p build
 kerne="$(pwd)/build/kerne.json"
 printf '{"version": {"major": 1, "minor": 0}, "local": [{"kerne": [{"id": "0", "slots": %s}]}]}\n' "$jobs" >"$kerne"
 
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQAVO_WERROR=ON -DCTEST_RESOURCE_SPEC_FILE="$kerne" >/dev/null
+# Optimised as the package is, with line tables for a failure's backtrace:
+# the full debug information took a quarter of the build's time.
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+  -DQAVO_WERROR=ON -DCTEST_RESOURCE_SPEC_FILE="$kerne" >/dev/null
 cmake --build build/test -j"$jobs"
 ctest --test-dir build/test --output-on-failure -j"$((jobs + 2))"
 

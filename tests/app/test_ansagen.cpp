@@ -8,6 +8,7 @@
 #include "assessment/unit3.h"
 #include "aufgabenfenster.h"
 #include "model/ablesen.h"
+#include "testprogramm.h"
 #include "ui/bildfeld.h"
 #include "ui/spinedit.h"
 #include "ui/steuerelemente.h"
@@ -419,5 +420,5 @@ void TestAnsagen::fensterteileSindGruppen()
         QVERIFY2(gefunden.contains(teil), qPrintable(teil));
 }
 
-QTEST_MAIN(TestAnsagen)
+QAVO_TEST_MAIN(TestAnsagen)
 #include "test_ansagen.moc"

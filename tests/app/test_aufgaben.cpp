@@ -7,6 +7,7 @@
 #include "model/aufgabengaben.h"
 #include "model/bruch.h"
 #include "tasks/aufgabe.h"
+#include "testprogramm.h"
 #include "ui/bildfeld.h"
 #include "ui/spinedit.h"
 #include "ui/steuerelemente.h"
@@ -661,5 +662,5 @@ void TestAufgaben::beliebigeBedienungStuerztNicht()
     }
 }
 
-QTEST_MAIN(TestAufgaben)
+QAVO_TEST_MAIN(TestAufgaben)
 #include "test_aufgaben.moc"

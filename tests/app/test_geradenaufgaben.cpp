@@ -7,6 +7,7 @@
 #include "model/bruch.h"
 #include "plot/plot.h"
 #include "schirmbild.h"
+#include "testprogramm.h"
 #include "ui/bildfeld.h"
 #include "ui/spinedit.h"
 #include "ui/steuerelemente.h"
@@ -739,5 +740,5 @@ void TestGeradenaufgaben::urteilAnSeinemPlatz()
     QVERIFY(!urteil->text().contains(QLatin1Char('\n')));
 }
 
-QTEST_MAIN(TestGeradenaufgaben)
+QAVO_TEST_MAIN(TestGeradenaufgaben)
 #include "test_geradenaufgaben.moc"

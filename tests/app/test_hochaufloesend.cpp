@@ -7,6 +7,7 @@
 #include "aufgabenfenster.h"
 #include "model/bruch.h"
 #include "schirmbild.h"
+#include "testprogramm.h"
 #include "ui/bildfeld.h"
 
 #include <QMouseEvent>
@@ -149,5 +150,5 @@ void TestHochaufloesend::gummibandFolgtDemZeiger()
     QCOMPARE(w.bild(), vorher);
 }
 
-QTEST_MAIN(TestHochaufloesend)
+QAVO_TEST_MAIN(TestHochaufloesend)
 #include "test_hochaufloesend.moc"

@@ -8,6 +8,7 @@
 #include "assessment/unit2.h"
 #include "assessment/unit3.h"
 #include "fenster.h"
+#include "testprogramm.h"
 #include "ui/bildfeld.h"
 #include "ui/spinedit.h"
 #include "ui/steuerelemente.h"
@@ -794,5 +795,5 @@ void TestLernerfolg::pdfLiestSichWieDerBildschirm()
     QVERIFY(!finde(QStringLiteral("entspricht der Note:  sehr gut")).isEmpty());
 }
 
-QTEST_MAIN(TestLernerfolg)
+QAVO_TEST_MAIN(TestLernerfolg)
 #include "test_lernerfolg.moc"

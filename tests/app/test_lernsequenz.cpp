@@ -4,6 +4,7 @@
 #include "app/geraden.h"
 #include "fenster.h"
 #include "plot/plot.h"
+#include "testprogramm.h"
 #include "ui/bildfeld.h"
 #include "ui/spinedit.h"
 #include "ui/steuerelemente.h"
@@ -518,5 +519,5 @@ void TestLernsequenz::nutzungshinweiseKleinesFenster()
     pruefen();
 }
 
-QTEST_MAIN(TestLernsequenz)
+QAVO_TEST_MAIN(TestLernsequenz)
 #include "test_lernsequenz.moc"

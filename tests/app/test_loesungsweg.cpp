@@ -8,6 +8,7 @@
 #include "aufgabenfenster.h"
 #include "model/loesungsweg.h"
 #include "plot/plot.h"
+#include "testprogramm.h"
 #include "ui/bildfeld.h"
 #include "ui/leinwand.h"
 #include "ui/spinedit.h"
@@ -423,5 +424,5 @@ void TestLoesungsweg::verdecktNichts()
     }
 }
 
-QTEST_MAIN(TestLoesungsweg)
+QAVO_TEST_MAIN(TestLoesungsweg)
 #include "test_loesungsweg.moc"

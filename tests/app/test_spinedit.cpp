@@ -1,4 +1,5 @@
 // The spin edit: what its text reads as, when it reports a change, its range.
+#include "testprogramm.h"
 #include "ui/spinedit.h"
 
 #include <QApplication>
@@ -370,5 +371,5 @@ void TestSpinEdit::bereichNichtBeiReturnOderMenue()
     QCOMPARE(spy.count(), text == QLatin1String("300") ? 0 : 1);
 }
 
-QTEST_MAIN(TestSpinEdit)
+QAVO_TEST_MAIN(TestSpinEdit)
 #include "test_spinedit.moc"

@@ -4,6 +4,7 @@
 #include "assessment/kontrolle.h"
 #include "fenster.h"
 #include "help/info.h"
+#include "testprogramm.h"
 #include "ui/bildfeld.h"
 #include "ui/schriften.h"
 #include "ui/spinedit.h"
@@ -697,5 +698,5 @@ void TestStart::ansichtMachtNichtsZweimal()
     QCOMPARE(anzahl(), einmal);
 }
 
-QTEST_MAIN(TestStart)
+QAVO_TEST_MAIN(TestStart)
 #include "test_start.moc"

@@ -3,6 +3,7 @@
 #include "app/ansichten.h"
 #include "app/geraden.h"
 #include "fenster.h"
+#include "testprogramm.h"
 #include "ui/steuerelemente.h"
 
 #include <QAction>
@@ -77,5 +78,5 @@ void TestStartSchriften::verborgeneAnsichtenBringenIhreSchriftenMit()
     QVERIFY2(!(schriftdateien() - angebot).isEmpty(), qPrintable(liste(angebot)));
 }
 
-QTEST_MAIN(TestStartSchriften)
+QAVO_TEST_MAIN(TestStartSchriften)
 #include "test_startschriften.moc"

@@ -4,6 +4,7 @@
 // would grow with the session.
 #define Q_TEST_QPIXMAPCACHE  // QPixmapCache::totalUsed
 #include "aufgabenfenster.h"
+#include "testprogramm.h"
 #include "ui/steuerelemente.h"
 
 #include <QPixmapCache>
@@ -37,5 +38,5 @@ void TestStilbilder::nichtsBehalten()
     QCOMPARE(QPixmapCache::totalUsed(), 0);
 }
 
-QTEST_MAIN(TestStilbilder)
+QAVO_TEST_MAIN(TestStilbilder)
 #include "test_stilbilder.moc"

@@ -10,6 +10,7 @@
 #include "model/bruch.h"
 #include "plot/plot.h"
 #include "schirmbild.h"
+#include "testprogramm.h"
 #include "ui/bildfeld.h"
 #include "ui/spinedit.h"
 #include "ui/steuerelemente.h"
@@ -507,5 +508,5 @@ void TestTastaturzeichnen::einheitenwechselBeiOffenemStrich()
     QCOMPARE(rote(), 0);
 }
 
-QTEST_MAIN(TestTastaturzeichnen)
+QAVO_TEST_MAIN(TestTastaturzeichnen)
 #include "test_tastaturzeichnen.moc"

@@ -7,6 +7,7 @@
 #include "fenster.h"
 #include "model/ablesen.h"
 #include "model/bruch.h"
+#include "testprogramm.h"
 #include "ui/bildfeld.h"
 #include "ui/spinedit.h"
 
@@ -200,5 +201,5 @@ void TestVorlesen::ganzerTestMitEinheitenwechsel()
     QVERIFY(abgelesen);
 }
 
-QTEST_MAIN(TestVorlesen)
+QAVO_TEST_MAIN(TestVorlesen)
 #include "test_vorlesen.moc"

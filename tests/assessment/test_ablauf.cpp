@@ -12,6 +12,7 @@
 #include "model/protokoll.h"
 #include "model/testbuch.h"
 #include "model/zufall.h"
+#include "testprogramm.h"
 
 using namespace qavo;
 using namespace qavo::ablauf;
@@ -581,5 +582,5 @@ void TestAblauf::reihenfolgeGleichverteilt()
     QVERIFY2(chiQuadrat < 60.0, qPrintable(QString::number(chiQuadrat)));
 }
 
-QTEST_GUILESS_MAIN(TestAblauf)
+QAVO_TEST_GUILESS_MAIN(TestAblauf)
 #include "test_ablauf.moc"

@@ -10,6 +10,7 @@
 #include "assessment/testansicht.h"
 #include "model/testbuch.h"
 #include "model/zufall.h"
+#include "testprogramm.h"
 
 using namespace qavo;
 using ablauf::Ereignis;
@@ -147,5 +148,5 @@ void TestKontrolle::programmende()
     QCOMPARE(l.kontrolle.ablauf().phase, ablauf::Phase::Programmende);
 }
 
-QTEST_GUILESS_MAIN(TestKontrolle)
+QAVO_TEST_GUILESS_MAIN(TestKontrolle)
 #include "test_kontrolle.moc"

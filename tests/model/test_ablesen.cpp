@@ -16,6 +16,7 @@
 #include "model/testbuch.h"
 #include "model/wuerfeln.h"
 #include "model/zufall.h"
+#include "testprogramm.h"
 
 using namespace qavo;
 
@@ -332,5 +333,5 @@ void TestAblesen::nachEinheitenwechselGenau()
     }
 }
 
-QTEST_GUILESS_MAIN(TestAblesen)
+QAVO_TEST_GUILESS_MAIN(TestAblesen)
 #include "test_ablesen.moc"

@@ -15,6 +15,7 @@
 #include "model/wuerfeln.h"
 #include "model/zufall.h"
 #include "skriptzufall.h"
+#include "testprogramm.h"
 
 using namespace qavo;
 using qavo::test::Zug;
@@ -542,5 +543,5 @@ void TestAufgabenstellung::strichGrenzfaelle()
     QVERIFY(std::isfinite(weit->b_wert));
 }
 
-QTEST_GUILESS_MAIN(TestAufgabenstellung)
+QAVO_TEST_GUILESS_MAIN(TestAufgabenstellung)
 #include "test_aufgabenstellung.moc"

@@ -5,6 +5,7 @@
 
 #include "model/auswertung.h"
 #include "model/protokoll.h"
+#include "testprogramm.h"
 
 using namespace qavo;
 
@@ -123,5 +124,5 @@ void TestAuswertung::druckerPunktgroesse()
     QCOMPARE(qavo::druckerPunktgroesse(hoehe), punkte);
 }
 
-QTEST_GUILESS_MAIN(TestAuswertung)
+QAVO_TEST_GUILESS_MAIN(TestAuswertung)
 #include "test_auswertung.moc"

@@ -5,6 +5,7 @@
 #include "model/bewertung.h"
 #include "model/protokoll.h"
 #include "model/testbuch.h"
+#include "testprogramm.h"
 
 using namespace qavo;
 
@@ -288,5 +289,5 @@ void TestBewertung::verbuchen()
     QCOMPARE(buch.prot_zeile3, aufgabe.zeile3 + b.protokoll.zeile3);
 }
 
-QTEST_GUILESS_MAIN(TestBewertung)
+QAVO_TEST_GUILESS_MAIN(TestBewertung)
 #include "test_bewertung.moc"

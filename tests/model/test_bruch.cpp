@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "model/bruch.h"
+#include "testprogramm.h"
 
 using namespace qavo;
 
@@ -286,5 +287,5 @@ void TestBruch::gleicherWert()
     QCOMPARE(qavo::gleicherWert(z2, n2, z1, n1), gleich);
 }
 
-QTEST_GUILESS_MAIN(TestBruch)
+QAVO_TEST_GUILESS_MAIN(TestBruch)
 #include "test_bruch.moc"

@@ -12,6 +12,7 @@
 #include "model/testbuch.h"
 #include "model/wuerfeln.h"
 #include "model/zufall.h"
+#include "testprogramm.h"
 
 using namespace qavo;
 
@@ -485,5 +486,5 @@ void TestLoesungsweg::ohneArtKeinWeg()
     QVERIFY(!w.zeichnen);
 }
 
-QTEST_GUILESS_MAIN(TestLoesungsweg)
+QAVO_TEST_GUILESS_MAIN(TestLoesungsweg)
 #include "test_loesungsweg.moc"

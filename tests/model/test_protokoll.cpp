@@ -6,6 +6,7 @@
 #include "model/protokoll.h"
 #include "model/spaltentext.h"
 #include "model/testbuch.h"
+#include "testprogramm.h"
 
 using namespace qavo;
 
@@ -309,5 +310,5 @@ void TestProtokoll::fusszeilen()
     QCOMPARE(q(zeilen[0]).size(), qsizetype(ueberschriftBreite));
 }
 
-QTEST_GUILESS_MAIN(TestProtokoll)
+QAVO_TEST_GUILESS_MAIN(TestProtokoll)
 #include "test_protokoll.moc"

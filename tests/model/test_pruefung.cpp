@@ -5,6 +5,7 @@
 #include "model/protokoll.h"
 #include "model/pruefung.h"
 #include "model/testbuch.h"
+#include "testprogramm.h"
 
 using namespace qavo;
 
@@ -261,5 +262,5 @@ void TestPruefung::jaNeinImTestProtokolliert()
     QCOMPARE(zeilen[4], std::string(" "));
 }
 
-QTEST_GUILESS_MAIN(TestPruefung)
+QAVO_TEST_GUILESS_MAIN(TestPruefung)
 #include "test_pruefung.moc"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/spaltentext.h"
+#include "testprogramm.h"
 
 using namespace qavo;
 
@@ -157,5 +158,5 @@ void TestSpaltentext::dezimalText()
     QCOMPARE(q(qavo::dezimalText(zaehler, nenner, stellen)), text);
 }
 
-QTEST_GUILESS_MAIN(TestSpaltentext)
+QAVO_TEST_GUILESS_MAIN(TestSpaltentext)
 #include "test_spaltentext.moc"

@@ -10,6 +10,7 @@
 #include "model/wuerfeln.h"
 #include "model/zufall.h"
 #include "skriptzufall.h"
+#include "testprogramm.h"
 
 using namespace qavo;
 using qavo::test::BegrenzterZufall;
@@ -377,5 +378,5 @@ void TestWuerfeln::aufgabentypen()
     QCOMPARE(aufgabentypVon('5')->platz, MenuePlatz::OhneKoordinatensystem);
 }
 
-QTEST_GUILESS_MAIN(TestWuerfeln)
+QAVO_TEST_GUILESS_MAIN(TestWuerfeln)
 #include "test_wuerfeln.moc"

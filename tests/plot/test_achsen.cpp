@@ -1,5 +1,6 @@
 #include "plot/plot.h"
 #include "pruefhilfen.h"
+#include "testprogramm.h"
 #include "ui/leinwand.h"
 
 #include <QTest>
@@ -419,5 +420,5 @@ void TestAchsen::kleinsteEinheitImGrossenBild()
     QCOMPARE(unterschiede(mit, ohne, 450 - 50 * 5 - 5, 264, QStringLiteral("-50")), 0);
 }
 
-QTEST_MAIN(TestAchsen)
+QAVO_TEST_MAIN(TestAchsen)
 #include "test_achsen.moc"

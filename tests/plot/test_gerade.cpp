@@ -1,5 +1,6 @@
 #include "plot/plot.h"
 #include "pruefhilfen.h"
+#include "testprogramm.h"
 #include "ui/leinwand.h"
 
 #include <QTest>
@@ -320,5 +321,5 @@ void TestGerade::stiftModusVomVorigenZaehltNicht()
     QCOMPARE(nachXor.stiftModus, Leinwand::StiftModus::Kopie);
 }
 
-QTEST_MAIN(TestGerade)
+QAVO_TEST_MAIN(TestGerade)
 #include "test_gerade.moc"

@@ -1,4 +1,5 @@
 #include "pruefhilfen.h"
+#include "testprogramm.h"
 #include "ui/leinwand.h"
 
 #include <QImage>
@@ -425,5 +426,5 @@ void TestLeinwand::textWirdBeschnitten()
     QVERIFY(c.pixel(29, 29) == kBlau || c.pixel(29, 29) == kSchwarz);
 }
 
-QTEST_MAIN(TestLeinwand)
+QAVO_TEST_MAIN(TestLeinwand)
 #include "test_leinwand.moc"

@@ -2,6 +2,7 @@
 // pixels, lines and text at device resolution, and at ratio 1 the very
 // pictures the program has always drawn.
 #include "pruefhilfen.h"
+#include "testprogramm.h"
 #include "ui/leinwand.h"
 #include "zustaende.h"
 
@@ -796,5 +797,5 @@ void TestVerhaeltnis::ueberlangeAufzeichnungWirdBild()
         for (int x = 0; x < 40; ++x) QCOMPARE(c.bild().pixel(x, y), zwei.pixel(2 * x + 1, 2 * y + 1));
 }
 
-QTEST_MAIN(TestVerhaeltnis)
+QAVO_TEST_MAIN(TestVerhaeltnis)
 #include "test_verhaeltnis.moc"

@@ -2,6 +2,7 @@
 // device pixel ratio, puts each image pixel on one device pixel, and maps the
 // pointer's device pixel back to the logical pixel that holds it. Run with
 // QT_SCALE_FACTOR set, and on two offscreen screens of different ratios.
+#include "testprogramm.h"
 #include "ui/bildfeld.h"
 
 #include <QAccessible>
@@ -347,5 +348,5 @@ void TestBildfeld::vorDemZeigenGezeichnet()
     QCOMPARE(feld->leinwand().bild(), dort.bild());
 }
 
-QTEST_MAIN(TestBildfeld)
+QAVO_TEST_MAIN(TestBildfeld)
 #include "test_bildfeld.moc"

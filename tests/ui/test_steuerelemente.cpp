@@ -1,4 +1,5 @@
 // Our controls over Qt Widgets, where they differ from Qt's own.
+#include "testprogramm.h"
 #include "ui/steuerelemente.h"
 
 #include "ansagen.h"
@@ -160,5 +161,5 @@ void TestSteuerelemente::satzMitZahl()
     QCOMPARE(ui::satzMitZahl(&l, zahl), gelesen);
 }
 
-QTEST_MAIN(TestSteuerelemente)
+QAVO_TEST_MAIN(TestSteuerelemente)
 #include "test_steuerelemente.moc"

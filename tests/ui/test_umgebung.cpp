@@ -1,5 +1,6 @@
 // The production environment: dialog results, modality, the dialogs' answers,
 // timers on the real event loop and printing to a PDF file.
+#include "testprogramm.h"
 #include "ui/umgebung.h"
 
 #include <QApplication>
@@ -500,5 +501,5 @@ void TestQtUmgebung::druckenOhneDrucker()
     QVERIFY(!env_.drucken(zeilen(3), zelle(10)));
 }
 
-QTEST_MAIN(TestQtUmgebung)
+QAVO_TEST_MAIN(TestQtUmgebung)
 #include "test_umgebung.moc"
