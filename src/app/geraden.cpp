@@ -344,7 +344,7 @@ void TForm1::FormCreate()
     const int W = masse.fenster_breite;
     const int H = masse.fenster_hoehe;
 
-    koordinaten_.anordnen(W, H);
+    koordinaten_.anordnen(klasse_);
     PanelUnterBild();
 
     aufgabenpanel_->knoepfeVerteilen();

@@ -23,11 +23,12 @@ void Koordinatensystem::machen(QWidget* client)
     Image1->setAccessibleName(QStringLiteral("Koordinatensystem"));
 }
 
-void Koordinatensystem::anordnen(int breite, int hoehe)
+void Koordinatensystem::anordnen(Schirmklasse klasse)
 {
-    zhgr->setGeometry(19, 8, breite - 43, hoehe - 162);
-    Image1->neueGroesse(breite - 50, hoehe - 169);
-    Image1->move(4, 4);
+    const Plaetze& p = plaetze[klasse];
+    zhgr->setGeometry(p.panel);
+    Image1->neueGroesse(p.bildGroesse.width(), p.bildGroesse.height());
+    Image1->move(p.bild);
 }
 
 void Koordinatensystem::einrichten(int breite, int hoehe, std::int32_t einheit)

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "app/schirmklasse.h"
 #include "plot/plot.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 
 #include <cstdint>
 
@@ -23,9 +28,19 @@ public:
     // The panel and its image, made with the client area in their place in
     // the stacking order.
     void machen(QWidget* client);
-    // Panel and image for a window of breite × hoehe (frame included): the
-    // panel over the width less the margins, the image inside its border.
-    void anordnen(int breite, int hoehe);
+    // In client-area pixels; the image in panel pixels, inside its border.
+    struct Plaetze {
+        QRect panel;
+        QPoint bild;
+        QSize bildGroesse;
+    };
+    static constexpr JeKlasse<Plaetze> plaetze{{{
+        {{19, 8, 578, 248}, {4, 4}, {571, 241}},
+        {{19, 8, 746, 368}, {4, 4}, {739, 361}},
+        {{19, 8, 908, 528}, {4, 4}, {901, 521}},
+    }}};
+    // Panel and image in their places for the screen class.
+    void anordnen(Schirmklasse klasse);
 
     // The start-up for an image of breite × hoehe pixels and a unit size.
     void einrichten(int breite, int hoehe, std::int32_t einheit);
