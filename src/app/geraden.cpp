@@ -352,7 +352,7 @@ void TForm1::FormCreate()
     lernsequenz_->anordnen();
     Einheiten->setChecked(false);
 
-    koordinaten_.einrichten(koordinaten_.Image1->width(), koordinaten_.Image1->height(), masse.einheit);
+    koordinaten_.einrichten(masse.einheit);
 
     Timer1->stoppen();
     Timer2->stoppen();

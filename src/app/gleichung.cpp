@@ -13,13 +13,19 @@ namespace qavo {
 
 namespace {
 
-// The quotient of a spin edit pair. A denominator that still reads 0 (a task
-// left it so) gives no quotient: the value keeps what it was (bisher), so it
-// stays finite on every path.
-double quotient(const ui::SpinEdit* zaehler, const ui::SpinEdit* nenner, double bisher)
+// The quotient of a spin edit pair into the line's slope or, with bWert, its
+// intercept. A denominator that still reads 0 (a task left it so) gives no
+// quotient: the value keeps what it was, so it stays finite on every path.
+void quotientUebernehmen(Koordinatensystem& k, bool bWert, const ui::SpinEdit* zaehler,
+                         const ui::SpinEdit* nenner)
 {
     const std::int32_t n = nenner->wert();
-    return n != 0 ? static_cast<double>(zaehler->wert()) / n : bisher;
+    if (n == 0) return;
+    const double q = static_cast<double>(zaehler->wert()) / n;
+    if (bWert)
+        k.geradeSetzen(k.m_wert(), q);
+    else
+        k.geradeSetzen(q, k.b_wert());
 }
 
 }  // namespace
@@ -29,17 +35,14 @@ double quotient(const ui::SpinEdit* zaehler, const ui::SpinEdit* nenner, double 
 void TForm1::ZaehlerChange()
 {
     if (aufgabe_) return;
-    Koordinatensystem& k = koordinaten_;
-    k.geradeSetzen(quotient(lernsequenz_->Zaehler, lernsequenz_->Nenner, k.m_wert()), k.b_wert());
+    quotientUebernehmen(koordinaten_, false, lernsequenz_->Zaehler, lernsequenz_->Nenner);
     GeradeZeichnen();
 }
 
 void TForm1::b_wert_zaehlerChange()
 {
     if (aufgabe_) return;
-    Koordinatensystem& k = koordinaten_;
-    k.geradeSetzen(k.m_wert(),
-                   quotient(lernsequenz_->b_wert_zaehler, lernsequenz_->b_wert_nenner, k.b_wert()));
+    quotientUebernehmen(koordinaten_, true, lernsequenz_->b_wert_zaehler, lernsequenz_->b_wert_nenner);
     GeradeZeichnen();
 }
 
@@ -56,11 +59,7 @@ void TForm1::nennerChange(const ui::SpinEdit* zaehler, ui::SpinEdit* nenner, std
     // Step over 0 in the direction the user came from. Writing the edit runs
     // this handler again, nested, with the new value.
     if (nenner->wert() == 0) nenner->setzeWert(alt > 0 ? -1 : 1);
-    Koordinatensystem& k = koordinaten_;
-    if (bWert)
-        k.geradeSetzen(k.m_wert(), quotient(zaehler, nenner, k.b_wert()));
-    else
-        k.geradeSetzen(quotient(zaehler, nenner, k.m_wert()), k.b_wert());
+    quotientUebernehmen(koordinaten_, bWert, zaehler, nenner);
     alt = nenner->wert();
     GeradeZeichnen();
 }

@@ -31,9 +31,9 @@ void Koordinatensystem::anordnen(Schirmklasse klasse)
     Image1->move(p.bild);
 }
 
-void Koordinatensystem::einrichten(int breite, int hoehe, std::int32_t einheit)
+void Koordinatensystem::einrichten(std::int32_t einheit)
 {
-    g_ = plot::Geometrie::fuerBild(breite, hoehe, einheit, einheit);
+    g_ = plot::Geometrie::fuerBild(Image1->width(), Image1->height(), einheit, einheit);
 }
 
 void Koordinatensystem::einheitXSetzen(std::int32_t wert)

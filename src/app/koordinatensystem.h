@@ -42,8 +42,8 @@ public:
     // Panel and image in their places for the screen class.
     void anordnen(Schirmklasse klasse);
 
-    // The start-up for an image of breite × hoehe pixels and a unit size.
-    void einrichten(int breite, int hoehe, std::int32_t einheit);
+    // The start-up for the image as placed and a unit size.
+    void einrichten(std::int32_t einheit);
     // A unit-size edit: at least 5 pixels, and the whole units from the
     // origin to the right (bottom) edge anew.
     void einheitXSetzen(std::int32_t wert);

@@ -20,7 +20,6 @@ Neutralansicht::Neutralansicht(QWidget* client) : hintergrund(new QLabel(client)
 
 void Neutralansicht::infoMachen(QSize bildschirm, QWidget* fenster)
 {
-    if (InfoBox) return;
     InfoBox = new TInfoBox(bildschirm, fenster);
 }
 
